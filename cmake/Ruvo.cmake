@@ -1,0 +1,71 @@
+# Helpers for the layer folders and their tests.
+#
+#   ruvo_layer(<name> [LINKS <targets>...])
+#       Called from a layer folder's own CMakeLists.txt. Builds the static library
+#       ruvo_<name> (alias ruvo::<name>) from every .cpp/.h below that folder. A folder
+#       without .cpp files becomes an INTERFACE library. The repository root is the public
+#       include directory, so code includes "platform/Engine.h".
+#
+#   ruvo_layer_tests(<name> [DIR <folder>] [LINKS <targets>...])
+#       Called from tests/CMakeLists.txt. Builds ruvo_<name>_tests from every .cpp below
+#       tests/<name> (or tests/<folder>), linked with ruvo::<name>, LINKS, gtest_main and
+#       gmock, and registers each test with CTest. Does nothing while there is no .cpp yet.
+
+include_guard(GLOBAL)
+include(GoogleTest)
+
+function(ruvo_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS")
+    if(arg_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "ruvo_layer(${name}): unexpected arguments: ${arg_UNPARSED_ARGUMENTS}")
+    endif()
+
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS
+        "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+
+    set(target ruvo_${name})
+    if(sources)
+        add_library(${target} STATIC ${sources} ${headers})
+        target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+        target_link_libraries(${target} PUBLIC ${arg_LINKS})
+    else()
+        add_library(${target} INTERFACE ${headers})
+        target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}")
+        target_link_libraries(${target} INTERFACE ${arg_LINKS})
+    endif()
+    add_library(ruvo::${name} ALIAS ${target})
+endfunction()
+
+function(ruvo_layer_tests name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DIR" "LINKS")
+    if(arg_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "ruvo_layer_tests(${name}): unexpected arguments: ${arg_UNPARSED_ARGUMENTS}")
+    endif()
+    if(NOT arg_DIR)
+        set(arg_DIR "${name}")
+    endif()
+
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+        "${PROJECT_SOURCE_DIR}/tests/${arg_DIR}/*.cpp")
+    if(NOT sources)
+        return()
+    endif()
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS
+        "${PROJECT_SOURCE_DIR}/tests/${arg_DIR}/*.h")
+
+    set(target ruvo_${name}_tests)
+    add_executable(${target} ${sources} ${headers})
+    target_link_libraries(${target} PRIVATE
+        ruvo::${name} ${arg_LINKS} GTest::gtest_main GTest::gmock)
+    target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
+
+    # Reference data lives next to the repository, read-only.
+    cmake_path(SET shared_dir NORMALIZE "${PROJECT_SOURCE_DIR}/../shared")
+    target_compile_definitions(${target} PRIVATE
+        RUVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        RUVO_SHARED_DIR="${shared_dir}")
+
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
+endfunction()

@@ -1,0 +1,194 @@
+// Engine: one module's whole world — time, random numbers, the log, scenes and their objects,
+// routines, systems and the host link. Nothing is static: two engines never share state.
+//
+// One thread. Frame(realSeconds) runs one frame, in this order:
+//   1. Clock: real step r = min(realSeconds, 1/3 s); game step g = r × time scale.
+//   2. Start for every enabled component that has not started (creation order).
+//   3. While the fixed clock + kFixedStep ≤ game time: advance the fixed clock; FixedUpdate
+//      (creation order); each FixedStepSystem (physics: sync, step, contact reports); then the
+//      routines waiting for a fixed step. Inside, "the current game time" is the fixed clock.
+//   4. Update (creation order).
+//   5. Routines waiting for a frame, and those waiting seconds whose moment has come (not while
+//      game time stands still).
+//   6. LateUpdate.
+//   7. End of frame: destroyed objects get OnDisable, then OnDestroy, their handles empty, and
+//      they are freed; then a pending scene load replaces the game scene and is announced.
+//   8. Render, when a renderer is attached.
+// Inbound calls made while a frame or another call runs are queued and run, in order, as soon
+// as the outermost one returns.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Event.h"
+#include "platform/HostBridge.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Routine.h"
+#include "platform/Scene.h"
+#include "platform/Systems.h"
+#include "platform/Time.h"
+
+namespace ruvo {
+
+struct EngineOptions {
+    std::uint32_t seed = 5489u;
+};
+
+/// What became of an inbound call.
+struct CallResult {
+    enum class Outcome { Handled, Queued, NoSuchObject, NoSuchMethod, Failed };
+    Outcome outcome = Outcome::Handled;
+    /// The error text the call raised (Failed only).
+    std::string error;
+
+    bool Ok() const { return outcome == Outcome::Handled || outcome == Outcome::Queued; }
+};
+
+/// "handled", "queued", "no such object", "no such method" or "failed".
+std::string_view OutcomeName(CallResult::Outcome outcome);
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// Runs one frame of `realSeconds` (negative or non-finite counts as 0). Refused (logged)
+    /// when called from inside a frame or call.
+    void Frame(double realSeconds);
+
+    // ---- Host link ------------------------------------------------------------------------
+
+    /// Calls `method` on the first active object named `object` that publishes it.
+    CallResult Call(std::string_view object, std::string_view method,
+                    std::optional<std::string_view> argument = std::nullopt);
+    /// Outbound messages go to `bridge`; with none attached they are dropped.
+    void AttachBridge(std::shared_ptr<HostBridge> bridge) { bridge_ = std::move(bridge); }
+    bool HasBridge() const { return bridge_ != nullptr; }
+    /// Sends one message through the bridge; a bridge failure is thrown to the caller.
+    void SendToHost(std::string_view message);
+
+    // ---- Objects --------------------------------------------------------------------------
+
+    /// A new empty object under `parent` (nullptr: the root of the active scene).
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    /// Clones `from` under `parent`; the new objects wake once the whole tree is built.
+    GameObject& Instantiate(const Template& from, Transform* parent = nullptr);
+    /// Dooms the object and its children at once; they are freed at the end of the frame.
+    void Destroy(GameObject& object);
+    /// Moves the object's root into the scene that survives scene loads.
+    void MarkPersistent(GameObject& object);
+
+    /// The first active, alive object with this name (game scene first), or nullptr.
+    GameObject* FindObject(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindObjectsWithTag(std::string_view tag) const;
+    /// Components of type T on active, alive objects, in creation order.
+    template <class T>
+    T* FindObjectOfType() const {
+        for (Component* c : order_)
+            if (auto* t = dynamic_cast<T*>(c); t && Findable(*c)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> found;
+        for (Component* c : order_)
+            if (auto* t = dynamic_cast<T*>(c); t && Findable(*c)) found.push_back(t);
+        return found;
+    }
+
+    // ---- Scenes ---------------------------------------------------------------------------
+
+    void RegisterScene(std::string name, SceneBuilder builder);
+    bool HasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+    /// Asks for `name` to replace the game scene at the end of the frame (the last request
+    /// wins). Unknown names are refused (returns false, logged).
+    bool LoadScene(std::string_view name);
+    Scene& ActiveScene() const { return *active_; }
+    Scene& PersistentScene() const { return *persistent_; }
+    /// Raised once after each load, with the new scene.
+    Event<Scene&> OnSceneLoaded;
+
+    // ---- Services -------------------------------------------------------------------------
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Random& random() { return random_; }
+    Log& log() { return log_; }
+    const Log& log() const { return log_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    template <class S>
+    S& AddSystem(std::unique_ptr<S> system) {
+        S& added = *system;
+        systems_.push_back(std::move(system));
+        return added;
+    }
+    template <class S>
+    S* FindSystem() const {
+        for (const auto& s : systems_)
+            if (auto* found = dynamic_cast<S*>(s.get())) return found;
+        return nullptr;
+    }
+    void AttachRenderer(std::unique_ptr<FrameRenderer> renderer) { renderer_ = std::move(renderer); }
+
+    /// Logs a failure of `where` ("Update", "routine", ...) in `who`.
+    void ReportFailure(const Object& who, const char* where, std::string_view what) const;
+
+private:
+    friend class Component;
+    friend class GameObject;
+
+    struct QueuedCall {
+        std::string object, method;
+        std::optional<std::string> argument;
+    };
+    class Busy;
+
+    static bool Findable(const Component& c);
+    void AttachComponent(GameObject& owner, std::unique_ptr<Component> component);
+    void Refresh(Component& component);
+    void RefreshTree(GameObject& object);
+    void MoveTree(GameObject& root, Scene& to);
+    template <class Build>
+    void Building(Build&& build);
+    void WakePending();
+    void RunStart();
+    void RunHook(void (Component::*hook)(), const char* where);
+    void DestroyDoomed();
+    void PerformLoad();
+    void DrainQueue();
+
+    Log log_;
+    Time time_;
+    Random random_;
+    std::vector<std::unique_ptr<FixedStepSystem>> systems_;
+    std::unique_ptr<FrameRenderer> renderer_;
+    std::map<std::string, SceneBuilder, std::less<>> scenes_;
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> active_;
+    RoutineScheduler routines_{time_};  // after the scenes: routine frames go first
+    std::shared_ptr<HostBridge> bridge_;
+
+    std::vector<Component*> order_;        // every live component, in creation order
+    std::vector<Component*> pendingWake_;  // built inside an unfinished template or scene
+    std::vector<GameObject*> doomed_;      // roots whose destruction was asked for
+    std::optional<std::string> pendingLoad_;
+    std::deque<QueuedCall> queued_;
+    int buildDepth_ = 0;
+    int busy_ = 0;
+    bool draining_ = false;
+    int nextInstanceId_ = 1;
+};
+
+}  // namespace ruvo

@@ -1,0 +1,46 @@
+// Log: the module's one log. Lines go to a sink the embedder (or a test) attaches; with no sink
+// they are dropped. The games write marker lines here ("SET ENDED", "MATCH ENDED").
+#pragma once
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <string_view>
+
+namespace ruvo {
+
+enum class LogLevel { Info, Warning, Error };
+
+/// "info", "warning" or "error".
+std::string_view LevelName(LogLevel level);
+
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view line)>;
+
+    /// Replaces the sink; an empty sink drops every line.
+    void SetSink(Sink sink) { sink_ = std::move(sink); }
+
+    void Write(LogLevel level, std::string_view line) const;
+    void Info(std::string_view line) const { Write(LogLevel::Info, line); }
+    void Warning(std::string_view line) const { Write(LogLevel::Warning, line); }
+    void Error(std::string_view line) const { Write(LogLevel::Error, line); }
+
+    template <class... Args>
+    void Info(fmt::format_string<Args...> format, Args&&... args) const {
+        Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    void Warning(fmt::format_string<Args...> format, Args&&... args) const {
+        Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    void Error(fmt::format_string<Args...> format, Args&&... args) const {
+        Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+    }
+
+private:
+    Sink sink_;
+};
+
+}  // namespace ruvo

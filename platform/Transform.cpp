@@ -1,0 +1,90 @@
+#include "platform/Transform.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/GameObject.h"
+
+namespace ruvo {
+
+glm::mat4 Transform::LocalToWorld() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                      glm::scale(glm::mat4(1.0f), localScale_);
+    return parent_ ? parent_->LocalToWorld() * local : local;
+}
+
+Vec3 Transform::Position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vec3 position) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+}
+
+Quat Transform::Rotation() const {
+    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(Quat rotation) {
+    localRotation_ = parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation;
+}
+
+Vec3 Transform::LossyScale() const {
+    return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    return Vec3(LocalToWorld() * glm::vec4(local, 1.0f));
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    const glm::mat4 toWorld = LocalToWorld();
+    if (glm::determinant(toWorld) != 0.0f) return Vec3(glm::inverse(toWorld) * glm::vec4(world, 1.0f));
+    // A zero scale flattens the space; keep the axes that still have a size instead of NaN.
+    const Vec3 scale = LossyScale();
+    const Vec3 unrotated = math::Rotate(glm::inverse(Rotation()), world - Position());
+    return {scale.x != 0.0f ? unrotated.x / scale.x : 0.0f, scale.y != 0.0f ? unrotated.y / scale.y : 0.0f,
+            scale.z != 0.0f ? unrotated.z / scale.z : 0.0f};
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == &ancestor) return true;
+    return false;
+}
+
+Transform* Transform::Find(std::string_view name) const {
+    for (Transform* child : children_)
+        if (child->owner_.Name() == name) return child;
+    return nullptr;
+}
+
+bool Transform::SetParent(Transform* parent, bool keepWorld) {
+    if (parent == parent_) return true;
+    if (parent && parent->IsChildOf(*this)) return false;
+    const Vec3 position = Position();
+    const Quat rotation = Rotation();
+    const Vec3 scale = LossyScale();
+    Detach();
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keepWorld) {
+        SetPosition(position);
+        SetRotation(rotation);
+        const Vec3 parentScale = parent_ ? parent_->LossyScale() : Vec3(1.0f);
+        localScale_ = {parentScale.x != 0.0f ? scale.x / parentScale.x : scale.x,
+                       parentScale.y != 0.0f ? scale.y / parentScale.y : scale.y,
+                       parentScale.z != 0.0f ? scale.z / parentScale.z : scale.z};
+    }
+    owner_.HierarchyChanged();
+    return true;
+}
+
+void Transform::Detach() {
+    if (!parent_) return;
+    std::erase(parent_->children_, this);
+    parent_ = nullptr;
+}
+
+}  // namespace ruvo
