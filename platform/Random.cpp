@@ -69,7 +69,7 @@ float Random::MapToRange(std::uint32_t x, float a, float b) {
     const double t = static_cast<double>(x) / kMaxOutput;
     const double da = static_cast<double>(a);
     const double value = da + (static_cast<double>(b) - da) * t;
-    // Rounding in double or in the narrowing can land just outside; clamp so the ends hold.
+    // Guard: whatever the rounding, the result never leaves the documented bounds.
     const float narrowed = static_cast<float>(value);
     return std::clamp(narrowed, std::min(a, b), std::max(a, b));
 }

@@ -92,6 +92,7 @@ TEST(MathMoveTowards, VectorStepsAlongTheDifferenceAndReturnsTheTargetWhenWithin
     EXPECT_EQ(Vec2(3.0f, 4.0f), MoveTowards(Vec2(0.0f), Vec2(3.0f, 4.0f), 5.0f));
     EXPECT_EQ(Vec2(3.0f, 4.0f), MoveTowards(Vec2(0.0f), Vec2(3.0f, 4.0f), 50.0f));
     EXPECT_EQ(Vec2(0.0f), MoveTowards(Vec2(0.0f), Vec2(3.0f, 4.0f), 0.0f));
+    EXPECT_EQ(Vec2(3.0f, 4.0f), MoveTowards(Vec2(3.0f, 4.0f), Vec2(3.0f, 4.0f), -1.0f));
 
     const Vec3 from(1.0f, 1.0f, 1.0f);
     ExpectNear(Vec3(1.0f, 1.0f, 3.0f), MoveTowards(from, Vec3(1.0f, 1.0f, 11.0f), 2.0f));
