@@ -13,6 +13,8 @@
 
 #include <fmt/core.h>
 
+#include "app/Play.h"
+
 namespace {
 
 using Args = std::span<const std::string_view>;
@@ -29,7 +31,7 @@ int Help(Args args);
 
 constexpr std::array kCommands{
     Command{"help", "show this help", &Help},
-    // New commands go here, e.g. {"play", "play a game", &Play}.
+    Command{"play", "play a game headless, printing every message", &ruvo::app::Play},
 };
 
 void PrintUsage(std::FILE* out) {
