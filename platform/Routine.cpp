@@ -1,7 +1,7 @@
 #include "platform/Routine.h"
 
 #include <algorithm>
-#include <cassert>
+#include <cmath>
 
 #include "platform/Time.h"
 
@@ -9,7 +9,8 @@ namespace ruvo {
 
 void Seconds::await_suspend(Routine::Handle routine) const noexcept {
     auto& promise = routine.promise();
-    promise.wait = {RoutineWait::Kind::Seconds, promise.time->Now() + Time::ToSeconds(duration), 0};
+    const double seconds = std::isnan(duration) ? 0.0 : Time::ToSeconds(duration);  // NaN would never come
+    promise.wait = {RoutineWait::Kind::Seconds, promise.time->Now() + seconds, 0};
 }
 
 void NextFrame::await_suspend(Routine::Handle routine) const noexcept {

@@ -62,7 +62,7 @@ Transform* Transform::Find(std::string_view name) const {
 
 bool Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent == parent_) return true;
-    if (parent && parent->IsChildOf(*this)) return false;
+    if (parent && (parent->IsChildOf(*this) || !parent->gameObject().IsAlive())) return false;
     const Vec3 position = Position();
     const Quat rotation = Rotation();
     const Vec3 scale = LossyScale();
