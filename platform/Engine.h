@@ -68,7 +68,8 @@ public:
 
     // ---- Host link ------------------------------------------------------------------------
 
-    /// Calls `method` on the first active object named `object` that publishes it.
+    /// Calls `method` on the first active object named `object` (game scene first); NoSuchMethod
+    /// when none of that object's host components publishes it.
     CallResult Call(std::string_view object, std::string_view method,
                     std::optional<std::string_view> argument = std::nullopt);
     /// Outbound messages go to `bridge`; with none attached they are dropped.
