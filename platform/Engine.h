@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -161,12 +162,16 @@ private:
     void Refresh(Component& component);
     void RefreshTree(GameObject& object);
     void MoveTree(GameObject& root, Scene& to);
-    template <class Build>
-    void Building(Build&& build);
+    // Runs `build`; components added meanwhile wake when the outermost build is done.
+    void Building(const std::function<void()>& build);
     void WakePending();
     void RunStart();
     void RunHook(void (Component::*hook)(), const char* where);
     void DestroyDoomed();
+    // Marks the object and its components dead and ends their routines.
+    void Bury(GameObject& object);
+    // Frees the routine frames of the dead and drops them from the update order.
+    void ForgetTheDead();
     void PerformLoad();
     void DrainQueue();
 
