@@ -43,13 +43,12 @@ void Engine::Building(const std::function<void()>& build) {
 }
 
 void Engine::WakePending() {
-    // Awake may build more; those wake at once since no build is open any more.
-    for (std::size_t i = 0; i < pendingWake_.size(); ++i) {
-        Component& c = *pendingWake_[i];
-        c.pendingWake_ = false;
-        Refresh(c);
+    // Taken out first: an Awake that builds more wakes its own tree, not the rest of this one.
+    const std::vector<Component*> waking = std::exchange(pendingWake_, {});
+    for (Component* c : waking) {
+        c->pendingWake_ = false;
+        Refresh(*c);
     }
-    pendingWake_.clear();
 }
 
 void Engine::AttachComponent(GameObject& owner, std::unique_ptr<Component> component) {
@@ -105,6 +104,8 @@ void Engine::Destroy(GameObject& object) {
         for (Transform* child : o.transform_.children_) self(child->gameObject(), self);
     };
     doom(object, doom);
+    // Descendants doomed earlier are freed with this tree now, not as roots of their own.
+    std::erase_if(doomed_, [&](GameObject* root) { return root->transform_.IsChildOf(object.transform_); });
     doomed_.push_back(&object);
 }
 

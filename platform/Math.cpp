@@ -104,8 +104,16 @@ Vec3 EulerAngles(Quat q) {
     // Slightly non-unit input can push the sine past 1; clamp so asin never yields NaN.
     const float sinX = Clamp(2.0f * (w * x - y * z), -1.0f, 1.0f);
     const float ax = std::asin(sinX);
-    const float ay = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y));
-    const float az = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z));
+    float ay, az;
+    if (std::fabs(sinX) < 0.9999995f) {
+        ay = std::atan2(2.0f * (x * z + w * y), 1.0f - 2.0f * (x * x + y * y));
+        az = std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (x * x + z * z));
+    } else {
+        // Pitch of ±90°: the y and z turns share one axis and the formulas above degenerate to
+        // atan2(0, 0). Put the whole turn into y (z = 0), read from the first matrix row.
+        ay = std::atan2(sinX * 2.0f * (x * y - w * z), 1.0f - 2.0f * (y * y + z * z));
+        az = 0.0f;
+    }
     return Vec3(NormalizeAngle360(ax * kRadToDeg), NormalizeAngle360(ay * kRadToDeg),
                 NormalizeAngle360(az * kRadToDeg));
 }

@@ -1,6 +1,8 @@
 #include "platform/Transform.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -40,12 +42,20 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     const glm::mat4 toWorld = LocalToWorld();
-    if (glm::determinant(toWorld) != 0.0f) return Vec3(glm::inverse(toWorld) * glm::vec4(world, 1.0f));
-    // A zero scale flattens the space; keep the axes that still have a size instead of NaN.
+    if (std::fabs(glm::determinant(toWorld)) >= std::numeric_limits<float>::min()) {
+        const Vec3 local(glm::inverse(toWorld) * glm::vec4(world, 1.0f));
+        if (std::isfinite(local.x) && std::isfinite(local.y) && std::isfinite(local.z)) return local;
+    }
+    // A (nearly) zero scale flattens the space: keep the axes that still have a size, and give 0
+    // on the others instead of NaN or infinity.
     const Vec3 scale = LossyScale();
     const Vec3 unrotated = math::Rotate(glm::inverse(Rotation()), world - Position());
-    return {scale.x != 0.0f ? unrotated.x / scale.x : 0.0f, scale.y != 0.0f ? unrotated.y / scale.y : 0.0f,
-            scale.z != 0.0f ? unrotated.z / scale.z : 0.0f};
+    Vec3 local;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float value = unrotated[axis] / scale[axis];
+        local[axis] = std::isfinite(value) ? value : 0.0f;
+    }
+    return local;
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
@@ -62,6 +72,7 @@ Transform* Transform::Find(std::string_view name) const {
 
 bool Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent == parent_) return true;
+    if (!owner_.IsAlive()) return false;  // a doomed object is freed with the tree it is in
     if (parent && (parent->IsChildOf(*this) || !parent->gameObject().IsAlive())) return false;
     const Vec3 position = Position();
     const Quat rotation = Rotation();

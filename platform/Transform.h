@@ -53,7 +53,8 @@ public:
     Transform* Parent() const { return parent_; }
     /// Moves under `parent` (nullptr: the scene root). With `keepWorld` the world position,
     /// rotation and scale stay as they were; otherwise the local values do. Refuses a parent
-    /// that is this transform, one of its descendants, or doomed (returns false).
+    /// that is this transform, one of its descendants, or doomed, and refuses to move a doomed
+    /// object (returns false).
     bool SetParent(Transform* parent, bool keepWorld = true);
     std::span<Transform* const> Children() const { return children_; }
     std::size_t ChildCount() const { return children_.size(); }
