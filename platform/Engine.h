@@ -81,7 +81,8 @@ public:
 
     // ---- Objects --------------------------------------------------------------------------
 
-    /// A new empty object under `parent` (nullptr: the root of the active scene).
+    /// A new empty object under `parent` (nullptr: the root of the active scene). Under a doomed
+    /// parent it is born doomed, outside the tree.
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
     /// Clones `from` under `parent`; the new objects wake once the whole tree is built.
     GameObject& Instantiate(const Template& from, Transform* parent = nullptr);

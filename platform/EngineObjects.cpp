@@ -14,10 +14,13 @@ GameObject& Engine::CreateObject(std::string name, Transform* parent) {
     object.engine_ = this;
     object.instanceId_ = nextInstanceId_++;
     scene.objects_.push_back(std::move(created));
-    if (parent) {
+    if (parent && !parent->gameObject().IsAlive()) {
+        // Born into a doomed tree: it dies with it, but unlinked, since the tree may be freed
+        // before it is.
+        Destroy(object);
+    } else if (parent) {
         object.transform_.parent_ = parent;
         parent->children_.push_back(&object.transform_);
-        if (!parent->gameObject().IsAlive()) Destroy(object);  // born into a doomed tree
     }
     return object;
 }
@@ -70,12 +73,16 @@ void Engine::AttachComponent(GameObject& owner, std::unique_ptr<Component> compo
 void Engine::Refresh(Component& c) {
     if (c.pendingWake_ || !c.IsAlive()) return;
     GameObject& owner = *c.owner_;
+    // Deactivation ends the routines now, whatever the hooks below switch back on.
+    if (!owner.ActiveInHierarchy()) routines_.StopAll(c);
     if (owner.ActiveInHierarchy() && !c.awoken_) {
         c.awoken_ = true;
         Guarded(c, "Awake", [&] { c.Awake(); });
     }
-    // Re-read: Awake or OnEnable may have changed what they depend on.
-    const bool wanted = c.enabled_ && owner.ActiveInHierarchy() && c.IsAlive();
+    // Re-read after each hook: it may have changed what the next depends on. A component doomed
+    // meanwhile is disabled at the end of the frame, with the rest of its object.
+    if (!c.IsAlive()) return;
+    const bool wanted = c.enabled_ && owner.ActiveInHierarchy();
     if (wanted && !c.live_) {
         c.live_ = true;
         Guarded(c, "OnEnable", [&] { c.OnEnable(); });
@@ -83,7 +90,6 @@ void Engine::Refresh(Component& c) {
         c.live_ = false;
         Guarded(c, "OnDisable", [&] { c.OnDisable(); });
     }
-    if (!owner.ActiveInHierarchy()) routines_.StopAll(c);
 }
 
 void Engine::RefreshTree(GameObject& object) {
