@@ -57,8 +57,8 @@ void Engine::ReportFailure(const Object& who, const char* where, std::string_vie
 // ---- Frame loop ---------------------------------------------------------------------------
 
 void Engine::Frame(double realSeconds) {
-    if (busy_ > 0) {
-        log_.Error("Frame asked for while a frame or call is running; ignored");
+    if (busy_ > 0 || buildDepth_ > 0) {
+        log_.Error("Frame asked for while a frame, call or build is running; ignored");
         return;
     }
     Busy busy(*this);

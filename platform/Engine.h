@@ -64,7 +64,7 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     /// Runs one frame of `realSeconds` (negative or non-finite counts as 0). Refused (logged)
-    /// when called from inside a frame or call.
+    /// when called from inside a frame, a call or a template's build.
     void Frame(double realSeconds);
 
     // ---- Host link ------------------------------------------------------------------------

@@ -207,6 +207,17 @@ TEST_F(FrameLoop, AnObjectDestroyedInOnDestroyIsFreedInTheSameFrame) {
     EXPECT_TRUE(Contains(trace, "chained.OnDestroy"));
 }
 
+TEST_F(FrameLoop, AFrameAskedForInsideABuildIsRefused) {
+    // A frame would free objects whose components still wait to wake.
+    const Template nested{"nested", [this](GameObject& root) {
+                              root.AddComponent<Probe>(&trace, "nested");
+                              engine.Frame(0.02);
+                          }};
+    engine.Instantiate(nested);
+    EXPECT_EQ(engine.time().FrameCount(), 0);
+    EXPECT_TRUE(Contains(trace, "nested.Awake"));
+}
+
 TEST(FrameLoopRenderer, RendersLastInEveryFrame) {
     struct Renderer : FrameRenderer {
         Trace* trace;
