@@ -101,15 +101,14 @@ void Engine::RefreshTree(GameObject& object) {
 
 void Engine::Destroy(GameObject& object) {
     if (!object.IsAlive()) return;
-    const auto doom = [this](GameObject& o, auto& self) -> void {
+    object.VisitTree(true, [this](GameObject& o) {
         o.life_->state = LifeState::Doomed;
         for (auto& c : o.components_) {
             c->life_->state = LifeState::Doomed;
             routines_.StopAll(*c);
         }
-        for (Transform* child : o.transform_.children_) self(child->gameObject(), self);
-    };
-    doom(object, doom);
+        return false;
+    });
     // Descendants doomed earlier are freed with this tree now, not as roots of their own.
     std::erase_if(doomed_, [&](GameObject* root) { return root->transform_.IsChildOf(object.transform_); });
     doomed_.push_back(&object);
@@ -118,11 +117,8 @@ void Engine::Destroy(GameObject& object) {
 void Engine::DestroyDoomed() {
     while (!doomed_.empty()) {
         std::vector<GameObject*> batch;
-        const auto collect = [&](GameObject& o, auto& self) -> void {
-            batch.push_back(&o);
-            for (Transform* child : o.transform_.children_) self(child->gameObject(), self);
-        };
-        for (GameObject* root : std::exchange(doomed_, {})) collect(*root, collect);
+        for (GameObject* root : std::exchange(doomed_, {}))
+            root->VisitTree(true, [&](GameObject& o) { return batch.push_back(&o), false; });
 
         for (GameObject* o : batch)
             for (std::size_t i = 0; i < o->components_.size(); ++i) {
@@ -151,17 +147,16 @@ void Engine::MarkPersistent(GameObject& object) {
 }
 
 void Engine::MoveTree(GameObject& root, Scene& to) {
-    Scene& from = *root.scene_;
-    if (&from == &to) {
-        for (Transform* child : root.transform_.children_) MoveTree(child->gameObject(), to);
-        return;
-    }
-    const auto it = std::find_if(from.objects_.begin(), from.objects_.end(),
-                                 [&](const auto& o) { return o.get() == &root; });
-    to.objects_.push_back(std::move(*it));
-    from.objects_.erase(it);
-    root.scene_ = &to;
-    for (Transform* child : root.transform_.children_) MoveTree(child->gameObject(), to);
+    root.VisitTree(true, [&](GameObject& o) {
+        Scene& from = *o.scene_;
+        if (&from == &to) return false;
+        const auto it = std::find_if(from.objects_.begin(), from.objects_.end(),
+                                     [&](const auto& owned) { return owned.get() == &o; });
+        to.objects_.push_back(std::move(*it));
+        from.objects_.erase(it);
+        o.scene_ = &to;
+        return false;
+    });
 }
 
 bool Engine::Findable(const Component& c) { return c.IsAlive() && c.owner_->ActiveInHierarchy(); }
@@ -174,10 +169,8 @@ GameObject* Engine::FindObject(std::string_view name) const {
 }
 
 GameObject* Engine::FindWithTag(std::string_view tag) const {
-    for (const Scene* scene : {active_.get(), persistent_.get()})
-        for (const auto& o : scene->objects_)
-            if (o->IsAlive() && o->CompareTag(tag) && o->ActiveInHierarchy()) return o.get();
-    return nullptr;
+    const std::vector<GameObject*> found = FindObjectsWithTag(tag);
+    return found.empty() ? nullptr : found.front();
 }
 
 std::vector<GameObject*> Engine::FindObjectsWithTag(std::string_view tag) const {
