@@ -34,6 +34,7 @@
 #include "platform/Random.h"
 #include "platform/Routine.h"
 #include "platform/Scene.h"
+#include "platform/Screen.h"
 #include "platform/Systems.h"
 #include "platform/Time.h"
 
@@ -130,6 +131,8 @@ public:
     Log& log() { return log_; }
     const Log& log() const { return log_; }
     RoutineScheduler& routines() { return routines_; }
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
 
     template <class S>
     S& AddSystem(std::unique_ptr<S> system) {
@@ -179,6 +182,7 @@ private:
     Log log_;
     Time time_;
     Random random_;
+    Screen screen_;
     std::vector<std::unique_ptr<FixedStepSystem>> systems_;
     std::unique_ptr<FrameRenderer> renderer_;
     std::map<std::string, SceneBuilder, std::less<>> scenes_;
