@@ -1,0 +1,176 @@
+// The start-up handshake and scene routing, driven as a host drives the module.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "host/GameType.h"
+#include "tests/support/HostDriver.h"
+
+namespace ruvo {
+namespace {
+
+using ::testing::ElementsAre;
+using testing::HostDriver;
+using Outcome = CallResult::Outcome;
+
+TEST(Handshake, TheFirstFrameSendsUnityLoadedToABridgeAttachedBeforeIt) {
+    HostDriver host;
+    EXPECT_TRUE(host.Texts().empty());
+    host.Frames(1);
+    EXPECT_THAT(host.Texts(), ElementsAre("UnityLoaded"));
+}
+
+TEST(Handshake, AnAcknowledgementBeforeTheFirstWaitEndsLeavesExactlyOneUnityLoaded) {
+    HostDriver host;
+    host.Frames(1);
+    EXPECT_TRUE(host.Call("IntroManager", "UnityLoadedAck").Ok());
+    host.RunFor(5);
+    EXPECT_THAT(host.Texts(), ElementsAre("UnityLoaded"));
+}
+
+TEST(Handshake, WithoutAnAcknowledgementUnityLoadedRepeatsEvery0_4sUntilAGameSceneReplacesTheStartupScene) {
+    HostDriver host;
+    host.RunFor(2.0);
+    const auto& sent = host.bridge().sent;
+    ASSERT_GE(sent.size(), 5u);
+    for (std::size_t i = 1; i < sent.size(); ++i) {
+        EXPECT_EQ(sent[i].text, "UnityLoaded");
+        // Frames are 1/60 s apart, so each wait of 0.4 s ends in the first frame at or after it.
+        EXPECT_NEAR(sent[i].at - sent[i - 1].at, 0.4, 1.0 / 60 + 1e-9) << "message " << i;
+    }
+    EXPECT_EQ(sent.size(), 5u) << "at 0, 0.4, 0.8, 1.2 and 1.6 s, plus the frame of 2.0 s at most";
+
+    ASSERT_TRUE(host.Call("ScenesManager", "LoadGame", GameType::SURFING).Ok());
+    host.Frames(1);
+    host.ClearMessages();
+    host.RunFor(3);
+    EXPECT_EQ(host.Count("UnityLoaded"), 0);
+}
+
+TEST(Handshake, AnInboundUnityLoadedSendsOneAtOnceAndTriggerCoucouNothing) {
+    HostDriver host;
+    host.Frames(1);
+    host.Call("IntroManager", "UnityLoadedAck");
+    host.ClearMessages();
+    EXPECT_TRUE(host.Call("IntroManager", "UnityLoaded").Ok());
+    EXPECT_TRUE(host.Call("IntroManager", "TriggerCoucou").Ok());
+    EXPECT_THAT(host.Texts(), ElementsAre("UnityLoaded"));
+}
+
+TEST(Handshake, CallsBeforeTheFirstFrameFindNoStartupObjects) {
+    HostDriver host;
+    EXPECT_EQ(host.Call("IntroManager", "UnityLoadedAck").outcome, Outcome::NoSuchObject);
+    EXPECT_EQ(host.Call("ScenesManager", "LoadGame", GameType::SURFING).outcome, Outcome::NoSuchObject);
+}
+
+TEST(Handshake, TheRouterKeepsTheScreenAwake) {
+    HostDriver host;
+    host.Frames(2);
+    EXPECT_EQ(host.engine().screen().SleepTimeout(), Screen::Sleep::NeverSleep);
+}
+
+class LoadGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host.Frames(1);
+        host.Call("IntroManager", "UnityLoadedAck");
+        host.ClearMessages();
+    }
+    CallResult Load(std::string_view type) { return host.Call("ScenesManager", "LoadGame", type); }
+    HostDriver host;
+};
+
+TEST_F(LoadGame, EveryGameTypeLoadsItsSceneAndIsAnnouncedOnce) {
+    for (const GameEntry& game : kGames) {
+        host.ClearMessages();
+        ASSERT_EQ(Load(game.gameType).outcome, Outcome::Handled) << game.gameType;
+        EXPECT_TRUE(host.Texts().empty()) << "announced only once the scene is ready";
+        host.Frames(1);
+        EXPECT_EQ(host.engine().ActiveScene().Name(), game.sceneName);
+        EXPECT_THAT(host.Texts(), ElementsAre("GameLoaded_" + std::string(game.gameType)));
+        host.Frames(3);
+        EXPECT_EQ(host.bridge().sent.size(), 1u) << "nothing more for " << game.gameType;
+    }
+}
+
+TEST_F(LoadGame, ATypeWithoutASceneFailsWithTheRoutersErrorAndChangesNothing) {
+    for (std::string_view type : {"SURF", "kangaroo_surfing", "Kangaroo_Surfing", "", "KANGAROO_SURFING ",
+                                  "BALANCE_ASSESSMENT", "STRENGTH_ASSESSMENT", "JUMP_ASSESSMENT"}) {
+        const CallResult result = Load(type);
+        EXPECT_EQ(result.outcome, Outcome::Failed) << type;
+        EXPECT_EQ(result.error, "Failed to get a valid sceneName") << type;
+    }
+    host.Frames(2);
+    EXPECT_EQ(host.engine().ActiveScene().Name(), "Startup");
+    EXPECT_TRUE(host.Texts().empty());
+    EXPECT_NE(host.engine().FindObject("IntroManager"), nullptr);
+}
+
+TEST_F(LoadGame, AFailedTypeThenAValidOneIsAnsweredOnce) {
+    Load("SURF");
+    Load(GameType::DRONE);
+    host.Frames(2);
+    EXPECT_THAT(host.Texts(), ElementsAre("GameLoaded_DRONE"));
+}
+
+TEST_F(LoadGame, TwiceInARowAfterTheFirstLoadCompletedAnswersEachLoad) {
+    Load(GameType::SURFING);
+    host.Frames(1);
+    Load(GameType::SURFING);
+    host.Frames(1);
+    EXPECT_THAT(host.Texts(), ElementsAre("GameLoaded_KANGAROO_SURFING", "GameLoaded_KANGAROO_SURFING"));
+}
+
+TEST_F(LoadGame, TwiceBeforeTheFirstLoadCompletesTheLastWinsWithOneAnswer) {
+    Load(GameType::SURFING);
+    Load(GameType::MEMORY);
+    host.Frames(3);
+    EXPECT_EQ(host.engine().ActiveScene().Name(), GameScenes::MemorySceneName);
+    EXPECT_THAT(host.Texts(), ElementsAre("GameLoaded_KANGAROO_MEMORY"));
+}
+
+TEST_F(LoadGame, TheRouterSurvivesAndTheHandshakeObjectIsGone) {
+    Load(GameType::BREAKOUT);
+    host.Frames(1);
+    EXPECT_EQ(host.Call("IntroManager", "UnityLoaded").outcome, Outcome::NoSuchObject);
+    EXPECT_EQ(Load(GameType::RUGBY).outcome, Outcome::Handled);
+    host.Frames(1);
+    EXPECT_THAT(host.Texts(), ElementsAre("GameLoaded_KANGAROO_BREAKOUT", "GameLoaded_KANGAROO_RUGBY"));
+}
+
+TEST(HostLink, AFailingBridgePassesItsErrorToTheSenderAndTheModuleRunsOn) {
+    HostDriver host;
+    host.bridge().failing = true;
+    host.Frames(1);  // the repeater's send fails; the failure is logged where the routine runs
+    host.Call("IntroManager", "UnityLoadedAck");
+    const CallResult unityLoaded = host.Call("IntroManager", "UnityLoaded");
+    EXPECT_EQ(unityLoaded.outcome, Outcome::Failed);
+    EXPECT_EQ(unityLoaded.error, "bridge unavailable");
+
+    // The scene still loads; only its announcement is lost.
+    EXPECT_TRUE(host.Call("ScenesManager", "LoadGame", GameType::SCUBA).Ok());
+    host.Frames(2);
+    EXPECT_EQ(host.engine().ActiveScene().Name(), GameScenes::ScubaSceneName);
+    host.bridge().failing = false;
+    host.Call("ScenesManager", "LoadGame", GameType::SCUBA);
+    host.Frames(1);
+    EXPECT_THAT(host.Texts(), ElementsAre("GameLoaded_KANGAROO_SCUBA"));
+}
+
+TEST(HostLink, WithoutABridgeMessagesAreDroppedAndTheGameStillRuns) {
+    Module module;
+    module.Frame(1.0 / 60);
+    EXPECT_TRUE(module.Call("ScenesManager", "LoadGame", GameType::JUNGLE).Ok());
+    module.Frame(1.0 / 60);
+    EXPECT_EQ(module.engine().ActiveScene().Name(), GameScenes::JungleSceneName);
+}
+
+TEST(HostLink, AnUnbuiltGamesEntryObjectIsNoSuchObject) {
+    HostDriver host;
+    host.Frames(1);
+    host.Call("ScenesManager", "LoadGame", GameType::DESERT);
+    host.Frames(1);
+    EXPECT_EQ(host.Call("DesertManager", "initGame").outcome, Outcome::NoSuchObject);
+}
+
+}  // namespace
+}  // namespace ruvo
