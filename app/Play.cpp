@@ -7,8 +7,11 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "platform/Engine.h"
+#include "host/GameType.h"
+#include "module/Module.h"
 #include "platform/Numeric.h"
 
 namespace ruvo::app {
@@ -17,9 +20,13 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: ruvo play GAME_TYPE [--seconds S] [--fps F] [--seed N]\n"
     "\n"
-    "Runs the module headless for S seconds (default 10, at most 86400) at F frames a second\n"
-    "(default 60, at most 1000) with random seed N (default 5489), printing every outbound\n"
-    "message as '← message'.\n";
+    "Plays the host's part against the module, headless, for S seconds (default 10, at most\n"
+    "86400) at F frames a second (default 60, at most 1000) with random seed N (default 5489):\n"
+    "the handshake, LoadGame GAME_TYPE, then initGame. Prints every inbound call as\n"
+    "'→ Object.method argument' and every outbound message as '← message'.\n"
+    "\n"
+    "GAME_TYPE: KANGAROO_BREAKOUT KANGAROO_DESERT DRONE JUNGLE KANGAROO_MEMORY KANGAROO_RUGBY\n"
+    "           KANGAROO_SCUBA KANGAROO_SMOOTHIE KANGAROO_SURFING\n";
 
 struct PlayOptions {
     std::string gameType;
@@ -72,17 +79,50 @@ PlayOptions Parse(std::span<const std::string_view> args) {
         }
     }
     if (options.gameType.empty()) throw UsageError("GAME_TYPE is missing");
+    if (!GameType::GetSceneName(options.gameType))
+        throw UsageError(fmt::format("'{}' is not a game type", options.gameType));
     return options;
 }
 
-// Prints each outbound message as it leaves.
+// Prints each outbound message as it leaves and keeps it for the host's next turn.
 class PrintingBridge : public HostBridge {
 public:
     int sent = 0;
+    std::vector<std::string> unanswered;
     void Send(std::string_view message) override {
         fmt::print("← {}\n", message);
+        unanswered.emplace_back(message);
         ++sent;
     }
+};
+
+// The host's side: answers the module's messages between frames, printing each call.
+class Host {
+public:
+    Host(Module& module, std::string gameType) : module_(module), gameType_(std::move(gameType)) {}
+
+    void React(const std::string& message) {
+        if (message == "UnityLoaded" && !acknowledged_) {
+            acknowledged_ = true;
+            Call("IntroManager", "UnityLoadedAck");
+            Call("ScenesManager", "LoadGame", gameType_);
+        } else if (message.starts_with("GameLoaded_")) {
+            Call(std::string(FindGame(gameType_)->entryObject), "initGame");
+        }
+    }
+
+private:
+    void Call(const std::string& object, std::string_view method,
+              std::optional<std::string_view> argument = std::nullopt) {
+        fmt::print("→ {}.{}{}{}\n", object, method, argument ? " " : "", argument.value_or(""));
+        const CallResult result = module_.Call(object, method, argument);
+        if (result.outcome != CallResult::Outcome::Handled)
+            fmt::print("  ({}{}{})\n", OutcomeName(result.outcome), result.error.empty() ? "" : ": ", result.error);
+    }
+
+    Module& module_;
+    std::string gameType_;
+    bool acknowledged_ = false;
 };
 
 }  // namespace
@@ -100,17 +140,22 @@ int Play(std::span<const std::string_view> args) {
         return 2;
     }
 
-    Engine engine({options.seed});
+    Module module({options.seed});
+    Engine& engine = module.engine();
     auto bridge = std::make_shared<PrintingBridge>();
-    engine.AttachBridge(bridge);
+    module.AttachBridge(bridge);
     engine.log().SetSink([](LogLevel level, std::string_view line) {
         fmt::print(stderr, "[{}] {}\n", LevelName(level), line);
     });
-    fmt::print(stderr, "ruvo play: this build has no game scenes yet; running the frame loop only\n");
+    Host host(module, options.gameType);
 
     const double step = 1.0 / options.fps;
     const int frames = TruncateToInt(std::ceil(options.seconds * options.fps - 1e-9));
-    for (int i = 0; i < frames; ++i) engine.Frame(step);
+    for (int i = 0; i < frames; ++i) {
+        module.Frame(step);
+        // The host answers between frames, as a real host does.
+        for (const std::string& message : std::exchange(bridge->unanswered, {})) host.React(message);
+    }
 
     fmt::print("{} frames, {:.2f} s of game time, {} messages sent\n", engine.time().FrameCount(),
                engine.time().FrameTime(), bridge->sent);

@@ -1,0 +1,28 @@
+// DroneGameConfig: the Drone configuration, the base fields followed by the game's own.
+#pragma once
+
+#include "host/records/GameConfig.h"
+
+namespace ruvo {
+
+class DroneGameConfig : public GameConfig {
+public:
+    /// From DifficultyMin to DifficultyMax; kept as sent, clamped where it is mapped.
+    float difficulty = 0.0f;
+    float distributionLeft = 0.0f;
+    float distributionRight = 0.0f;
+    Text spawnPattern;
+    /// One of PlatformSensorType, or none.
+    Text platformSensorType;
+
+    void Read(const JsonObjectReader& json) override {
+        GameConfig::Read(json);
+        json.Read("difficulty", difficulty);
+        json.Read("distributionLeft", distributionLeft);
+        json.Read("distributionRight", distributionRight);
+        json.Read("spawnPattern", spawnPattern);
+        json.Read("platformSensorType", platformSensorType);
+    }
+};
+
+}  // namespace ruvo

@@ -1,0 +1,34 @@
+// JungleGameConfig: the Jungle configuration, the base fields followed by the game's own.
+#pragma once
+
+#include "host/records/GameConfig.h"
+
+namespace ruvo {
+
+class JungleGameConfig : public GameConfig {
+public:
+    /// From DifficultyMin to DifficultyMax; kept as sent, clamped where it is mapped.
+    float difficulty = 0.0f;
+    float distributionLeft = 0.0f;
+    float distributionRight = 0.0f;
+    /// One of OrientationType, or none.
+    Text orientationType;
+    /// One of PlatformSensorType, or none.
+    Text platformSensorType;
+    Text gameMode;
+    /// One BodySide per set.
+    std::vector<Text> setSides;
+
+    void Read(const JsonObjectReader& json) override {
+        GameConfig::Read(json);
+        json.Read("difficulty", difficulty);
+        json.Read("distributionLeft", distributionLeft);
+        json.Read("distributionRight", distributionRight);
+        json.Read("orientationType", orientationType);
+        json.Read("platformSensorType", platformSensorType);
+        json.Read("gameMode", gameMode);
+        json.Read("setSides", setSides);
+    }
+};
+
+}  // namespace ruvo

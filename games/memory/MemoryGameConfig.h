@@ -1,0 +1,22 @@
+// MemoryGameConfig: the Memory configuration, the base fields followed by the game's own.
+#pragma once
+
+#include "host/records/GameConfig.h"
+
+namespace ruvo {
+
+class MemoryGameConfig : public GameConfig {
+public:
+    /// From DifficultyMin to DifficultyMax; kept as sent, clamped where it is mapped.
+    float difficulty = 0.0f;
+    /// One of PlatformSensorType, or none.
+    Text platformSensorType;
+
+    void Read(const JsonObjectReader& json) override {
+        GameConfig::Read(json);
+        json.Read("difficulty", difficulty);
+        json.Read("platformSensorType", platformSensorType);
+    }
+};
+
+}  // namespace ruvo
