@@ -1,0 +1,90 @@
+// Feeds random sequences of inbound calls with random arguments, and frames of random lengths,
+// to a module. Any crash, hang, sanitizer report or escaping exception is a finding.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "host/GameType.h"
+#include "module/Module.h"
+
+namespace {
+
+// Counts what leaves, and calls back into the module now and then, as a host may.
+class EchoBridge : public ruvo::HostBridge {
+public:
+    explicit EchoBridge(ruvo::Module& module) : module_(module) {}
+    void Send(std::string_view message) override {
+        if (++sent_ % 7 == 0) module_.Call("IntroManager", "UnityLoaded");
+        if (message.empty()) throw std::runtime_error("empty message");
+    }
+
+private:
+    ruvo::Module& module_;
+    int sent_ = 0;
+};
+
+constexpr std::array<std::string_view, 23> kMethods{
+    "LoadGame", "UnityLoadedAck", "UnityLoaded", "TriggerCoucou", "initGame", "startGame",
+    "setPlatformForces", "setForce", "setIsometryIsOnTargetTrue", "setIsometryIsOnTargetFalse",
+    "setIsometrySuccessRate", "setTempoIsOnTargetTrue", "setTempoIsOnTargetFalse",
+    "setTempoSuccessRate", "setRepCycleHappened", "startNextSet", "loadgame", "", "Start",
+    "Awake", "OnDestroy", "Update", "sendToRn"};
+
+constexpr std::array<std::string_view, 12> kArguments{
+    "KANGAROO_SURFING", "KANGAROO_BREAKOUT", "KANGAROO_MEMORY", "DRONE",
+    R"({"durationSec":5,"difficulty":10,"setConfigs":[{"target":50,"errorMargin":0.1}]})",
+    R"({"durationSec":0.1,"trainingType":"REPCOUNT","targetReps":2})",
+    R"({"first":10,"second":30,"up":5,"down":0})", R"({"first":1e39})", "12.5", "NaN", "1e-400",
+    "-0"};
+
+std::string PickObject(FuzzedDataProvider& in) {
+    const int choice = in.ConsumeIntegralInRange(0, 11);
+    if (choice < 9) return std::string(ruvo::kGames[static_cast<std::size_t>(choice)].entryObject);
+    if (choice == 9) return "ScenesManager";
+    if (choice == 10) return "IntroManager";
+    return in.ConsumeRandomLengthString(16);
+}
+
+double PickStep(FuzzedDataProvider& in) {
+    switch (in.ConsumeIntegralInRange(0, 6)) {
+        case 0: return 0.0;
+        case 1: return -1.0;
+        case 2: return std::numeric_limits<double>::quiet_NaN();
+        case 3: return std::numeric_limits<double>::infinity();
+        case 4: return in.ConsumeFloatingPointInRange(0.0, 1.0);
+        case 5: return 0.25;
+        default: return 1.0 / 60.0;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider in(data, size);
+    ruvo::Module module(ruvo::ModuleOptions{in.ConsumeIntegral<std::uint32_t>()});
+    module.engine().log().SetSink([](ruvo::LogLevel, std::string_view) {});
+    module.AttachBridge(std::make_shared<EchoBridge>(module));
+    module.Frame(1.0 / 60.0);
+    // Bounded work per input: a few hundred actions of at most a third of a second each.
+    for (int action = 0; action < 400 && in.remaining_bytes() > 0; ++action) {
+        if (in.ConsumeBool()) {
+            module.Frame(PickStep(in));
+            continue;
+        }
+        const std::string object = PickObject(in);
+        const std::string method = in.ConsumeBool()
+                                       ? std::string(in.PickValueInArray(kMethods))
+                                       : in.ConsumeRandomLengthString(24);
+        switch (in.ConsumeIntegralInRange(0, 2)) {
+            case 0: module.Call(object, method); break;
+            case 1: module.Call(object, method, in.PickValueInArray(kArguments)); break;
+            default: module.Call(object, method, in.ConsumeRandomLengthString(256)); break;
+        }
+    }
+    return 0;
+}
