@@ -1,0 +1,164 @@
+#include "platform/JsonWriter.h"
+
+#include "platform/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+
+namespace ruvo {
+
+namespace {
+
+// Length of the well-formed UTF-8 sequence at the start of `text` (which is not empty and does
+// not start with ASCII), or 0 when it is ill-formed (Unicode table 3-7: no overlong forms, no
+// surrogates, nothing above U+10FFFF).
+std::size_t Utf8SequenceLength(std::string_view text) {
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80;   // the range of the second byte
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) return 0;
+    if (byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+    }
+    return length;
+}
+
+void AppendString(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const std::size_t length = Utf8SequenceLength(text.substr(i));
+            if (length == 0) {
+                out += "\xEF\xBF\xBD";  // U+FFFD REPLACEMENT CHARACTER, for one bad byte
+                ++i;
+            } else {
+                out.append(text.substr(i, length));
+                i += length;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    out += "\\u00";
+                    out += kHex[c >> 4];
+                    out += kHex[c & 0xF];
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+        ++i;
+    }
+    out += '"';
+}
+
+void AppendInt(std::string& out, int value) {
+    char buffer[16];  // "-2147483648" is 11 characters
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+void AppendFloat(std::string& out, float value) {
+    out += std::isfinite(value) ? FloatText(value) : std::string("0.0");
+}
+
+}  // namespace
+
+void JsonObjectWriter::Name(std::string_view name) {
+    if (!members_.empty()) members_ += ',';
+    AppendString(members_, name);
+    members_ += ':';
+}
+
+JsonObjectWriter& JsonObjectWriter::Member(std::string_view name, int value) {
+    Name(name);
+    AppendInt(members_, value);
+    return *this;
+}
+
+JsonObjectWriter& JsonObjectWriter::Member(std::string_view name, float value) {
+    Name(name);
+    AppendFloat(members_, value);
+    return *this;
+}
+
+JsonObjectWriter& JsonObjectWriter::Member(std::string_view name, bool value) {
+    Name(name);
+    members_ += value ? "true" : "false";
+    return *this;
+}
+
+JsonObjectWriter& JsonObjectWriter::Member(std::string_view name, std::string_view value) {
+    Name(name);
+    AppendString(members_, value);
+    return *this;
+}
+
+JsonObjectWriter& JsonObjectWriter::Member(std::string_view name, const char* value) {
+    if (value == nullptr) {
+        Name(name);
+        members_ += "null";
+        return *this;
+    }
+    return Member(name, std::string_view(value));
+}
+
+JsonObjectWriter& JsonObjectWriter::Member(std::string_view name, std::span<const int> values) {
+    Name(name);
+    members_ += '[';
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) members_ += ',';
+        AppendInt(members_, values[i]);
+    }
+    members_ += ']';
+    return *this;
+}
+
+JsonObjectWriter& JsonObjectWriter::Member(std::string_view name, std::span<const float> values) {
+    Name(name);
+    members_ += '[';
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) members_ += ',';
+        AppendFloat(members_, values[i]);
+    }
+    members_ += ']';
+    return *this;
+}
+
+JsonObjectWriter& JsonObjectWriter::Member(std::string_view name, const JsonObjectWriter& object) {
+    std::string text = object.Text();  // first: `object` may be this writer
+    Name(name);
+    members_ += text;
+    return *this;
+}
+
+std::string JsonObjectWriter::Text() const { return "{" + members_ + "}"; }
+
+}  // namespace ruvo

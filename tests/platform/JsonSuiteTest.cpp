@@ -1,0 +1,83 @@
+// Runs the reader over every file of the JSON parsing test suite kept with the shared reference
+// data: y_ files are valid JSON, n_ files are not, i_ files are left to the parser. Whatever the
+// file, the reader either accepts it or throws MalformedInput; nothing else escapes.
+#include "platform/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace ruvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SuiteFile {
+    std::string name;
+    std::string text;
+};
+
+// The files whose names start with `prefix`, sorted so failures read the same on every run.
+std::vector<SuiteFile> SuiteFiles(std::string_view prefix) {
+    std::vector<SuiteFile> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(RUVO_SHARED_DIR "/conformance/json")) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file() || entry.path().extension() != ".json" || !name.starts_with(prefix)) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        files.push_back({name, std::string(std::istreambuf_iterator<char>(in), {})});
+    }
+    std::sort(files.begin(), files.end(), [](const SuiteFile& a, const SuiteFile& b) { return a.name < b.name; });
+    return files;
+}
+
+// Whether the text's root is an object: its first byte after JSON white space is '{'.
+bool RootIsObject(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t\n\r");
+    return first != std::string::npos && text[first] == '{';
+}
+
+enum class Outcome { Accepted, Refused, OtherException };
+
+Outcome ReadSuiteText(const std::string& text) {
+    try {
+        const JsonObjectReader reader(text);
+        return Outcome::Accepted;
+    } catch (const MalformedInput&) {
+        return Outcome::Refused;
+    } catch (...) {
+        return Outcome::OtherException;
+    }
+}
+
+TEST(JsonSuite, RefusesEveryInvalidText) {
+    const std::vector<SuiteFile> files = SuiteFiles("n_");
+    ASSERT_FALSE(files.empty()) << "no suite files under " RUVO_SHARED_DIR "/conformance/json";
+    for (const SuiteFile& file : files) {
+        EXPECT_EQ(Outcome::Refused, ReadSuiteText(file.text)) << file.name;
+    }
+}
+
+TEST(JsonSuite, AcceptsEveryValidObjectAndRefusesEveryOtherValidRoot) {
+    const std::vector<SuiteFile> files = SuiteFiles("y_");
+    ASSERT_FALSE(files.empty()) << "no suite files under " RUVO_SHARED_DIR "/conformance/json";
+    for (const SuiteFile& file : files) {
+        const Outcome expected = RootIsObject(file.text) ? Outcome::Accepted : Outcome::Refused;
+        EXPECT_EQ(expected, ReadSuiteText(file.text)) << file.name;
+    }
+}
+
+TEST(JsonSuite, AcceptsOrRefusesEveryImplementationDefinedText) {
+    const std::vector<SuiteFile> files = SuiteFiles("i_");
+    ASSERT_FALSE(files.empty()) << "no suite files under " RUVO_SHARED_DIR "/conformance/json";
+    for (const SuiteFile& file : files) {
+        EXPECT_NE(Outcome::OtherException, ReadSuiteText(file.text)) << file.name;
+    }
+}
+
+} // namespace
+} // namespace ruvo
