@@ -9,7 +9,8 @@
 #   ruvo_layer_tests(<name> [DIR <folder>] [LINKS <targets>...])
 #       Called from tests/CMakeLists.txt. Builds ruvo_<name>_tests from every .cpp below
 #       tests/<name> (or tests/<folder>), linked with ruvo::<name>, LINKS, gtest_main and
-#       gmock, and registers each test with CTest. Does nothing while there is no .cpp yet.
+#       gmock, and registers each test with CTest. Tests find their data files under
+#       RUVO_TEST_DATA_DIR (tests/data). Does nothing while there is no .cpp yet.
 
 include_guard(GLOBAL)
 include(GoogleTest)
@@ -61,11 +62,9 @@ function(ruvo_layer_tests name)
         ruvo::${name} ${arg_LINKS} GTest::gtest_main GTest::gmock)
     target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}")
 
-    # Reference data lives next to the repository, read-only.
-    cmake_path(SET shared_dir NORMALIZE "${PROJECT_SOURCE_DIR}/../shared")
     target_compile_definitions(${target} PRIVATE
         RUVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-        RUVO_SHARED_DIR="${shared_dir}")
+        RUVO_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
 
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
 endfunction()

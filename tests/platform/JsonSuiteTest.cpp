@@ -1,5 +1,5 @@
-// Runs the reader over every file of the JSON parsing test suite kept with the shared reference
-// data: y_ files are valid JSON, n_ files are not, i_ files are left to the parser. Whatever the
+// Runs the reader over every file of the JSON parsing test suite kept in tests/data:
+// y_ files are valid JSON, n_ files are not, i_ files are left to the parser. Whatever the
 // file, the reader either accepts it or throws MalformedInput; nothing else escapes.
 #include "platform/Json.h"
 
@@ -25,7 +25,7 @@ struct SuiteFile {
 // The files whose names start with `prefix`, sorted so failures read the same on every run.
 std::vector<SuiteFile> SuiteFiles(std::string_view prefix) {
     std::vector<SuiteFile> files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(RUVO_SHARED_DIR "/conformance/json")) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(RUVO_TEST_DATA_DIR "/json-test-suite")) {
         const std::string name = entry.path().filename().string();
         if (!entry.is_regular_file() || entry.path().extension() != ".json" || !name.starts_with(prefix)) continue;
         std::ifstream in(entry.path(), std::ios::binary);
@@ -56,7 +56,7 @@ Outcome ReadSuiteText(const std::string& text) {
 
 TEST(JsonSuite, RefusesEveryInvalidText) {
     const std::vector<SuiteFile> files = SuiteFiles("n_");
-    ASSERT_FALSE(files.empty()) << "no suite files under " RUVO_SHARED_DIR "/conformance/json";
+    ASSERT_FALSE(files.empty()) << "no suite files under " RUVO_TEST_DATA_DIR "/json-test-suite";
     for (const SuiteFile& file : files) {
         EXPECT_EQ(Outcome::Refused, ReadSuiteText(file.text)) << file.name;
     }
@@ -64,7 +64,7 @@ TEST(JsonSuite, RefusesEveryInvalidText) {
 
 TEST(JsonSuite, AcceptsEveryValidObjectAndRefusesEveryOtherValidRoot) {
     const std::vector<SuiteFile> files = SuiteFiles("y_");
-    ASSERT_FALSE(files.empty()) << "no suite files under " RUVO_SHARED_DIR "/conformance/json";
+    ASSERT_FALSE(files.empty()) << "no suite files under " RUVO_TEST_DATA_DIR "/json-test-suite";
     for (const SuiteFile& file : files) {
         const Outcome expected = RootIsObject(file.text) ? Outcome::Accepted : Outcome::Refused;
         EXPECT_EQ(expected, ReadSuiteText(file.text)) << file.name;
@@ -73,7 +73,7 @@ TEST(JsonSuite, AcceptsEveryValidObjectAndRefusesEveryOtherValidRoot) {
 
 TEST(JsonSuite, AcceptsOrRefusesEveryImplementationDefinedText) {
     const std::vector<SuiteFile> files = SuiteFiles("i_");
-    ASSERT_FALSE(files.empty()) << "no suite files under " RUVO_SHARED_DIR "/conformance/json";
+    ASSERT_FALSE(files.empty()) << "no suite files under " RUVO_TEST_DATA_DIR "/json-test-suite";
     for (const SuiteFile& file : files) {
         EXPECT_NE(Outcome::OtherException, ReadSuiteText(file.text)) << file.name;
     }
