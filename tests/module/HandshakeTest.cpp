@@ -137,6 +137,14 @@ TEST_F(LoadGame, TheRouterSurvivesAndTheHandshakeObjectIsGone) {
     EXPECT_THAT(host.Texts(), ElementsAre("GameLoaded_KANGAROO_BREAKOUT", "GameLoaded_KANGAROO_RUGBY"));
 }
 
+TEST_F(LoadGame, ALoadedSceneThatPlaysNoGameIsAnnouncedWithoutAType) {
+    host.engine().RegisterScene("Elsewhere", [](Engine&) {});
+    Load(GameType::SURFING);
+    host.engine().LoadScene("Elsewhere");  // a later request in the same frame wins
+    host.Frames(1);
+    EXPECT_THAT(host.Texts(), ElementsAre("GameLoaded_"));
+}
+
 TEST(HostLink, AFailingBridgePassesItsErrorToTheSenderAndTheModuleRunsOn) {
     HostDriver host;
     host.bridge().failing = true;
