@@ -66,9 +66,11 @@ void Engine::Frame(double realSeconds) {
     RunStart();
     while (time_.BeginFixedStep()) {
         RunHook(&Component::FixedUpdate, "FixedUpdate");
-        for (auto& system : systems_) {
+        // By index: a system may be added while the systems step (the first collider made in a
+        // contact callback brings in physics).
+        for (std::size_t i = 0; i < systems_.size(); ++i) {
             try {
-                system->Step(Time::kFixedStep);
+                systems_[i]->Step(Time::kFixedStep);
             } catch (...) {
                 log_.Error("fixed-step system failed: {}", CurrentExceptionText());
             }

@@ -11,8 +11,9 @@
 //   5. Routines waiting for a frame, and those waiting seconds whose moment has come (not while
 //      game time stands still).
 //   6. LateUpdate.
-//   7. End of frame: destroyed objects get OnDisable, then OnDestroy, their handles empty, and
-//      they are freed; then a pending scene load replaces the game scene and is announced.
+//   7. End of frame: each system's BeforeFree (physics tells the partners of destroyed objects
+//      that they left); destroyed objects get OnDisable, then OnDestroy, their handles empty,
+//      and they are freed; then a pending scene load replaces the game scene and is announced.
 //   8. Render, when a renderer is attached.
 // Inbound calls made while a frame or another call runs are queued and run, in order, as soon
 // as the outermost one returns.
@@ -87,7 +88,8 @@ public:
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
     /// Clones `from` under `parent`; the new objects wake once the whole tree is built.
     GameObject& Instantiate(const Template& from, Transform* parent = nullptr);
-    /// Dooms the object and its children at once; they are freed at the end of the frame.
+    /// Dooms the object and its children at once; they are freed at the end of the frame. Each
+    /// system hears of every doomed object at once (FixedStepSystem::ObjectDoomed).
     void Destroy(GameObject& object);
     /// Moves the object's root into the scene that survives scene loads.
     void MarkPersistent(GameObject& object);
@@ -172,6 +174,7 @@ private:
     void RunStart();
     void RunHook(void (Component::*hook)(), const char* where);
     void DestroyDoomed();
+    void SystemsBeforeFree();
     // Marks the object and its components dead and ends their routines.
     void Bury(GameObject& object);
     // Frees the routine frames of the dead and drops them from the update order.

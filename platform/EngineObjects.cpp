@@ -101,21 +101,45 @@ void Engine::RefreshTree(GameObject& object) {
 
 void Engine::Destroy(GameObject& object) {
     if (!object.IsAlive()) return;
-    object.VisitTree(true, [this](GameObject& o) {
+    std::vector<GameObject*> tree;
+    object.VisitTree(true, [&](GameObject& o) {
         o.life_->state = LifeState::Doomed;
         for (auto& c : o.components_) {
             c->life_->state = LifeState::Doomed;
             routines_.StopAll(*c);
         }
+        tree.push_back(&o);
         return false;
     });
     // Descendants doomed earlier are freed with this tree now, not as roots of their own.
     std::erase_if(doomed_, [&](GameObject* root) { return root->transform_.IsChildOf(object.transform_); });
     doomed_.push_back(&object);
+    // Systems let go at once (physics takes the bodies out), with the whole tree already doomed.
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        for (GameObject* o : tree) {
+            try {
+                systems_[i]->ObjectDoomed(*o);
+            } catch (...) {
+                log_.Error("fixed-step system failed: {}", CurrentExceptionText());
+            }
+        }
+}
+
+void Engine::SystemsBeforeFree() {
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+        try {
+            systems_[i]->BeforeFree();
+        } catch (...) {
+            log_.Error("fixed-step system failed: {}", CurrentExceptionText());
+        }
+    }
 }
 
 void Engine::DestroyDoomed() {
-    while (!doomed_.empty()) {
+    for (;;) {
+        // Partners of the doomed hear of them (physics exits) while they can still be read.
+        SystemsBeforeFree();
+        if (doomed_.empty()) break;
         std::vector<GameObject*> batch;
         for (GameObject* root : std::exchange(doomed_, {}))
             root->VisitTree(true, [&](GameObject& o) { return batch.push_back(&o), false; });
