@@ -1,0 +1,274 @@
+// The 2D colliders: their parameters and the Box2D shapes they are made of.
+#include "platform/physics/Collider2D.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace ruvo {
+
+using physics_detail::kMinExtent;
+using physics_detail::ShapeList;
+
+namespace {
+
+bool ValidSize(float v) { return std::isfinite(v) && v >= 0.0f; }
+bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+float RadiusScale(Vec2 scale) { return std::max(std::fabs(scale.x), std::fabs(scale.y)); }
+float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+// The convex hull, counter-clockwise, without repeated or collinear points (monotone chain).
+std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
+    std::sort(points.begin(), points.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    if (points.size() < 3) return points;
+    std::vector<Vec2> hull(2 * points.size());
+    std::size_t k = 0;
+    for (const Vec2 p : points) {
+        while (k >= 2 && Cross(hull[k - 2], hull[k - 1], p) <= 0.0f) --k;
+        hull[k++] = p;
+    }
+    for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && Cross(hull[k - 2], hull[k - 1], points[i]) <= 0.0f) --k;
+        hull[k++] = points[i];
+    }
+    hull.resize(k - 1);
+    return hull;
+}
+
+// A hull Box2D accepts as it is: 3 to 8 corners, none closer than its weld distance, an area.
+bool UsablePolygon(const std::vector<Vec2>& hull) {
+    if (hull.size() < 3 || hull.size() > static_cast<std::size_t>(b2_maxPolygonVertices)) return false;
+    float area = 0.0f;
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+        const Vec2 a = hull[i];
+        const Vec2 b = hull[(i + 1) % hull.size()];
+        if (glm::length(b - a) < kMinExtent) return false;
+        area += a.x * b.y - a.y * b.x;
+    }
+    return area * 0.5f > kMinExtent * kMinExtent;
+}
+
+// A capsule's three shapes (or one circle) for a core segment of half length `halfCore` along
+// `axis` through `center`.
+void AddCapsule(ShapeList& out, Vec2 center, Vec2 axis, float halfCore, float radius) {
+    b2CircleShape end;
+    end.m_radius = radius;
+    if (halfCore * 2.0f < kMinExtent) {
+        end.m_p = ToB2(center);
+        out.circles.push_back(end);
+        return;
+    }
+    b2PolygonShape box;
+    const Vec2 half = axis.x != 0.0f ? Vec2(halfCore, radius) : Vec2(radius, halfCore);
+    box.SetAsBox(half.x, half.y, ToB2(center), 0.0f);
+    out.polygons.push_back(box);
+    for (const float side : {-1.0f, 1.0f}) {
+        end.m_p = ToB2(center + axis * (side * halfCore));
+        out.circles.push_back(end);
+    }
+}
+
+}  // namespace
+
+// ---- Collider2D -----------------------------------------------------------------------------
+
+Collider2D::~Collider2D() {
+    if (world_) world_->Detach(*this);
+}
+
+void Collider2D::OnEnable() { Physics::Of(engine()).world_->Attach(*this); }
+
+void Collider2D::OnDisable() {
+    if (world_) world_->Detach(*this);
+}
+
+void Collider2D::ShapeChanged() {
+    if (world_) world_->ShapeChanged(*this);
+}
+
+void Collider2D::Refuse(const char* what) const {
+    engine().log().Warning("physics: '{}': {} refused", Name(), what);
+}
+
+bool Collider2D::CheckSize(float value, const char* what) const {
+    if (ValidSize(value)) return true;
+    Refuse(what);
+    return false;
+}
+
+void Collider2D::SetOffset(Vec2 offset) {
+    if (!Finite(offset)) return Refuse("non-finite offset");
+    offset_ = offset;
+    ShapeChanged();
+}
+
+void Collider2D::SetTrigger(bool trigger) {
+    if (trigger_ == trigger) return;
+    trigger_ = trigger;
+    ShapeChanged();
+}
+
+void Collider2D::SetCategory(std::uint16_t category) {
+    category_ = category;
+    ShapeChanged();
+}
+
+void Collider2D::SetMask(std::uint16_t mask) {
+    mask_ = mask;
+    ShapeChanged();
+}
+
+bool Collider2D::SetMaterial(PhysicsMaterial2D material) {
+    if (!ValidSize(material.friction) || !(material.bounciness >= 0.0f && material.bounciness <= 1.0f)) {
+        Refuse("material");
+        return false;
+    }
+    material_ = material;
+    ShapeChanged();
+    return true;
+}
+
+// ---- Circle ---------------------------------------------------------------------------------
+
+CircleCollider2D::CircleCollider2D(float radius) : radius_(radius) { assert(ValidSize(radius) && "circle radius"); }
+
+bool CircleCollider2D::SetRadius(float radius) {
+    if (!CheckSize(radius, "circle radius")) return false;
+    radius_ = radius;
+    ShapeChanged();
+    return true;
+}
+
+void CircleCollider2D::Describe(ShapeList& out, Vec2 scale) const {
+    const float radius = radius_ * RadiusScale(scale);
+    if (radius < kMinExtent * 0.5f) return;
+    b2CircleShape circle;
+    circle.m_p = ToB2(Offset() * scale);
+    circle.m_radius = radius;
+    out.circles.push_back(circle);
+}
+
+// ---- Box ------------------------------------------------------------------------------------
+
+BoxCollider2D::BoxCollider2D(Vec2 size) : size_(size) {
+    assert(ValidSize(size.x) && ValidSize(size.y) && "box size");
+}
+
+bool BoxCollider2D::SetSize(Vec2 size) {
+    if (!CheckSize(size.x, "box width") || !CheckSize(size.y, "box height")) return false;
+    size_ = size;
+    ShapeChanged();
+    return true;
+}
+
+void BoxCollider2D::Describe(ShapeList& out, Vec2 scale) const {
+    const Vec2 size = glm::abs(size_ * scale);
+    if (size.x < kMinExtent || size.y < kMinExtent) return;
+    b2PolygonShape box;
+    box.SetAsBox(size.x * 0.5f, size.y * 0.5f, ToB2(Offset() * scale), 0.0f);
+    out.polygons.push_back(box);
+}
+
+// ---- Capsule --------------------------------------------------------------------------------
+
+CapsuleCollider2D::CapsuleCollider2D(Vec2 size, CapsuleDirection2D direction) : size_(size), direction_(direction) {
+    assert(ValidSize(size.x) && ValidSize(size.y) && "capsule size");
+}
+
+bool CapsuleCollider2D::SetSize(Vec2 size) {
+    if (!CheckSize(size.x, "capsule width") || !CheckSize(size.y, "capsule height")) return false;
+    size_ = size;
+    ShapeChanged();
+    return true;
+}
+
+void CapsuleCollider2D::SetDirection(CapsuleDirection2D direction) {
+    direction_ = direction;
+    ShapeChanged();
+}
+
+void CapsuleCollider2D::Describe(ShapeList& out, Vec2 scale) const {
+    const Vec2 size = glm::abs(size_ * scale);
+    const bool vertical = direction_ == CapsuleDirection2D::Vertical;
+    const float cross = vertical ? size.x : size.y;
+    const float length = vertical ? size.y : size.x;
+    if (cross < kMinExtent) return;
+    const float radius = cross * 0.5f;
+    AddCapsule(out, Offset() * scale, vertical ? Vec2(0.0f, 1.0f) : Vec2(1.0f, 0.0f),
+               std::max(0.0f, length - cross) * 0.5f, radius);
+}
+
+// ---- Edge -----------------------------------------------------------------------------------
+
+EdgeCollider2D::EdgeCollider2D(std::vector<Vec2> points, float thickness)
+    : points_(std::move(points)), thickness_(thickness) {
+    assert(points_.size() >= 2 && std::all_of(points_.begin(), points_.end(), Finite) && "edge points");
+    assert(ValidSize(thickness) && "edge thickness");
+}
+
+bool EdgeCollider2D::SetPoints(std::vector<Vec2> points) {
+    if (points.size() < 2 || !std::all_of(points.begin(), points.end(), Finite)) {
+        Refuse("edge points (two or more finite ones are needed)");
+        return false;
+    }
+    points_ = std::move(points);
+    ShapeChanged();
+    return true;
+}
+
+bool EdgeCollider2D::SetThickness(float thickness) {
+    if (!CheckSize(thickness, "edge thickness")) return false;
+    thickness_ = thickness;
+    ShapeChanged();
+    return true;
+}
+
+void EdgeCollider2D::Describe(ShapeList& out, Vec2 scale) const {
+    const float radius = thickness_ * RadiusScale(scale);
+    for (std::size_t i = 0; i + 1 < points_.size(); ++i) {
+        const Vec2 a = (points_[i] + Offset()) * scale;
+        const Vec2 b = (points_[i + 1] + Offset()) * scale;
+        if (glm::length(b - a) < kMinExtent) continue;
+        b2EdgeShape edge;
+        edge.SetTwoSided(ToB2(a), ToB2(b));
+        // Set before the fixture is made, the radius thickens the edge on both sides.
+        edge.m_radius = radius;
+        out.edges.push_back(edge);
+    }
+}
+
+// ---- Polygon --------------------------------------------------------------------------------
+
+PolygonCollider2D::PolygonCollider2D(std::vector<Vec2> points) : points_(std::move(points)) {
+    assert(std::all_of(points_.begin(), points_.end(), Finite) && UsablePolygon(ConvexHull(points_)) &&
+           "polygon points");
+}
+
+bool PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
+    if (!std::all_of(points.begin(), points.end(), Finite) || !UsablePolygon(ConvexHull(points))) {
+        Refuse("polygon points (a convex hull of 3 to 8 corners with an area is needed)");
+        return false;
+    }
+    points_ = std::move(points);
+    ShapeChanged();
+    return true;
+}
+
+void PolygonCollider2D::Describe(ShapeList& out, Vec2 scale) const {
+    std::vector<Vec2> placed;
+    placed.reserve(points_.size());
+    for (const Vec2 p : points_) placed.push_back((p + Offset()) * scale);
+    const std::vector<Vec2> hull = ConvexHull(std::move(placed));
+    if (!UsablePolygon(hull)) return;  // scaled too small or flat
+    std::vector<b2Vec2> corners;
+    for (const Vec2 p : hull) corners.push_back(ToB2(p));
+    b2PolygonShape polygon;
+    polygon.Set(corners.data(), static_cast<int32>(corners.size()));
+    out.polygons.push_back(polygon);
+}
+
+}  // namespace ruvo

@@ -1,0 +1,177 @@
+// Private to platform/physics (never included by game code): the Box2D world behind the physics
+// components, the bodies made for objects, the book of touching object pairs that turns raw
+// contacts into enter, stay and exit reports, and the 3D trigger volumes.
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/GameObject.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/Trigger3D.h"
+
+namespace ruvo::physics_detail {
+
+/// Below this a shape has no size (Box2D's linear slop, the smallest length it resolves).
+inline constexpr float kMinExtent = b2_linearSlop;
+/// Mass given to transform-driven bodies, so that a simulated body bounces off them as off a
+/// wall (they are dynamic in Box2D: it makes contacts only when one side is dynamic).
+inline constexpr float kHeavyMass = 1.0e6f;
+
+/// The shapes of one collider in its body's frame, already scaled.
+struct ShapeList {
+    std::vector<b2CircleShape> circles;
+    std::vector<b2PolygonShape> polygons;
+    std::vector<b2EdgeShape> edges;
+};
+
+/// An object's place in the plane: world x and y, and the turn of its x axis in radians.
+struct Pose {
+    float x = 0.0f, y = 0.0f, angle = 0.0f;
+    friend bool operator==(const Pose&, const Pose&) = default;
+};
+Pose ReadPose(const Transform& transform);
+Vec2 PlaneScale(const Transform& transform);
+
+struct ColliderFixtures {
+    Collider2D* collider;
+    std::vector<b2Fixture*> fixtures;
+};
+
+/// The one Box2D body of an object that has colliders or a Rigidbody2D in the world.
+struct Body {
+    GameObject* object = nullptr;
+    b2Body* body = nullptr;
+    Rigidbody2D* rigidbody = nullptr;  // none: transform-driven
+    std::vector<ColliderFixtures> colliders;
+    Vec2 scale{1.0f};       // the world scale the shapes were built for
+    Pose synced;            // simulated: the transform's place when last synced either way
+    float bodyAngle = 0.0f; // simulated: the body's angle then
+    bool simulatedApplied = false;
+    bool shapesDirty = false;
+    bool badPoseLogged = false;
+    std::size_t index = 0;  // in World::bodies_
+
+    bool Simulated() const { return rigidbody && rigidbody->IsSimulated(); }
+};
+
+enum class Report { Enter, Stay, Exit };
+
+/// Two objects touching through one kind of contact (trigger or solid): the number of shape
+/// pairs touching, and to which side an enter has been reported.
+struct Pair {
+    struct Key {
+        int lo, hi;
+        bool trigger;
+        auto operator<=>(const Key&) const = default;
+    };
+    Key key;
+    GameObject* object[2];
+    std::shared_ptr<const Lifeline> life[2];
+    int touching = 0;
+    bool open = true;
+    bool listedUntouched = false;
+    bool told[2] = {false, false};
+};
+
+/// Counts touching shape pairs per object pair and queues the reports. A pair is entered when
+/// its first shape pair begins; it ends only at a dispatch point that finds nothing touching, so
+/// shapes swapped within a step (a capsule's parts, a rebuilt shape) never exit and re-enter.
+class ContactBook {
+public:
+    /// One more (+1) or one fewer (−1) shape pair touching between `a` and `b`.
+    void Touch(GameObject& a, GameObject& b, bool trigger, int delta);
+    /// Ends the pairs that nothing touches any longer (with `doomedOnly`, just those with a side
+    /// that is doomed or dead) and queues their exits.
+    void EndUntouched(bool doomedOnly);
+    /// Queues a stay for every pair touching through a trigger.
+    void QueueStays();
+    /// Delivers what is queued; reports queued meanwhile wait for the next call.
+    void Deliver();
+
+private:
+    void Deliver(Report report, Pair& pair);
+
+    std::map<Pair::Key, std::shared_ptr<Pair>> pairs_;
+    std::vector<std::shared_ptr<Pair>> untouched_;
+    std::vector<std::pair<Report, std::shared_ptr<Pair>>> queue_;
+};
+
+/// The 3D trigger volumes and which of them overlapped at the last step.
+class Volumes {
+public:
+    void Add(Trigger3D& volume) { volumes_.push_back(&volume); }
+    void Remove(Trigger3D& volume, ContactBook& book);
+    void RemoveObject(const GameObject& object, ContactBook& book);
+    /// Tests every pair of volumes and tells the book which began and ended overlapping.
+    void Update(ContactBook& book);
+
+private:
+    struct Overlap {
+        int lo, hi;
+        Trigger3D* a;
+        Trigger3D* b;
+    };
+    std::vector<Trigger3D*> volumes_;
+    std::vector<Overlap> overlaps_;  // sorted by (lo, hi) volume ids
+};
+
+class World final : public b2ContactListener, public b2ContactFilter {
+public:
+    explicit World(Engine& engine);
+    ~World() override;
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    void Attach(Collider2D& collider);
+    void Detach(Collider2D& collider);
+    void ShapeChanged(Collider2D& collider);
+    void Attach(Rigidbody2D& rigidbody);
+    void Detach(Rigidbody2D& rigidbody);
+    void ModeChanged(Rigidbody2D& rigidbody);
+    /// Mass, gravity scale and the like; a new material rebuilds the colliders at the next sync.
+    void SettingsChanged(Rigidbody2D& rigidbody, bool material);
+    void Attach(Trigger3D& volume);
+    void Detach(Trigger3D& volume);
+    void ObjectDoomed(GameObject& object);
+
+    /// The body of a Rigidbody2D in the world, or nullptr.
+    b2Body* BodyOf(const Rigidbody2D& rigidbody) const;
+
+    void Step(float seconds);
+    void BeforeFree();
+    /// Puts transform changes into the bodies and rebuilds shapes whose scale changed.
+    void Sync();
+    std::vector<Collider2D*> OverlapBox(Vec2 center, Vec2 size, float angleDegrees, std::uint16_t mask);
+
+    Engine& engine;
+    b2World world{b2Vec2(0.0f, -9.81f)};
+
+private:
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void Touch(b2Contact& contact, int delta);
+
+    Body* Find(const GameObject& object) const;
+    Body& BodyFor(GameObject& object);
+    void RemoveIfEmpty(Body& body);
+    void RemoveBody(Body& body);
+    void Build(Body& body, ColliderFixtures& slot);
+    void Unbuild(Body& body, ColliderFixtures& slot);
+    void Rebuild(Body& body);
+    void ApplySettings(Body& body);
+    void WriteBack(Body& body);
+
+    std::vector<std::unique_ptr<Body>> bodies_;
+    std::unordered_map<int, Body*> byObject_;  // by instance id; looked up, never iterated
+    ContactBook book_;
+    Volumes volumes_;
+};
+
+}  // namespace ruvo::physics_detail

@@ -1,0 +1,116 @@
+// Rigidbody2D: the settings of an object's body, and its velocities while it is simulated.
+#include "platform/physics/Rigidbody2D.h"
+
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace ruvo {
+
+namespace {
+
+bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+}  // namespace
+
+Rigidbody2D::~Rigidbody2D() {
+    if (world_) world_->Detach(*this);
+}
+
+void Rigidbody2D::OnEnable() { Physics::Of(engine()).world_->Attach(*this); }
+
+void Rigidbody2D::OnDisable() {
+    if (world_) world_->Detach(*this);
+}
+
+void Rigidbody2D::Refuse(const char* what) const {
+    engine().log().Warning("physics: '{}': Rigidbody2D {} refused", Name(), what);
+}
+
+void Rigidbody2D::SettingsChanged() {
+    if (world_) world_->SettingsChanged(*this, false);
+}
+
+void Rigidbody2D::SetMode(BodyMode mode) {
+    if (mode_ == mode) return;
+    mode_ = mode;
+    if (world_) world_->ModeChanged(*this);
+}
+
+Vec2 Rigidbody2D::Velocity() const {
+    if (!IsSimulated() || !world_) return velocity_;
+    const b2Body* body = world_->BodyOf(*this);
+    if (!body) return velocity_;
+    const b2Vec2 v = body->GetLinearVelocity();
+    return {v.x, v.y};
+}
+
+void Rigidbody2D::SetVelocity(Vec2 velocity) {
+    if (!Finite(velocity)) return Refuse("non-finite velocity");
+    velocity_ = velocity;
+    if (b2Body* body = IsSimulated() && world_ ? world_->BodyOf(*this) : nullptr)
+        body->SetLinearVelocity({velocity.x, velocity.y});
+}
+
+float Rigidbody2D::AngularVelocity() const {
+    if (!IsSimulated() || !world_) return angularVelocity_;
+    const b2Body* body = world_->BodyOf(*this);
+    return body ? body->GetAngularVelocity() * math::kRadToDeg : angularVelocity_;
+}
+
+void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    if (!std::isfinite(degreesPerSecond)) return Refuse("non-finite angular velocity");
+    angularVelocity_ = degreesPerSecond;
+    if (b2Body* body = IsSimulated() && world_ ? world_->BodyOf(*this) : nullptr)
+        body->SetAngularVelocity(degreesPerSecond * math::kDegToRad);
+}
+
+void Rigidbody2D::AddForce(Vec2 force) {
+    if (!Finite(force)) return Refuse("non-finite force");
+    if (b2Body* body = IsSimulated() && world_ ? world_->BodyOf(*this) : nullptr)
+        body->ApplyForceToCenter({force.x, force.y}, true);
+}
+
+void Rigidbody2D::AddImpulse(Vec2 impulse) {
+    if (!Finite(impulse)) return Refuse("non-finite impulse");
+    if (b2Body* body = IsSimulated() && world_ ? world_->BodyOf(*this) : nullptr)
+        body->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
+}
+
+bool Rigidbody2D::SetGravityScale(float scale) {
+    if (!std::isfinite(scale)) return Refuse("non-finite gravity scale"), false;
+    gravityScale_ = scale;
+    SettingsChanged();
+    return true;
+}
+
+bool Rigidbody2D::SetMass(float mass) {
+    if (!(std::isfinite(mass) && mass > 0.0f)) return Refuse("mass (it must be positive)"), false;
+    mass_ = mass;
+    SettingsChanged();
+    return true;
+}
+
+bool Rigidbody2D::SetLinearDamping(float damping) {
+    if (!(std::isfinite(damping) && damping >= 0.0f)) return Refuse("damping"), false;
+    linearDamping_ = damping;
+    SettingsChanged();
+    return true;
+}
+
+void Rigidbody2D::SetFreezeRotation(bool freeze) {
+    freezeRotation_ = freeze;
+    SettingsChanged();
+}
+
+bool Rigidbody2D::SetMaterial(PhysicsMaterial2D material) {
+    if (!(std::isfinite(material.friction) && material.friction >= 0.0f && material.bounciness >= 0.0f &&
+          material.bounciness <= 1.0f))
+        return Refuse("material"), false;
+    material_ = material;
+    if (world_) world_->SettingsChanged(*this, true);
+    return true;
+}
+
+}  // namespace ruvo
