@@ -12,7 +12,8 @@
 //   OnDestroy    at the end of the frame it was destroyed in, if it ever woke
 //
 //   OnTriggerEnter/Stay/Exit, OnCollisionEnter: physics reports after each physics step, with
-//   the other object.
+//   the other object; an exit for a destroyed object comes at the end of its frame, before its
+//   OnDisable (see platform/physics/Physics.h).
 //
 // A hook that throws is logged and the frame goes on. Hooks are never called on an object that
 // is doomed (Destroy was asked for), nor before Start for the per-step ones.
