@@ -186,7 +186,7 @@ private:
     Time time_;
     Random random_;
     Screen screen_;
-    std::vector<std::unique_ptr<FixedStepSystem>> systems_;
+    std::vector<std::unique_ptr<FixedStepSystem>> systems_;  // before the scenes: outlive the components
     std::unique_ptr<FrameRenderer> renderer_;
     std::map<std::string, SceneBuilder, std::less<>> scenes_;
     std::unique_ptr<Scene> persistent_;

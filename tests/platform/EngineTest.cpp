@@ -196,6 +196,30 @@ TEST_F(FrameLoop, EveryDoomedObjectHearsOnDestroyBeforeAnyIsFreed) {
     EXPECT_FALSE(secondRef);
 }
 
+TEST_F(FrameLoop, SystemsHearOfADoomedTreeAtOnceAndAgainBeforeItIsFreed) {
+    struct Watcher : FixedStepSystem {
+        explicit Watcher(Trace& t) : trace(t) {}
+        Trace& trace;
+        void Step(double) override {}
+        void ObjectDoomed(GameObject& o) override { trace.push_back("doomed " + o.Name()); }
+        void BeforeFree() override { trace.push_back("before free"); }
+    };
+    engine.AddSystem(std::make_unique<Watcher>(trace));
+    Probe& parent = AddProbe(engine, trace, "parent");
+    Probe& child = AddProbe(engine, trace, "child", &parent.transform());
+    child.onDestroy = [&](Probe&) { engine.Destroy(engine.CreateObject("late")); };
+    parent.onUpdate = [&](Probe& p) {
+        engine.Destroy(p.gameObject());
+        p.Note("asked");
+    };
+    trace.clear();
+    engine.Frame(0.01);
+    EXPECT_EQ(trace, (Trace{"parent.Start", "child.Start", "parent.Update", "doomed parent", "doomed child", "parent.asked", "before free",
+                            "parent.OnDisable", "child.OnDisable", "parent.OnDestroy", "child.OnDestroy",
+                            "doomed late", "before free", "before free"}))
+        << "once per object of the tree, from Destroy itself; before each round of freeing and once more";
+}
+
 TEST_F(FrameLoop, AnObjectDestroyedInOnDestroyIsFreedInTheSameFrame) {
     Probe& first = AddProbe(engine, trace, "first");
     Probe& chained = AddProbe(engine, trace, "chained");
