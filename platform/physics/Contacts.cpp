@@ -93,8 +93,12 @@ void ContactBook::QueueStays() {
 }
 
 void ContactBook::Deliver() {
-    const auto batch = std::exchange(queue_, {});
+    // The queue starts again on the storage of an earlier batch: no allocation per step.
+    auto batch = std::exchange(queue_, std::move(spare_));
+    queue_.clear();
     for (const auto& [report, pair] : batch) Deliver(report, *pair);
+    batch.clear();
+    if (batch.capacity() > spare_.capacity()) spare_ = std::move(batch);
 }
 
 void ContactBook::Deliver(Report report, Pair& pair) {

@@ -35,7 +35,13 @@ struct Pose {
     float x = 0.0f, y = 0.0f, angle = 0.0f;
     friend bool operator==(const Pose&, const Pose&) = default;
 };
-Pose ReadPose(const Transform& transform);
+/// The last world rotation whose plane angle was worked out, and that angle: most objects do not
+/// turn between steps, and the quaternion turn and atan2 were most of the cost of a sync.
+struct AngleMemo {
+    Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    float angle = 0.0f;
+};
+Pose ReadPose(const Transform& transform, AngleMemo& memo);
 Vec2 PlaneScale(const Transform& transform);
 
 struct ColliderFixtures {
@@ -52,6 +58,7 @@ struct Body {
     Vec2 scale{1.0f};       // the world scale the shapes were built for
     Pose synced;            // simulated: the transform's place when last synced either way
     float bodyAngle = 0.0f; // simulated: the body's angle then
+    AngleMemo angleRead;    // the transform's world rotation at the last read
     bool simulatedApplied = false;
     bool shapesDirty = false;
     bool badPoseLogged = false;
@@ -100,6 +107,7 @@ private:
     std::map<Pair::Key, std::shared_ptr<Pair>> pairs_;
     std::vector<std::shared_ptr<Pair>> untouched_;
     std::vector<std::pair<Report, std::shared_ptr<Pair>>> queue_;
+    std::vector<std::pair<Report, std::shared_ptr<Pair>>> spare_;  // a delivered batch's storage, reused
 };
 
 /// The 3D trigger volumes and which of them overlapped at the last step.

@@ -1,6 +1,7 @@
 // The world: bodies for objects, their fixtures, the per-step sync and write-back, and queries.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -27,15 +28,22 @@ PhysicsMaterial2D MaterialFor(const Collider2D& collider, const Rigidbody2D* rig
 
 }  // namespace
 
-Pose ReadPose(const Transform& transform) {
-    const Vec3 position = transform.Position();
-    const Vec3 right = math::Rotate(transform.Rotation(), Vec3(1.0f, 0.0f, 0.0f));
-    const float angle = right.x == 0.0f && right.y == 0.0f ? 0.0f : std::atan2(right.y, right.x);
-    return {position.x, position.y, angle};
+Pose ReadPose(const Transform& transform, AngleMemo& memo) {
+    // A root object's world place is its local one: no walk up a parent chain.
+    const bool root = transform.Parent() == nullptr;
+    const Vec3 position = root ? transform.LocalPosition() : transform.Position();
+    const Quat rotation = root ? transform.LocalRotation() : transform.Rotation();
+    // Compared bit for bit, so the angle is exactly what working it out again would give.
+    if (std::memcmp(&rotation, &memo.rotation, sizeof rotation) != 0) {
+        const Vec3 right = math::Rotate(rotation, Vec3(1.0f, 0.0f, 0.0f));
+        memo.angle = right.x == 0.0f && right.y == 0.0f ? 0.0f : std::atan2(right.y, right.x);
+        memo.rotation = rotation;
+    }
+    return {position.x, position.y, memo.angle};
 }
 
 Vec2 PlaneScale(const Transform& transform) {
-    const Vec3 scale = transform.LossyScale();
+    const Vec3 scale = transform.Parent() ? transform.LossyScale() : transform.LocalScale();
     return {scale.x, scale.y};
 }
 
@@ -66,7 +74,7 @@ Body& World::BodyFor(GameObject& object) {
     body.object = &object;
     body.index = bodies_.size();
     body.scale = PlaneScale(object.transform());
-    Pose pose = ReadPose(object.transform());
+    Pose pose = ReadPose(object.transform(), body.angleRead);
     if (!Finite(pose)) pose = {};
     body.synced = pose;
     body.bodyAngle = pose.angle;
@@ -224,7 +232,7 @@ void World::Attach(Rigidbody2D& rigidbody) {
     rigidbody.world_ = this;
     body.rigidbody = &rigidbody;
     if (rigidbody.IsSimulated()) {
-        const Pose pose = ReadPose(body.object->transform());
+        const Pose pose = ReadPose(body.object->transform(), body.angleRead);
         if (Finite(pose)) {
             body.body->SetTransform({pose.x, pose.y}, pose.angle);
             body.synced = pose;
@@ -262,7 +270,7 @@ void World::ModeChanged(Rigidbody2D& rigidbody) {
     b2Body& b = *body->body;
     if (rigidbody.IsSimulated()) {
         // From the transform's place, with the velocity kept meanwhile.
-        const Pose pose = ReadPose(body->object->transform());
+        const Pose pose = ReadPose(body->object->transform(), body->angleRead);
         if (Finite(pose)) {
             b.SetTransform({pose.x, pose.y}, pose.angle);
             body->synced = pose;
@@ -318,7 +326,7 @@ void World::Sync() {
         Body& body = *bodies_[i];
         const Transform& transform = body.object->transform();
         if (body.shapesDirty || PlaneScale(transform) != body.scale) Rebuild(body);
-        const Pose pose = ReadPose(transform);
+        const Pose pose = ReadPose(transform, body.angleRead);
         if (!Finite(pose)) {
             if (!body.badPoseLogged)
                 engine.log().Warning("physics: '{}' has a non-finite place; its body stays where it was",
@@ -359,7 +367,7 @@ void World::WriteBack(Body& body) {
         transform.SetRotation(turn * transform.Rotation());
     }
     // Read back what the transform holds, so the next sync sees a change only if the game made one.
-    body.synced = ReadPose(transform);
+    body.synced = ReadPose(transform, body.angleRead);
     body.bodyAngle = angle;
 }
 
