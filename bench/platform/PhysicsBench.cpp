@@ -78,6 +78,8 @@ BENCHMARK(PhysicsStepThroughThePlatform)->Arg(60)->Arg(200)->Unit(benchmark::kMi
 
 // The same bodies straight on Box2D, set up as one would by hand: static walls, a bullet ball,
 // dynamic gravity-free player and item sensors moved by SetTransform, a listener that counts.
+// It does less than a game needs: no transform is read or written, no object pair is counted,
+// no stay or enter/exit report is made.
 void PhysicsStepOnBareBox2D(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     struct Counter final : b2ContactListener {
