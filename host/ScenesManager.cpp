@@ -26,8 +26,9 @@ void ScenesManager::LoadGame(std::string_view gameName) {
     // listener stays registered when the type is refused, as the next call would register it.
     engine().OnSceneLoaded.Subscribe(this, &ScenesManager::SceneManager_OnSceneLoaded);
     const std::optional<std::string_view> sceneName = GameType::GetSceneName(gameName);
-    if (!sceneName) throw std::runtime_error("Failed to get a valid sceneName");
-    engine().LoadScene(*sceneName);
+    // A scene the engine does not know (an engine set up without all the games) is no valid
+    // scene either.
+    if (!sceneName || !engine().LoadScene(*sceneName)) throw std::runtime_error("Failed to get a valid sceneName");
 }
 
 void ScenesManager::SceneManager_OnSceneLoaded(Scene& scene) {

@@ -143,7 +143,9 @@ CallResult Engine::Call(std::string_view object, std::string_view method,
 void Engine::DrainQueue() {
     if (draining_) return;
     draining_ = true;
-    while (!queued_.empty()) {
+    // Only the calls queued so far: a host that answers every message with a call that sends
+    // again would otherwise never get its frame back. Later ones run after the next call or frame.
+    for (std::size_t n = queued_.size(); n > 0 && !queued_.empty(); --n) {
         QueuedCall call = std::move(queued_.front());
         queued_.pop_front();
         const CallResult result = Call(call.object, call.method, call.argument);

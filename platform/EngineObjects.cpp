@@ -126,13 +126,22 @@ void Engine::Destroy(GameObject& object) {
 }
 
 void Engine::SystemsBeforeFree() {
-    for (std::size_t i = 0; i < systems_.size(); ++i) {
-        try {
-            systems_[i]->BeforeFree();
-        } catch (...) {
-            log_.Error("fixed-step system failed: {}", CurrentExceptionText());
+    // What the systems report here (physics exits) may destroy more objects, whose partners must
+    // hear of them too before anything is freed: repeat while that happens, a bounded number of
+    // rounds.
+    constexpr int kRounds = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::size_t doomed = doomed_.size();
+        for (std::size_t i = 0; i < systems_.size(); ++i) {
+            try {
+                systems_[i]->BeforeFree();
+            } catch (...) {
+                log_.Error("fixed-step system failed: {}", CurrentExceptionText());
+            }
         }
+        if (doomed_.size() == doomed) return;
     }
+    log_.Warning("objects kept being destroyed while their partners were told; the rest go untold");
 }
 
 void Engine::DestroyDoomed() {

@@ -78,12 +78,12 @@ constexpr std::string_view kFloat = "a number within the float range";
 }  // namespace
 
 JsonObjectReader::JsonObjectReader(std::string_view text) {
+    while (!text.empty() && text.back() == '\0') {
+        text.remove_suffix(1);
+    }
     if (text.size() > kMaxBytes) {
         throw MalformedInput(
             fmt::format("JSON text of {} bytes is over the limit of {}", text.size(), kMaxBytes));
-    }
-    while (!text.empty() && text.back() == '\0') {
-        text.remove_suffix(1);
     }
     // nlohmann takes a NUL outside a string for the end of the input and ignores what follows;
     // raw NUL is never part of JSON text.

@@ -28,6 +28,9 @@ std::optional<float> ReadNumber(std::string_view text) {
     while (!text.empty() && text.back() == '\0') {
         text.remove_suffix(1);
     }
+    // No real number needs more; the bound keeps the copy small and the exponent arithmetic exact.
+    constexpr std::size_t kMaxLength = 1024;
+    if (text.size() > kMaxLength) return std::nullopt;
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n && IsWhite(text[i])) ++i;

@@ -13,8 +13,9 @@ namespace ruvo {
 /// Reads a decimal number by the module's "en-US" rules (never the process locale): [ws][sign]
 /// [digits[,digits…]][.[digits]][(e|E)[sign]digits][ws], read as a double, narrowed to a float.
 /// White space is U+0009–U+000D and U+0020; "," is a group separator, skipped, allowed only after
-/// a digit and before the point; trailing NUL characters are ignored. nullopt when malformed or
-/// when the float is not finite (NaN, Infinity, 1e39); 1e-400 is 0.
+/// a digit and before the point; trailing NUL characters are ignored. nullopt when malformed,
+/// longer than 1024 characters, or when the float is not finite (NaN, Infinity, 1e39); 1e-400
+/// is 0.
 std::optional<float> ReadNumber(std::string_view text);
 
 /// The shortest text that reads back as the same float, with ".0" added when it has neither a

@@ -6,9 +6,13 @@
 
 namespace ruvo {
 
+// Finite fields can still give an infinite derived value (3e38 + 3e38); such a record is refused
+// like any other number out of range, so no infinity reaches the games' timing and targets.
+
 void ActivitySetConfig::Read(const JsonObjectReader& json) {
     json.Read("target", target);
     json.Read("errorMargin", errorMargin);
+    if (!std::isfinite(Margin())) throw MalformedInput("setConfigs: target × errorMargin is beyond the float range");
 }
 
 void TempoTrainingConfig::Read(const JsonObjectReader& json) {
@@ -16,6 +20,8 @@ void TempoTrainingConfig::Read(const JsonObjectReader& json) {
     json.Read("hold", hold);
     json.Read("eccentric", eccentric);
     json.Read("pause", pause);
+    if (!std::isfinite(FullDuration()))
+        throw MalformedInput("tempoTrainingConfig: the phases add up beyond the float range");
 }
 
 int GameConfig::TargetReps() const { return TruncateToInt(std::floor(targetReps)); }

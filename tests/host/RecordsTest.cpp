@@ -62,6 +62,8 @@ TEST(GameConfig, ABadMemberAnywhereMakesTheWholeTextMalformed) {
              R"({"tempoTrainingConfig": {"hold": true}})",    // inside a nested record
              R"({"setErrorMargins": [0.1, null]})",
              R"({"trainingType": 3})",
+             R"({"tempoTrainingConfig": {"concentric": 3e38, "hold": 3e38}})",  // finite phases, infinite sum
+             R"({"setConfigs": [{"target": 1e38, "errorMargin": 10}]})",       // finite fields, infinite margin
              "[]", "30", "", "not json", R"({"durationSec": 30,})",
          })
         EXPECT_THROW(ReadJsonRecord<GameConfig>(text), MalformedInput) << text;

@@ -91,6 +91,16 @@ TEST_F(HostCalls, ACallMadeDuringAFrameRunsWhenTheFrameIsOver) {
     EXPECT_EQ(greeter.heard, (std::vector<std::string>{"mid-frame"}));
 }
 
+TEST_F(HostCalls, AHostThatAnswersEveryMessageWithAnotherSendingCallStillGetsEachCallBack) {
+    bridge->onSend = [&](std::string_view) { engine.Call("Greeter", "ping"); };
+    engine.Call("Greeter", "ping");
+    EXPECT_EQ(bridge->sent.size(), 2u) << "the first answer runs at once; its own answer waits";
+    engine.Frame(0.02);
+    EXPECT_EQ(bridge->sent.size(), 3u) << "the waiting call runs when the next frame is over";
+    engine.Call("Greeter", "hello", "next");
+    EXPECT_EQ(bridge->sent.size(), 4u);
+}
+
 TEST_F(HostCalls, AFrameAskedForFromInsideTheBridgeIsRefused) {
     bridge->onSend = [&](std::string_view) { engine.Frame(0.02); };
     engine.Call("Greeter", "ping");

@@ -220,8 +220,8 @@ TEST(JsonObjectReader, RefusesTextLongerThanTheSizeLimit) {
     EXPECT_NO_THROW(JsonObjectReader{atLimit});
     const std::string overLimit = head + std::string(JsonObjectReader::kMaxBytes - head.size() - tail.size() + 1, 'x') + tail;
     EXPECT_THROW(JsonObjectReader{overLimit}, MalformedInput);
-    // The limit is on the text as given, trailing NULs included.
-    EXPECT_THROW(JsonObjectReader{atLimit + '\0'}, MalformedInput);
+    // Trailing NULs, a C buffer's terminator, do not count.
+    EXPECT_NO_THROW(JsonObjectReader{atLimit + '\0'});
 }
 
 // The root object and `depth - 1` objects or arrays nested in it.

@@ -71,6 +71,10 @@ TEST(ReadNumber, ReadsTheEnUsGrammarAndRefusesEverythingElse) {
         {"0." + Repeat('0', 400) + "1e405", 1e4f},
         {"1e-99999999999999999999", 0.0f}, {"1e99999999999999999999", std::nullopt},
         {"0e99999999999999999999", 0.0f},
+        // Length: 1024 characters are read, one more is refused (trailing NULs do not count).
+        {Repeat('0', 1023) + "7", 7.0f}, {Repeat('0', 1024) + "7", std::nullopt},
+        {"7" + Repeat('\0', 2000), 7.0f},
+        {"0." + Repeat('0', 20000) + "1e99999999", std::nullopt},
     };
     for (const Case& c : cases) {
         const std::optional<float> read = ReadNumber(c.text);

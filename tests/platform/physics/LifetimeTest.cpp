@@ -121,6 +121,22 @@ TEST_F(PhysicsTest, ACallbackDestroyingTheOtherEndsItsReportsAndGivesOneExitAtTh
                             "player: exit " + second}));
 }
 
+TEST_F(PhysicsTest, AnObjectDestroyedByAnEndOfFrameExitStillGivesItsPartnersTheirExit) {
+    GameObject& a = Make("a", {0.0f, 0.0f});
+    GameObject& d = Make("d", {0.5f, 0.0f});
+    GameObject& y = Make("y", {10.0f, 0.0f});
+    GameObject& z = Make("z", {10.5f, 0.0f});
+    for (GameObject* o : {&a, &d, &y, &z}) o->AddComponent<BoxCollider2D>().SetTrigger(true);
+    Steps(1);
+    Recorder(a).onExit = [&](Contacts&, GameObject& other) {
+        if (other.Name() == "d") engine.Destroy(y);
+    };
+    engine.Destroy(d);
+    engine.Frame(0.0);  // no fixed step: d's exits are told at the end of the frame
+    EXPECT_EQ(Recorder(a).exits, 1);
+    EXPECT_EQ(Recorder(z).exits, 1) << "y, destroyed while d's exits were told, left z too";
+}
+
 TEST_F(PhysicsTest, ObjectsCreatedInACallbackJoinTheWorldForTheNextStep) {
     GameObject& spawner = Make("spawner", {0.0f, 0.0f});
     spawner.AddComponent<BoxCollider2D>(Vec2(4.0f)).SetTrigger(true);
