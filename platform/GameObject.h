@@ -52,6 +52,13 @@ public:
             if (auto* found = dynamic_cast<T*>(c.get())) return found;
         return nullptr;
     }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> all;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) all.push_back(t);
+        return all;
+    }
     /// This object first, then its descendants depth first; inactive ones only on request.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) {

@@ -5,7 +5,8 @@
 //
 // Every size is in the object's local units and follows its world scale (LossyScale x and y;
 // radii take the larger of the two); a change of world scale rebuilds the shapes at the next
-// sync. A collider scaled below 0.005 units in some direction has no shape. Parameter changes
+// sync. A collider scaled below 0.005 units in some direction, or reaching beyond 1e6 units (a
+// non-finite scale included), has no shape. Parameter changes
 // take effect at the next sync (the next fixed step, or the next query). Constructor arguments
 // must be valid (asserted); the setters refuse bad values with a log line.
 #pragma once

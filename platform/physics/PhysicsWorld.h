@@ -19,6 +19,9 @@ namespace ruvo::physics_detail {
 
 /// Below this a shape has no size (Box2D's linear slop, the smallest length it resolves).
 inline constexpr float kMinExtent = b2_linearSlop;
+/// Coordinates and sizes beyond this give no shape: Box2D's mass and broad-phase arithmetic would
+/// overflow (and abort on its own checks) long before a float does.
+inline constexpr float kMaxExtent = 1e6f;
 /// Mass given to transform-driven bodies, so that a simulated body bounces off them as off a
 /// wall (they are dynamic in Box2D: it makes contacts only when one side is dynamic).
 inline constexpr float kHeavyMass = 1.0e6f;

@@ -1,7 +1,8 @@
 // Rigidbody2D: makes its object's colliders one body that is either simulated (the physics step
 // moves it and writes its place back into the transform: a ball in play) or transform-driven
 // (the game moves the transform and the body follows: a paddle, an item, a ball resting on the
-// board). It can switch at any time; colliders on child objects are bodies of their own.
+// board). It can switch at any time; colliders on child objects are bodies of their own. A second
+// Rigidbody2D on one object is ignored until the first is disabled.
 //
 // Which pairs report (an object with colliders and no enabled Rigidbody2D is transform-driven):
 //

@@ -134,5 +134,18 @@ TEST_F(PhysicsTest, ADisabledRigidbodyLeavesItsCollidersTransformDriven) {
     EXPECT_EQ(Recorder(crate).enters, 1) << "its collider still reports";
 }
 
+TEST_F(PhysicsTest, ASecondRigidbodyTakesOverWhenTheFirstIsDisabled) {
+    physics.SetGravity({0.0f, -10.0f});
+    GameObject& crate = Make("crate", {0.0f, 0.0f});
+    crate.AddComponent<BoxCollider2D>();
+    auto& first = crate.AddComponent<Rigidbody2D>(BodyMode::TransformDriven);
+    crate.AddComponent<Rigidbody2D>(BodyMode::Simulated);  // ignored while the first one is there
+    Steps(10);
+    EXPECT_EQ(At(crate).y, 0.0f);
+    first.SetEnabled(false);
+    Steps(10);
+    EXPECT_LT(At(crate).y, 0.0f) << "the second one, simulated, lets it fall";
+}
+
 }  // namespace
 }  // namespace ruvo::testing

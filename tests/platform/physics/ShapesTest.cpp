@@ -1,4 +1,7 @@
 // Shapes: their size under world scale, the box overlap query, and refused parameters.
+#include <cmath>
+#include <limits>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -78,6 +81,52 @@ TEST_F(PhysicsTest, ChangingTheScaleRebuildsTheShapes) {
     zone.transform().SetLocalScale({1.0f, 1.0f, 1.0f});
     Steps(1);
     EXPECT_EQ(Recorder(zone).exits, 1);
+}
+
+TEST_F(PhysicsTest, AScaleBeyondWhatTheWorldCanHoldGivesNoShapeUntilItIsSaneAgain) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const Vec3 absurd[] = {{inf, 1.0f, 1.0f}, {std::nanf(""), 1.0f, 1.0f}, {1e20f, 1e20f, 1.0f}};
+    GameObject& parent = engine.CreateObject("parent");
+    GameObject& holder = Make("holder", {0.0f, 0.0f}, &parent.transform());
+    holder.AddComponent<BoxCollider2D>();
+    holder.AddComponent<CircleCollider2D>(0.5f);
+    holder.AddComponent<CapsuleCollider2D>();
+    holder.AddComponent<EdgeCollider2D>();
+    holder.AddComponent<PolygonCollider2D>();
+    for (const Vec3& scale : absurd) {
+        SCOPED_TRACE(::testing::Message() << "scale " << scale.x << " × " << scale.y);
+        holder.transform().SetLocalScale(scale);
+        parent.transform().SetLocalScale(scale.x == 1e20f ? scale : Vec3(1.0f));  // 1e20 × 1e20 overflows
+        Steps(2);
+        EXPECT_TRUE(physics.OverlapBox({0.0f, 0.0f}, {0.2f, 0.2f}).empty());
+        holder.transform().SetLocalScale(Vec3(1.0f));
+        parent.transform().SetLocalScale(Vec3(1.0f));
+        Steps(1);
+        EXPECT_EQ(physics.OverlapBox({0.0f, 0.0f}, {0.2f, 0.2f}).size(), 5u);
+    }
+    // A collider joining under an overflowing scale, outside any step.
+    parent.transform().SetLocalScale({1e20f, 1e20f, 1.0f});
+    Make("late", {0.0f, 0.0f}, &holder.transform()).AddComponent<BoxCollider2D>(Vec2(2.0f));
+    Steps(1);
+}
+
+TEST_F(PhysicsTest, ATransformDrivenBodyTurnsWithItsTransformAndItsParent) {
+    GameObject& arm = engine.CreateObject("arm");
+    GameObject& bar = Make("bar", {0.0f, 0.0f}, &arm.transform());
+    bar.AddComponent<BoxCollider2D>(Vec2(4.0f, 0.2f));
+    const auto touchesAbove = [&] { return !physics.OverlapBox({0.0f, 1.5f}, {0.2f, 0.2f}).empty(); };
+    Steps(1);
+    EXPECT_FALSE(touchesAbove());
+    bar.transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    EXPECT_TRUE(touchesAbove()) << "turned by its own transform";
+    Steps(1);
+    bar.transform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    EXPECT_FALSE(touchesAbove()) << "turned back";
+    arm.transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    EXPECT_TRUE(touchesAbove()) << "turned by its parent";
+    Steps(1);
+    bar.transform().SetParent(nullptr);
+    EXPECT_TRUE(touchesAbove()) << "unparented, it keeps its world place";
 }
 
 TEST_F(PhysicsTest, ChangingAColliderTakesEffectAtTheNextStep) {
