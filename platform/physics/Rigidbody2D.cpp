@@ -21,7 +21,17 @@ Rigidbody2D::~Rigidbody2D() {
 void Rigidbody2D::OnEnable() { Physics::Of(engine()).world_->Attach(*this); }
 
 void Rigidbody2D::OnDisable() {
-    if (world_) world_->Detach(*this);
+    if (!world_) return;
+    physics_detail::World& world = *world_;
+    world.Detach(*this);
+    // A further Rigidbody2D on the object, ignored so far, takes over (not while the object
+    // itself goes: then every component is on its way out).
+    if (!gameObject().IsAlive()) return;
+    for (Rigidbody2D* other : gameObject().GetComponents<Rigidbody2D>())
+        if (other != this && other->IsActiveAndEnabled()) {
+            world.Attach(*other);
+            return;
+        }
 }
 
 void Rigidbody2D::Refuse(const char* what) const {

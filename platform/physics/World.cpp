@@ -256,19 +256,12 @@ void World::Detach(Rigidbody2D& rigidbody) {
         rigidbody.angularVelocity_ = body->body->GetAngularVelocity() * math::kRadToDeg;
     }
     body->rigidbody = nullptr;
-    GameObject& object = rigidbody.gameObject();
     if (body->colliders.empty()) {
         RemoveBody(*body);
     } else {
         if (rigidbody.Material()) body->shapesDirty = true;
         ApplySettings(*body);
     }
-    // A further Rigidbody2D on the object, ignored so far, takes over.
-    for (Rigidbody2D* other : object.GetComponents<Rigidbody2D>())
-        if (other != &rigidbody && other->IsActiveAndEnabled()) {
-            Attach(*other);
-            break;
-        }
 }
 
 void World::ModeChanged(Rigidbody2D& rigidbody) {
