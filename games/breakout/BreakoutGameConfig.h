@@ -1,23 +1,10 @@
-// BreakoutGameConfig: the Breakout configuration, the base fields followed by the game's own.
+// BreakoutGameConfig: the Breakout configuration: base fields, difficulty, left/right distribution.
 #pragma once
 
 #include "host/records/GameConfig.h"
 
 namespace ruvo {
 
-class BreakoutGameConfig : public GameConfig {
-public:
-    /// From DifficultyMin to DifficultyMax; kept as sent, clamped where it is mapped.
-    float difficulty = 0.0f;
-    float distributionLeft = 0.0f;
-    float distributionRight = 0.0f;
-
-    void Read(const JsonObjectReader& json) override {
-        GameConfig::Read(json);
-        json.Read("difficulty", difficulty);
-        json.Read("distributionLeft", distributionLeft);
-        json.Read("distributionRight", distributionRight);
-    }
-};
+class BreakoutGameConfig : public DistributionGameConfig {};
 
 }  // namespace ruvo

@@ -1,25 +1,19 @@
-// DroneGameConfig: the Drone configuration, the base fields followed by the game's own.
+// DroneGameConfig: the Drone configuration, the shared fields followed by the game's own.
 #pragma once
 
 #include "host/records/GameConfig.h"
 
 namespace ruvo {
 
-class DroneGameConfig : public GameConfig {
+class DroneGameConfig : public DistributionGameConfig {
 public:
-    /// From DifficultyMin to DifficultyMax; kept as sent, clamped where it is mapped.
-    float difficulty = 0.0f;
-    float distributionLeft = 0.0f;
-    float distributionRight = 0.0f;
+    /// One of the drone spawn patterns, or none.
     Text spawnPattern;
     /// One of PlatformSensorType, or none.
     Text platformSensorType;
 
     void Read(const JsonObjectReader& json) override {
-        GameConfig::Read(json);
-        json.Read("difficulty", difficulty);
-        json.Read("distributionLeft", distributionLeft);
-        json.Read("distributionRight", distributionRight);
+        DistributionGameConfig::Read(json);
         json.Read("spawnPattern", spawnPattern);
         json.Read("platformSensorType", platformSensorType);
     }

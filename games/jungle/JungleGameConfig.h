@@ -1,29 +1,23 @@
-// JungleGameConfig: the Jungle configuration, the base fields followed by the game's own.
+// JungleGameConfig: the Jungle configuration, the shared fields followed by the game's own.
 #pragma once
 
 #include "host/records/GameConfig.h"
 
 namespace ruvo {
 
-class JungleGameConfig : public GameConfig {
+class JungleGameConfig : public DistributionGameConfig {
 public:
-    /// From DifficultyMin to DifficultyMax; kept as sent, clamped where it is mapped.
-    float difficulty = 0.0f;
-    float distributionLeft = 0.0f;
-    float distributionRight = 0.0f;
     /// One of OrientationType, or none.
     Text orientationType;
     /// One of PlatformSensorType, or none.
     Text platformSensorType;
+    /// One of the jungle game modes, or none.
     Text gameMode;
     /// One BodySide per set.
     std::vector<Text> setSides;
 
     void Read(const JsonObjectReader& json) override {
-        GameConfig::Read(json);
-        json.Read("difficulty", difficulty);
-        json.Read("distributionLeft", distributionLeft);
-        json.Read("distributionRight", distributionRight);
+        DistributionGameConfig::Read(json);
         json.Read("orientationType", orientationType);
         json.Read("platformSensorType", platformSensorType);
         json.Read("gameMode", gameMode);

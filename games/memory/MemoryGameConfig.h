@@ -1,20 +1,17 @@
-// MemoryGameConfig: the Memory configuration, the base fields followed by the game's own.
+// MemoryGameConfig: the Memory configuration, the shared fields followed by the game's own.
 #pragma once
 
 #include "host/records/GameConfig.h"
 
 namespace ruvo {
 
-class MemoryGameConfig : public GameConfig {
+class MemoryGameConfig : public DifficultyGameConfig {
 public:
-    /// From DifficultyMin to DifficultyMax; kept as sent, clamped where it is mapped.
-    float difficulty = 0.0f;
     /// One of PlatformSensorType, or none.
     Text platformSensorType;
 
     void Read(const JsonObjectReader& json) override {
-        GameConfig::Read(json);
-        json.Read("difficulty", difficulty);
+        DifficultyGameConfig::Read(json);
         json.Read("platformSensorType", platformSensorType);
     }
 };

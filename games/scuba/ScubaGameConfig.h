@@ -1,4 +1,4 @@
-// ScubaGameConfig: the Scuba configuration, the base fields followed by the game's own.
+// ScubaGameConfig: the Scuba configuration, the shared fields followed by the game's own.
 #pragma once
 
 #include "host/records/Constants.h"
@@ -6,10 +6,8 @@
 
 namespace ruvo {
 
-class ScubaGameConfig : public GameConfig, public MoveDirectionSupport {
+class ScubaGameConfig : public DifficultyGameConfig, public MoveDirectionSupport {
 public:
-    /// From DifficultyMin to DifficultyMax; kept as sent, clamped where it is mapped.
-    float difficulty = 0.0f;
     /// One of MoveDirection, or none.
     Text direction;
 
@@ -17,8 +15,7 @@ public:
     bool IsMoveDirectionUp() const override { return Is(direction, MoveDirection::TOP); }
 
     void Read(const JsonObjectReader& json) override {
-        GameConfig::Read(json);
-        json.Read("difficulty", difficulty);
+        DifficultyGameConfig::Read(json);
         json.Read("direction", direction);
     }
 };

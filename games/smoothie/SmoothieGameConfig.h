@@ -1,19 +1,10 @@
-// SmoothieGameConfig: the Smoothie configuration, the base fields followed by the game's own.
+// SmoothieGameConfig: the Smoothie configuration: the base fields and the difficulty.
 #pragma once
 
 #include "host/records/GameConfig.h"
 
 namespace ruvo {
 
-class SmoothieGameConfig : public GameConfig {
-public:
-    /// From DifficultyMin to DifficultyMax; kept as sent, clamped where it is mapped.
-    float difficulty = 0.0f;
-
-    void Read(const JsonObjectReader& json) override {
-        GameConfig::Read(json);
-        json.Read("difficulty", difficulty);
-    }
-};
+class SmoothieGameConfig : public DifficultyGameConfig {};
 
 }  // namespace ruvo

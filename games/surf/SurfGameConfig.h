@@ -1,23 +1,10 @@
-// SurfGameConfig: the Surf configuration, the base fields followed by the game's own.
+// SurfGameConfig: the Surf configuration: base fields, difficulty, left/right distribution.
 #pragma once
 
 #include "host/records/GameConfig.h"
 
 namespace ruvo {
 
-class SurfGameConfig : public GameConfig {
-public:
-    /// From DifficultyMin to DifficultyMax; kept as sent, clamped where it is mapped.
-    float difficulty = 0.0f;
-    float distributionLeft = 0.0f;
-    float distributionRight = 0.0f;
-
-    void Read(const JsonObjectReader& json) override {
-        GameConfig::Read(json);
-        json.Read("difficulty", difficulty);
-        json.Read("distributionLeft", distributionLeft);
-        json.Read("distributionRight", distributionRight);
-    }
-};
+class SurfGameConfig : public DistributionGameConfig {};
 
 }  // namespace ruvo

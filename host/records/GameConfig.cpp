@@ -37,4 +37,15 @@ void GameConfig::Read(const JsonObjectReader& json) {
     json.Read("lowGraphics", lowGraphics);
 }
 
+void DifficultyGameConfig::Read(const JsonObjectReader& json) {
+    GameConfig::Read(json);
+    json.Read("difficulty", difficulty);
+}
+
+void DistributionGameConfig::Read(const JsonObjectReader& json) {
+    DifficultyGameConfig::Read(json);
+    json.Read("distributionLeft", distributionLeft);
+    json.Read("distributionRight", distributionRight);
+}
+
 }  // namespace ruvo

@@ -1,6 +1,7 @@
 // GameConfig: the base of every game's configuration, read from the host's startGame JSON. A
-// game's record derives from it, adds its fields and reads them after the base's. Members are
-// matched by exact name; a member the JSON leaves out keeps the initial value below.
+// game's record derives from it (through the two shared steps below), adds its fields and reads
+// them after the base's. Members are matched by exact name; a member the JSON leaves out keeps
+// the initial value below.
 #pragma once
 
 #include <optional>
@@ -64,6 +65,25 @@ public:
 
     /// Reads the base fields; a game's record overrides it to read its own after them.
     virtual void Read(const JsonObjectReader& json);
+};
+
+/// The base fields and a difficulty: every game's record starts so.
+class DifficultyGameConfig : public GameConfig {
+public:
+    /// From DifficultyMin to DifficultyMax; kept as sent, clamped where it is mapped.
+    float difficulty = 0.0f;
+
+    void Read(const JsonObjectReader& json) override;
+};
+
+/// Adds how the items are shared out between the left and the right of the arena: the record of
+/// the games steered sideways, which may add fields of their own after these.
+class DistributionGameConfig : public DifficultyGameConfig {
+public:
+    float distributionLeft = 0.0f;
+    float distributionRight = 0.0f;
+
+    void Read(const JsonObjectReader& json) override;
 };
 
 }  // namespace ruvo
