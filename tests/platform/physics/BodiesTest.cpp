@@ -9,12 +9,6 @@
 namespace ruvo::testing {
 namespace {
 
-std::vector<std::string> Names(const std::vector<Collider2D*>& found) {
-    std::vector<std::string> names;
-    for (const Collider2D* c : found) names.push_back(c->Name());
-    return names;
-}
-
 TEST_F(PhysicsTest, ABouncingBallKeepsItsSpeedForASimulatedMinuteInsideTheWalls) {
     // Four thick edges around a 10 × 6 box; a frictionless ball with full bounce.
     const float w = 5.0f, h = 3.0f;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics.h"
@@ -48,6 +49,13 @@ private:
         if (trace) trace->push_back(gameObject().Name() + ": " + what + " " + other.Name());
     }
 };
+
+/// The names of the objects of `found`, in order.
+inline std::vector<std::string> Names(const std::vector<Collider2D*>& found) {
+    std::vector<std::string> names;
+    for (const Collider2D* c : found) names.push_back(c->Name());
+    return names;
+}
 
 struct PhysicsTest : ::testing::Test {
     Engine engine;

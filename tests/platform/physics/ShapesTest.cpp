@@ -10,12 +10,6 @@
 namespace ruvo::testing {
 namespace {
 
-std::vector<std::string> Names(const std::vector<Collider2D*>& found) {
-    std::vector<std::string> names;
-    for (const Collider2D* c : found) names.push_back(c->Name());
-    return names;
-}
-
 // ---- World scale ------------------------------------------------------------------------------
 
 struct ScaleCase {
