@@ -5,6 +5,7 @@
 #include "host/records/Constants.h"
 #include "host/records/GameConfig.h"
 #include "host/records/PlatformForces.h"
+#include "tests/support/JsonSuite.h"
 
 namespace ruvo {
 namespace {
@@ -67,6 +68,34 @@ TEST(GameConfig, ABadMemberAnywhereMakesTheWholeTextMalformed) {
              "[]", "30", "", "not json", R"({"durationSec": 30,})",
          })
         EXPECT_THROW(ReadJsonRecord<GameConfig>(text), MalformedInput) << text;
+}
+
+// Every text of the JSON parsing suite as a configuration and as a force sample: the invalid
+// ones are refused, and nothing else ever escapes the readers.
+TEST(HostRecords, EveryParsingSuiteTextIsReadOrRefusedAsMalformed) {
+    const auto outcome = [](auto read) {
+        try {
+            read();
+            return "read";
+        } catch (const MalformedInput&) {
+            return "refused";
+        } catch (...) {
+            return "other exception";
+        }
+    };
+    const std::vector<testing::SuiteFile> files = testing::JsonSuiteFiles("");
+    ASSERT_GT(files.size(), 300u);
+    for (const testing::SuiteFile& file : files) {
+        SCOPED_TRACE(file.name);
+        const char* config = outcome([&] { ReadJsonRecord<GameConfig>(file.text); });
+        const char* forces = outcome([&] { ReadJsonRecord<PlatformForces>(file.text); });
+        EXPECT_STRNE(config, "other exception");
+        EXPECT_STRNE(forces, "other exception");
+        if (file.name.starts_with("n_")) {
+            EXPECT_STREQ(config, "refused");
+            EXPECT_STREQ(forces, "refused");
+        }
+    }
 }
 
 TEST(GameConfig, TargetRepsIsRoundedDown) {

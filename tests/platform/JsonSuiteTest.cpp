@@ -2,38 +2,18 @@
 // y_ files are valid JSON, n_ files are not, i_ files are left to the parser. Whatever the
 // file, the reader either accepts it or throws MalformedInput; nothing else escapes.
 #include "platform/Json.h"
+#include "tests/support/JsonSuite.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 namespace ruvo {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct SuiteFile {
-    std::string name;
-    std::string text;
-};
-
-// The files whose names start with `prefix`, sorted so failures read the same on every run.
-std::vector<SuiteFile> SuiteFiles(std::string_view prefix) {
-    std::vector<SuiteFile> files;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(RUVO_TEST_DATA_DIR "/json-test-suite")) {
-        const std::string name = entry.path().filename().string();
-        if (!entry.is_regular_file() || entry.path().extension() != ".json" || !name.starts_with(prefix)) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        files.push_back({name, std::string(std::istreambuf_iterator<char>(in), {})});
-    }
-    std::sort(files.begin(), files.end(), [](const SuiteFile& a, const SuiteFile& b) { return a.name < b.name; });
-    return files;
-}
+using testing::JsonSuiteFiles;
+using testing::SuiteFile;
 
 // Whether the text's root is an object: its first byte after JSON white space is '{'.
 bool RootIsObject(const std::string& text) {
@@ -55,7 +35,7 @@ Outcome ReadSuiteText(const std::string& text) {
 }
 
 TEST(JsonSuite, RefusesEveryInvalidText) {
-    const std::vector<SuiteFile> files = SuiteFiles("n_");
+    const std::vector<SuiteFile> files = JsonSuiteFiles("n_");
     ASSERT_FALSE(files.empty()) << "no suite files under " RUVO_TEST_DATA_DIR "/json-test-suite";
     for (const SuiteFile& file : files) {
         EXPECT_EQ(Outcome::Refused, ReadSuiteText(file.text)) << file.name;
@@ -63,7 +43,7 @@ TEST(JsonSuite, RefusesEveryInvalidText) {
 }
 
 TEST(JsonSuite, AcceptsEveryValidObjectAndRefusesEveryOtherValidRoot) {
-    const std::vector<SuiteFile> files = SuiteFiles("y_");
+    const std::vector<SuiteFile> files = JsonSuiteFiles("y_");
     ASSERT_FALSE(files.empty()) << "no suite files under " RUVO_TEST_DATA_DIR "/json-test-suite";
     for (const SuiteFile& file : files) {
         const Outcome expected = RootIsObject(file.text) ? Outcome::Accepted : Outcome::Refused;
@@ -72,7 +52,7 @@ TEST(JsonSuite, AcceptsEveryValidObjectAndRefusesEveryOtherValidRoot) {
 }
 
 TEST(JsonSuite, AcceptsOrRefusesEveryImplementationDefinedText) {
-    const std::vector<SuiteFile> files = SuiteFiles("i_");
+    const std::vector<SuiteFile> files = JsonSuiteFiles("i_");
     ASSERT_FALSE(files.empty()) << "no suite files under " RUVO_TEST_DATA_DIR "/json-test-suite";
     for (const SuiteFile& file : files) {
         EXPECT_NE(Outcome::OtherException, ReadSuiteText(file.text)) << file.name;
