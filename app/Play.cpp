@@ -23,7 +23,8 @@ constexpr std::string_view kUsage =
     "Plays the host's part against the module, headless, for S seconds (default 10, at most\n"
     "86400) at F frames a second (default 60, at most 1000) with random seed N (default 5489):\n"
     "the handshake, LoadGame GAME_TYPE, then initGame. Prints every inbound call as\n"
-    "'→ Object.method argument' and every outbound message as '← message'.\n"
+    "'→ Object.method argument' and every outbound message as '← message'. A frame is at most\n"
+    "1/3 s of game time, so below 3 frames a second less game time passes than S.\n"
     "\n"
     "GAME_TYPE: KANGAROO_BREAKOUT KANGAROO_DESERT DRONE JUNGLE KANGAROO_MEMORY KANGAROO_RUGBY\n"
     "           KANGAROO_SCUBA KANGAROO_SMOOTHIE KANGAROO_SURFING\n";
