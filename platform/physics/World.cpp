@@ -119,7 +119,9 @@ void World::Build(Body& body, ColliderFixtures& slot) {
     const PhysicsMaterial2D material = MaterialFor(collider, body.rigidbody);
     b2FixtureDef def;
     def.isSensor = collider.IsTrigger();
-    def.density = collider.IsTrigger() ? 0.0f : 1.0f;
+    // Mass comes from ApplySettings alone: with a density Box2D would recompute it on every
+    // fixture change and assert on shapes whose inertia rounds away (a small shape far out).
+    def.density = 0.0f;
     def.friction = material.friction;
     def.restitution = material.bounciness;
     // Box2D drops restitution below 1 unit/s by default; a bouncing ball must never slow down.
@@ -154,6 +156,43 @@ void World::Rebuild(Body& body) {
     ApplySettings(body);
 }
 
+namespace {
+
+// The body's mass data for a total of `mass`, spread like the solid shapes' areas (as Box2D's
+// own ResetMassData would at a uniform density), summed in double. A body whose shapes give next
+// to no turning inertia about their centre (edges, triggers, a small shape far out) does not
+// turn: Box2D would assert on the inertia that float rounding leaves it.
+b2MassData ShapeMass(const b2Body& b, float mass) {
+    double area = 0.0, cx = 0.0, cy = 0.0, inertia = 0.0;
+    for (const b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext()) {
+        if (f->IsSensor()) continue;
+        b2MassData part;
+        f->GetShape()->ComputeMass(&part, 1.0f);
+        const double m = part.mass;
+        area += m;
+        cx += m * static_cast<double>(part.center.x);
+        cy += m * static_cast<double>(part.center.y);
+        inertia += static_cast<double>(part.I);
+    }
+    b2MassData out;
+    out.mass = mass;
+    out.center.SetZero();
+    out.I = 0.0f;
+    if (!(area > 0.0)) return out;
+    cx /= area;
+    cy /= area;
+    out.center.Set(static_cast<float>(cx), static_cast<float>(cy));
+    const double offset2 = cx * cx + cy * cy;
+    const double aboutCenter = (inertia - area * offset2) * (static_cast<double>(mass) / area);
+    const float total = static_cast<float>(aboutCenter + static_cast<double>(mass) * offset2);
+    // Box2D takes back the offset part in float; turning only when what remains stays positive.
+    const float remains = total - mass * b2Dot(out.center, out.center);
+    if (aboutCenter > 0.0 && std::isfinite(total) && remains > 1e-6f * std::max(1.0f, total)) out.I = total;
+    return out;
+}
+
+}  // namespace
+
 void World::ApplySettings(Body& body) {
     b2Body& b = *body.body;
     const bool simulated = body.Simulated();
@@ -163,11 +202,7 @@ void World::ApplySettings(Body& body) {
         b.SetLinearDamping(rb.linearDamping_);
         b.SetBullet(true);  // continuous collision against the (dynamic) transform-driven bodies
         b.SetFixedRotation(rb.freezeRotation_);
-        b.ResetMassData();
-        b2MassData mass;
-        b.GetMassData(&mass);
-        if (mass.mass > 0.0f) mass.I *= rb.mass_ / mass.mass;
-        mass.mass = rb.mass_;
+        const b2MassData mass = ShapeMass(b, rb.mass_);
         b.SetMassData(&mass);
     } else {
         b.SetGravityScale(0.0f);

@@ -128,6 +128,20 @@ TEST_F(PhysicsTest, ADisabledRigidbodyLeavesItsCollidersTransformDriven) {
     EXPECT_EQ(Recorder(crate).enters, 1) << "its collider still reports";
 }
 
+TEST_F(PhysicsTest, ABodyWhoseShapesGiveNoTurningInertiaStillMoves) {
+    physics.SetGravity({0.0f, -10.0f});
+    // Far from the body's origin a small shape's own inertia is lost to rounding; an edge has none.
+    GameObject& far = Make("far", {0.0f, 0.0f});
+    far.AddComponent<CircleCollider2D>(0.01f).SetOffset({5000.0f, 0.0f});
+    far.AddComponent<Rigidbody2D>().SetMass(1000.0f);
+    GameObject& line = Make("line", {0.0f, 0.0f});
+    line.AddComponent<EdgeCollider2D>();
+    line.AddComponent<Rigidbody2D>();
+    Steps(10);
+    EXPECT_LT(At(far).y, 0.0f);
+    EXPECT_LT(At(line).y, 0.0f);
+}
+
 TEST_F(PhysicsTest, ASecondRigidbodyTakesOverWhenTheFirstIsDisabled) {
     physics.SetGravity({0.0f, -10.0f});
     GameObject& crate = Make("crate", {0.0f, 0.0f});
