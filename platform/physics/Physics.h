@@ -61,8 +61,8 @@ public:
     /// The enabled colliders (triggers included) whose shapes overlap or touch the box of `size`
     /// centred on `center`, turned by `angleDegrees`, whose category is in `mask` — each once,
     /// in creation order. The test is exact: no skin is added to either side. Transform changes
-    /// made since the last step are applied first. A size that is not positive and finite gives
-    /// nothing (logged).
+    /// made since the last step are applied first. A size that is not positive, or a box beyond
+    /// 1e6 units (non-finite values included), gives nothing (logged).
     std::vector<Collider2D*> OverlapBox(Vec2 center, Vec2 size, float angleDegrees = 0.0f,
                                         std::uint16_t mask = kAllCategories);
 

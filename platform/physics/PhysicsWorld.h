@@ -64,7 +64,8 @@ struct Body {
     AngleMemo angleRead;    // the transform's world rotation at the last read
     bool simulatedApplied = false;
     bool shapesDirty = false;
-    bool badPoseLogged = false;
+    bool outOfReach = false;     // placed beyond what Box2D can compute with: out of the world
+    bool outOfReachLogged = false;
     std::size_t index = 0;  // in World::bodies_
 
     bool Simulated() const { return rigidbody && rigidbody->IsSimulated(); }

@@ -10,7 +10,11 @@ namespace ruvo::physics_detail {
 
 namespace {
 
-bool Finite(const Pose& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.angle); }
+// A place Box2D can compute with: finite, and within kMaxExtent of the origin (beyond it the
+// distances between shapes overflow inside its collision code).
+bool Placeable(const Pose& p) {
+    return std::fabs(p.x) <= kMaxExtent && std::fabs(p.y) <= kMaxExtent && std::isfinite(p.angle);
+}
 
 Collider2D& ColliderOf(b2Fixture& fixture) {
     return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
@@ -75,7 +79,8 @@ Body& World::BodyFor(GameObject& object) {
     body.index = bodies_.size();
     body.scale = PlaneScale(object.transform());
     Pose pose = ReadPose(object.transform(), body.angleRead);
-    if (!Finite(pose)) pose = {};
+    body.outOfReach = !Placeable(pose);
+    if (body.outOfReach) pose = {};
     body.synced = pose;
     body.bodyAngle = pose.angle;
 
@@ -87,6 +92,7 @@ Body& World::BodyFor(GameObject& object) {
     def.gravityScale = 0.0f;
     def.fixedRotation = true;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&body);
+    def.enabled = !body.outOfReach;
     body.body = world.CreateBody(&def);
 
     bodies_.push_back(std::move(created));
@@ -268,7 +274,7 @@ void World::Attach(Rigidbody2D& rigidbody) {
     body.rigidbody = &rigidbody;
     if (rigidbody.IsSimulated()) {
         const Pose pose = ReadPose(body.object->transform(), body.angleRead);
-        if (Finite(pose)) {
+        if (Placeable(pose)) {
             body.body->SetTransform({pose.x, pose.y}, pose.angle);
             body.synced = pose;
             body.bodyAngle = pose.angle;
@@ -306,7 +312,7 @@ void World::ModeChanged(Rigidbody2D& rigidbody) {
     if (rigidbody.IsSimulated()) {
         // From the transform's place, with the velocity kept meanwhile.
         const Pose pose = ReadPose(body->object->transform(), body->angleRead);
-        if (Finite(pose)) {
+        if (Placeable(pose)) {
             b.SetTransform({pose.x, pose.y}, pose.angle);
             body->synced = pose;
             body->bodyAngle = pose.angle;
@@ -362,14 +368,26 @@ void World::Sync() {
         const Transform& transform = body.object->transform();
         if (body.shapesDirty || PlaneScale(transform) != body.scale) Rebuild(body);
         const Pose pose = ReadPose(transform, body.angleRead);
-        if (!Finite(pose)) {
-            if (!body.badPoseLogged)
-                engine.log().Warning("physics: '{}' has a non-finite place; its body stays where it was",
+        b2Body& b = *body.body;
+        // Placed beyond reach (non-finite, or too far out), a body leaves the world like a
+        // disabled one, its contacts ending, and comes back once it is placed sanely again.
+        if (!Placeable(pose)) {
+            if (!body.outOfReach) b.SetEnabled(false);
+            body.outOfReach = true;
+            if (!body.outOfReachLogged)
+                engine.log().Warning("physics: '{}' is placed beyond reach (non-finite, or over 1e6 units out); "
+                                     "it is out of the world until it is back",
                                      body.object->Name());
-            body.badPoseLogged = true;
+            body.outOfReachLogged = true;
             continue;
         }
-        b2Body& b = *body.body;
+        if (body.outOfReach) {
+            body.outOfReach = false;
+            b.SetTransform({pose.x, pose.y}, pose.angle);
+            b.SetEnabled(true);
+            body.synced = pose;
+            body.bodyAngle = pose.angle;
+        }
         if (body.Simulated()) {
             // The game moved it since the last step: teleport, keeping the velocity.
             if (pose != body.synced) {
@@ -447,8 +465,8 @@ void World::Touch(b2Contact& contact, int delta) {
 
 std::vector<Collider2D*> World::OverlapBox(Vec2 center, Vec2 size, float angleDegrees, std::uint16_t mask) {
     std::vector<Collider2D*> found;
-    if (!(size.x > 0.0f && size.y > 0.0f && std::isfinite(size.x) && std::isfinite(size.y) &&
-          std::isfinite(center.x) && std::isfinite(center.y) && std::isfinite(angleDegrees))) {
+    if (!(size.x > 0.0f && size.y > 0.0f && size.x <= kMaxExtent && size.y <= kMaxExtent &&
+          std::fabs(center.x) <= kMaxExtent && std::fabs(center.y) <= kMaxExtent && std::isfinite(angleDegrees))) {
         engine.log().Warning("physics: OverlapBox of size ({}, {}) at ({}, {}) refused", size.x, size.y,
                              center.x, center.y);
         return found;

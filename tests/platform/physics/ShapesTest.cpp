@@ -104,6 +104,34 @@ TEST_F(PhysicsTest, AScaleBeyondWhatTheWorldCanHoldGivesNoShapeUntilItIsSaneAgai
     Steps(1);
 }
 
+TEST_F(PhysicsTest, APlaceBeyondReachTakesTheBodyOutOfTheWorldUntilItIsBack) {
+    GameObject& wall = Make("wall", {0.0f, 0.0f});
+    wall.AddComponent<BoxCollider2D>(Vec2(1.0f, 4.0f));
+    GameObject& zone = Make("zone", {-3.0f, 0.0f});
+    zone.AddComponent<BoxCollider2D>(Vec2(2.0f)).SetTrigger(true);
+    GameObject& ball = Make("ball", {-3.0f, 0.0f});
+    ball.AddComponent<CapsuleCollider2D>();
+    ball.AddComponent<Rigidbody2D>().SetGravityScale(0.0f);
+    GameObject& lost = Make("lost", {std::nanf(""), 0.0f});  // born beyond reach
+    lost.AddComponent<BoxCollider2D>();
+    Steps(1);
+    ASSERT_EQ(Recorder(zone).enters, 1);
+    EXPECT_TRUE(physics.OverlapBox({0.0f, 0.0f}, {0.2f, 0.2f}).size() == 1u) << "only the wall: nothing at the origin";
+
+    for (const Vec2 absurd : {Vec2(0.0f, -2e38f), Vec2(std::numeric_limits<float>::infinity(), 0.0f),
+                              Vec2(std::nanf(""), 1.0f), Vec2(2e6f, 0.0f)}) {
+        MoveTo(ball, absurd);
+        Steps(3);
+    }
+    EXPECT_EQ(Recorder(zone).exits, 1) << "out of reach, the ball left the zone";
+
+    MoveTo(ball, {-3.0f, 0.0f});
+    ball.GetComponent<Rigidbody2D>()->SetVelocity({20.0f, 0.0f});
+    Steps(25);
+    EXPECT_EQ(Recorder(zone).enters, 2) << "back in reach, it is found again";
+    EXPECT_TRUE(Contains(trace, "ball: hit wall"));
+}
+
 TEST_F(PhysicsTest, ATransformDrivenBodyTurnsWithItsTransformAndItsParent) {
     GameObject& arm = engine.CreateObject("arm");
     GameObject& bar = Make("bar", {0.0f, 0.0f}, &arm.transform());
