@@ -18,7 +18,8 @@
 // Destroy, deactivation or disabling takes a collider out of the world at once; the partner gets
 // its exit at the next dispatch point: after the next fixed step or, when the collider's object
 // was destroyed, at the end of the frame before it is freed. An object that is doomed is never
-// reported again.
+// reported again. An object placed beyond 1e6 units (or at a non-finite place) is out of the
+// world, as if disabled, until it is placed within reach again.
 #pragma once
 
 #include <cstdint>
