@@ -193,7 +193,7 @@ b2MassData ShapeMass(const b2Body& b, float mass) {
     const float total = static_cast<float>(aboutCenter + static_cast<double>(mass) * offset2);
     // Box2D takes back the offset part in float; turning only when what remains stays positive.
     const float remains = total - mass * b2Dot(out.center, out.center);
-    if (aboutCenter > 0.0 && std::isfinite(total) && remains > 1e-6f * std::max(1.0f, total)) out.I = total;
+    if (aboutCenter > 0.0 && std::isfinite(total) && remains > 1e-6f * total) out.I = total;
     return out;
 }
 
