@@ -174,7 +174,7 @@ b2MassData ShapeMass(const b2Body& b, float mass) {
         if (f->IsSensor()) continue;
         b2MassData part;
         f->GetShape()->ComputeMass(&part, 1.0f);
-        const double m = part.mass;
+        const double m = static_cast<double>(part.mass);
         area += m;
         cx += m * static_cast<double>(part.center.x);
         cy += m * static_cast<double>(part.center.y);
