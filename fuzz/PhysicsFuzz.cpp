@@ -4,7 +4,9 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -93,6 +95,22 @@ struct Fuzzed {
         objects.emplace_back(o);
     }
 
+    // A frame after which no simulated body placed at a finite place may hold a non-finite one.
+    void FrameChecked(double seconds) {
+        std::vector<std::pair<Ref<GameObject>, bool>> finite;
+        for (const Ref<GameObject>& o : objects)
+            if (GameObject* g = o.Get(); g && g->GetComponent<Rigidbody2D>()) {
+                const Vec3 p = g->transform().Position();
+                finite.emplace_back(o, std::isfinite(p.x) && std::isfinite(p.y));
+            }
+        engine.Frame(seconds);
+        for (const auto& [o, was] : finite)
+            if (GameObject* g = o.Get(); g && was) {
+                const Vec3 p = g->transform().Position();
+                if (!std::isfinite(p.x) || !std::isfinite(p.y)) std::abort();
+            }
+    }
+
     void Meddle() {
         GameObject* o = Pick();
         if (!o || !o->IsAlive()) return;
@@ -126,7 +144,10 @@ void Meddler::React(GameObject& other) {
         case 0: if (other.IsAlive()) engine().Destroy(other); break;
         case 1: engine().Destroy(gameObject()); break;
         case 2: world_.Make(); break;
-        case 3: world_.Meddle(); break;
+        case 3:  // physics only: a transform change here could make the frame's check fire on its own
+            if (auto* c = gameObject().GetComponent<Collider2D>()) c->SetEnabled(!c->Enabled());
+            if (auto* b = gameObject().GetComponent<Rigidbody2D>()) b->AddImpulse(AnyVec2(world_.in));
+            break;
         default: break;
     }
 }
@@ -140,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         switch (in.ConsumeIntegralInRange(0, 3)) {
             case 0: world.Make(); break;
             case 1: world.Meddle(); break;
-            default: world.engine.Frame(in.ConsumeBool() ? 1.0 / 60.0 : 0.07); break;
+            default: world.FrameChecked(in.ConsumeBool() ? 1.0 / 60.0 : 0.07); break;
         }
     }
     return 0;

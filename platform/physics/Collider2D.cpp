@@ -43,17 +43,24 @@ std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
     return hull;
 }
 
-// A hull Box2D accepts as it is: 3 to 8 corners, none closer than its weld distance, an area.
+// A hull Box2D accepts as it is: 3 to 8 corners, none closer than its weld distance, and an
+// area it can measure. The area is taken from the first corner, in double (summed around the
+// origin it would be rounding noise once the corners are far out), and a sliver thinner than a
+// ten-thousandth of its size is refused: Box2D measures it in float and would assert on it.
 bool UsablePolygon(const std::vector<Vec2>& hull) {
     if (hull.size() < 3 || hull.size() > static_cast<std::size_t>(b2_maxPolygonVertices)) return false;
-    float area = 0.0f;
+    double longest = 0.0;
     for (std::size_t i = 0; i < hull.size(); ++i) {
-        const Vec2 a = hull[i];
-        const Vec2 b = hull[(i + 1) % hull.size()];
-        if (glm::length(b - a) < kMinExtent) return false;
-        area += a.x * b.y - a.y * b.x;
+        const double edge = static_cast<double>(glm::length(hull[(i + 1) % hull.size()] - hull[i]));
+        if (edge < static_cast<double>(kMinExtent)) return false;
+        longest = std::max(longest, edge);
     }
-    return area * 0.5f > kMinExtent * kMinExtent;
+    const auto x = [&](std::size_t i) { return static_cast<double>(hull[i].x) - static_cast<double>(hull[0].x); };
+    const auto y = [&](std::size_t i) { return static_cast<double>(hull[i].y) - static_cast<double>(hull[0].y); };
+    double area = 0.0;
+    for (std::size_t i = 1; i + 1 < hull.size(); ++i) area += 0.5 * (x(i) * y(i + 1) - y(i) * x(i + 1));
+    const double kMinArea = static_cast<double>(kMinExtent) * static_cast<double>(kMinExtent);
+    return area > kMinArea && area > 1e-4 * longest * longest;
 }
 
 // A capsule's three shapes (or one circle) for a core segment of half length `halfCore` along

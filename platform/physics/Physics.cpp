@@ -23,7 +23,7 @@ Vec2 Physics::Gravity() const {
 }
 
 bool Physics::SetGravity(Vec2 gravity) {
-    if (!std::isfinite(gravity.x) || !std::isfinite(gravity.y)) {
+    if (!(std::fabs(gravity.x) <= 1e6f && std::fabs(gravity.y) <= 1e6f)) {
         world_->engine.log().Warning("physics: gravity ({}, {}) refused", gravity.x, gravity.y);
         return false;
     }

@@ -56,7 +56,7 @@ public:
 
     /// Acceleration of simulated bodies with gravity scale 1, in units/s²; (0, −9.81) by default.
     Vec2 Gravity() const;
-    /// Refuses non-finite values (returns false, logged).
+    /// Refuses components beyond 1e6 units/s², non-finite ones included (returns false, logged).
     bool SetGravity(Vec2 gravity);
 
     /// The enabled colliders (triggers included) whose shapes overlap or touch the box of `size`

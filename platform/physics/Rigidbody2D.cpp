@@ -10,7 +10,12 @@ namespace ruvo {
 
 namespace {
 
-bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+// Beyond these Box2D's step overflows (a velocity of inf × 0 turns into NaN): refused.
+constexpr float kMaxMotion = 1e9f;   // velocity, force and impulse components
+constexpr float kMinMass = 1e-6f, kMaxMass = 1e9f;
+constexpr float kMaxGravityScale = 1e6f;
+
+bool Finite(Vec2 v) { return std::fabs(v.x) <= kMaxMotion && std::fabs(v.y) <= kMaxMotion; }
 
 }  // namespace
 
@@ -57,7 +62,7 @@ Vec2 Rigidbody2D::Velocity() const {
 }
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
-    if (!Finite(velocity)) return Refuse("non-finite velocity");
+    if (!Finite(velocity)) return Refuse("velocity (non-finite or beyond 1e9)");
     velocity_ = velocity;
     if (b2Body* body = IsSimulated() && world_ ? world_->BodyOf(*this) : nullptr)
         body->SetLinearVelocity({velocity.x, velocity.y});
@@ -70,33 +75,33 @@ float Rigidbody2D::AngularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
-    if (!std::isfinite(degreesPerSecond)) return Refuse("non-finite angular velocity");
+    if (!(std::fabs(degreesPerSecond) <= kMaxMotion)) return Refuse("angular velocity (non-finite or beyond 1e9)");
     angularVelocity_ = degreesPerSecond;
     if (b2Body* body = IsSimulated() && world_ ? world_->BodyOf(*this) : nullptr)
         body->SetAngularVelocity(degreesPerSecond * math::kDegToRad);
 }
 
 void Rigidbody2D::AddForce(Vec2 force) {
-    if (!Finite(force)) return Refuse("non-finite force");
+    if (!Finite(force)) return Refuse("force (non-finite or beyond 1e9)");
     if (b2Body* body = IsSimulated() && world_ ? world_->BodyOf(*this) : nullptr)
         body->ApplyForceToCenter({force.x, force.y}, true);
 }
 
 void Rigidbody2D::AddImpulse(Vec2 impulse) {
-    if (!Finite(impulse)) return Refuse("non-finite impulse");
+    if (!Finite(impulse)) return Refuse("impulse (non-finite or beyond 1e9)");
     if (b2Body* body = IsSimulated() && world_ ? world_->BodyOf(*this) : nullptr)
         body->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
 }
 
 bool Rigidbody2D::SetGravityScale(float scale) {
-    if (!std::isfinite(scale)) return Refuse("non-finite gravity scale"), false;
+    if (!(std::fabs(scale) <= kMaxGravityScale)) return Refuse("gravity scale (non-finite or beyond 1e6)"), false;
     gravityScale_ = scale;
     SettingsChanged();
     return true;
 }
 
 bool Rigidbody2D::SetMass(float mass) {
-    if (!(std::isfinite(mass) && mass > 0.0f)) return Refuse("mass (it must be positive)"), false;
+    if (!(mass >= kMinMass && mass <= kMaxMass)) return Refuse("mass (it must be from 1e-6 to 1e9)"), false;
     mass_ = mass;
     SettingsChanged();
     return true;

@@ -12,6 +12,10 @@
 //                                                          side is an immovable wall to the other
 //   transform – transform    trigger enter, stay, exit     nothing: they pass through each other
 //
+// Velocities, forces and impulses beyond 1e9 (non-finite ones included) are refused with a log
+// line; a body that forces summed past the float range anyway is put back at rest where the game
+// last had it.
+//
 // Shapes count as touching from a gap of about 0.01 units (Box2D's skin on boxes and polygons).
 // A body moves at most 2 units per fixed step (100 units/s); a transform moved further in one
 // step jumps over thin triggers without reporting them.
@@ -54,10 +58,10 @@ public:
     /// A change of momentum (mass × units/s) applied at once. Only while simulated.
     void AddImpulse(Vec2 impulse);
 
-    /// Multiplier of the world's gravity; 1 by default, 0 floats.
+    /// Multiplier of the world's gravity, at most 1e6 either way; 1 by default, 0 floats.
     float GravityScale() const { return gravityScale_; }
     bool SetGravityScale(float scale);
-    /// Mass of the whole body, > 0; 1 by default. The turning inertia follows the shapes.
+    /// Mass of the whole body, from 1e-6 to 1e9; 1 by default. The turning inertia follows the shapes.
     float Mass() const { return mass_; }
     bool SetMass(float mass);
     /// Velocity lost per second (a drag factor ≥ 0); 0 by default.

@@ -407,9 +407,19 @@ void World::Sync() {
 }
 
 void World::WriteBack(Body& body) {
-    const b2Body& b = *body.body;
+    b2Body& b = *body.body;
     const b2Vec2 at = b.GetPosition();
     const float angle = b.GetAngle();
+    const b2Vec2 v = b.GetLinearVelocity();
+    if (!std::isfinite(at.x + at.y + angle + v.x + v.y + b.GetAngularVelocity())) {
+        // Forces summed past the float range: the body goes back to where the game last had it,
+        // at rest, and nothing non-finite reaches the transform.
+        engine.log().Warning("physics: '{}' was driven beyond the float range; put back at rest", body.object->Name());
+        b.SetTransform({body.synced.x, body.synced.y}, body.bodyAngle);
+        b.SetLinearVelocity({0.0f, 0.0f});
+        b.SetAngularVelocity(0.0f);
+        return;
+    }
     if (at.x == body.synced.x && at.y == body.synced.y && angle == body.bodyAngle) return;
     Transform& transform = body.object->transform();
     const Vec3 position = transform.Position();

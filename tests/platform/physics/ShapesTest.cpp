@@ -243,13 +243,37 @@ TEST_F(PhysicsTest, BadValuesAreRefusedAndLeaveTheStateAlone) {
         << "nine corners";
     EXPECT_TRUE(polygon.SetPoints({{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.2f}, {0.0f, 1.0f}})) << "inner point dropped";
     EXPECT_FALSE(edge.SetPoints({{0.0f, 0.0f}}));
+    // A sliver far out: summed around the origin its area is rounding noise, and Box2D, which
+    // measures it in float, would assert on it.
+    EXPECT_FALSE(polygon.SetPoints({{1000.0f, 1000.0f}, {1000.02405f, 1000.02228f}, {1000.06708f, 1000.06213f}}));
     EXPECT_FALSE(body.SetMass(0.0f));
+    EXPECT_FALSE(body.SetMass(1e38f)) << "beyond what the step can compute with";
+    EXPECT_FALSE(body.SetGravityScale(1e38f));
     EXPECT_FALSE(box.SetMaterial({0.4f, 1.5f}));
     EXPECT_FALSE(physics.SetGravity({nan, 0.0f}));
+    EXPECT_FALSE(physics.SetGravity({0.0f, -1e30f}));
     EXPECT_TRUE(physics.OverlapBox({0.0f, 0.0f}, {0.0f, 1.0f}).empty());
     EXPECT_EQ(body.Mass(), 1.0f);
+    EXPECT_EQ(body.GravityScale(), 1.0f);
     EXPECT_EQ(physics.Gravity(), Vec2(0.0f));
-    EXPECT_EQ(log.size(), 9u);
+    EXPECT_EQ(log.size(), 13u);
+}
+
+TEST_F(PhysicsTest, PushesBeyondWhatTheStepCanComputeNeverPutNonFiniteValuesIntoTransforms) {
+    GameObject& ground = Make("ground", {0.0f, 0.0f});
+    ground.AddComponent<BoxCollider2D>(Vec2(10.0f, 1.0f));
+    GameObject& crate = Make("crate", {0.0f, 1.0f});
+    crate.AddComponent<BoxCollider2D>();
+    auto& body = crate.AddComponent<Rigidbody2D>();
+    Steps(1);
+    // Each finite, together beyond the float range once the step adds them up.
+    body.AddImpulse({0.0f, -3e38f});
+    body.AddImpulse({0.0f, -3e38f});
+    body.AddForce({0.0f, -3e38f});
+    Steps(3);
+    const Vec2 at = At(crate);
+    EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y)) << at.x << ", " << at.y;
+    EXPECT_TRUE(std::isfinite(body.Velocity().x) && std::isfinite(body.Velocity().y));
 }
 
 }  // namespace
