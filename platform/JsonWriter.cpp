@@ -89,6 +89,16 @@ void AppendFloat(std::string& out, float value) {
     out += std::isfinite(value) ? FloatText(value) : std::string("0.0");
 }
 
+template <class T>
+void AppendArray(std::string& out, std::span<const T> values, void (*append)(std::string&, T)) {
+    out += '[';
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i > 0) out += ',';
+        append(out, values[i]);
+    }
+    out += ']';
+}
+
 }  // namespace
 
 void JsonObjectWriter::Name(std::string_view name) {
@@ -132,23 +142,13 @@ JsonObjectWriter& JsonObjectWriter::Member(std::string_view name, const char* va
 
 JsonObjectWriter& JsonObjectWriter::Member(std::string_view name, std::span<const int> values) {
     Name(name);
-    members_ += '[';
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) members_ += ',';
-        AppendInt(members_, values[i]);
-    }
-    members_ += ']';
+    AppendArray(members_, values, AppendInt);
     return *this;
 }
 
 JsonObjectWriter& JsonObjectWriter::Member(std::string_view name, std::span<const float> values) {
     Name(name);
-    members_ += '[';
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        if (i > 0) members_ += ',';
-        AppendFloat(members_, values[i]);
-    }
-    members_ += ']';
+    AppendArray(members_, values, AppendFloat);
     return *this;
 }
 

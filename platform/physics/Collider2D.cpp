@@ -10,17 +10,14 @@
 
 namespace ruvo {
 
-using physics_detail::kMaxExtent;
 using physics_detail::kMinExtent;
+using physics_detail::WithinReach;
 using physics_detail::ShapeList;
 
 namespace {
 
 bool ValidSize(float v) { return std::isfinite(v) && v >= 0.0f; }
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-// Within the range Box2D can compute with (finite, and not absurdly far or large).
-bool Placeable(float v) { return std::fabs(v) <= kMaxExtent; }
-bool Placeable(Vec2 v) { return Placeable(v.x) && Placeable(v.y); }
 b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 float RadiusScale(Vec2 scale) { return std::max(std::fabs(scale.x), std::fabs(scale.y)); }
 float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
@@ -157,7 +154,7 @@ bool CircleCollider2D::SetRadius(float radius) {
 void CircleCollider2D::Describe(ShapeList& out, Vec2 scale) const {
     const float radius = radius_ * RadiusScale(scale);
     const Vec2 center = Offset() * scale;
-    if (radius < kMinExtent * 0.5f || !Placeable(radius) || !Placeable(center)) return;
+    if (radius < kMinExtent * 0.5f || !WithinReach(radius) || !WithinReach(center)) return;
     b2CircleShape circle;
     circle.m_p = ToB2(center);
     circle.m_radius = radius;
@@ -179,7 +176,7 @@ bool BoxCollider2D::SetSize(Vec2 size) {
 
 void BoxCollider2D::Describe(ShapeList& out, Vec2 scale) const {
     const Vec2 size = glm::abs(size_ * scale);
-    if (size.x < kMinExtent || size.y < kMinExtent || !Placeable(size) || !Placeable(Offset() * scale)) return;
+    if (size.x < kMinExtent || size.y < kMinExtent || !WithinReach(size) || !WithinReach(Offset() * scale)) return;
     b2PolygonShape box;
     box.SetAsBox(size.x * 0.5f, size.y * 0.5f, ToB2(Offset() * scale), 0.0f);
     out.polygons.push_back(box);
@@ -208,7 +205,7 @@ void CapsuleCollider2D::Describe(ShapeList& out, Vec2 scale) const {
     const bool vertical = direction_ == CapsuleDirection2D::Vertical;
     const float cross = vertical ? size.x : size.y;
     const float length = vertical ? size.y : size.x;
-    if (cross < kMinExtent || !Placeable(size) || !Placeable(Offset() * scale)) return;
+    if (cross < kMinExtent || !WithinReach(size) || !WithinReach(Offset() * scale)) return;
     const float radius = cross * 0.5f;
     AddCapsule(out, Offset() * scale, vertical ? Vec2(0.0f, 1.0f) : Vec2(1.0f, 0.0f),
                std::max(0.0f, length - cross) * 0.5f, radius);
@@ -244,7 +241,7 @@ void EdgeCollider2D::Describe(ShapeList& out, Vec2 scale) const {
     for (std::size_t i = 0; i + 1 < points_.size(); ++i) {
         const Vec2 a = (points_[i] + Offset()) * scale;
         const Vec2 b = (points_[i + 1] + Offset()) * scale;
-        if (!Placeable(a) || !Placeable(b) || !Placeable(radius) || glm::length(b - a) < kMinExtent) continue;
+        if (!WithinReach(a) || !WithinReach(b) || !WithinReach(radius) || glm::length(b - a) < kMinExtent) continue;
         b2EdgeShape edge;
         edge.SetTwoSided(ToB2(a), ToB2(b));
         // Set before the fixture is made, the radius thickens the edge on both sides.
@@ -274,7 +271,7 @@ void PolygonCollider2D::Describe(ShapeList& out, Vec2 scale) const {
     std::vector<Vec2> placed;
     placed.reserve(points_.size());
     for (const Vec2 p : points_) placed.push_back((p + Offset()) * scale);
-    if (!std::all_of(placed.begin(), placed.end(), [](Vec2 p) { return Placeable(p); })) return;
+    if (!std::all_of(placed.begin(), placed.end(), [](Vec2 p) { return WithinReach(p); })) return;
     const std::vector<Vec2> hull = ConvexHull(std::move(placed));
     if (!UsablePolygon(hull)) return;  // scaled too small or flat
     std::vector<b2Vec2> corners;

@@ -5,6 +5,7 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -22,6 +23,9 @@ inline constexpr float kMinExtent = b2_linearSlop;
 /// Coordinates and sizes beyond this give no shape: Box2D's mass and broad-phase arithmetic would
 /// overflow (and abort on its own checks) long before a float does.
 inline constexpr float kMaxExtent = 1e6f;
+/// Within kMaxExtent of zero (false for NaN and infinities): a coordinate or size Box2D can use.
+inline bool WithinReach(float v) { return std::fabs(v) <= kMaxExtent; }
+inline bool WithinReach(Vec2 v) { return WithinReach(v.x) && WithinReach(v.y); }
 /// Mass given to transform-driven bodies, so that a simulated body bounces off them as off a
 /// wall (they are dynamic in Box2D: it makes contacts only when one side is dynamic).
 inline constexpr float kHeavyMass = 1.0e6f;

@@ -15,7 +15,7 @@ constexpr float kMaxMotion = 1e9f;   // velocity, force and impulse components
 constexpr float kMinMass = 1e-6f, kMaxMass = 1e9f;
 constexpr float kMaxGravityScale = 1e6f;
 
-bool Finite(Vec2 v) { return std::fabs(v.x) <= kMaxMotion && std::fabs(v.y) <= kMaxMotion; }
+bool WithinMotion(Vec2 v) { return std::fabs(v.x) <= kMaxMotion && std::fabs(v.y) <= kMaxMotion; }
 
 }  // namespace
 
@@ -62,7 +62,7 @@ Vec2 Rigidbody2D::Velocity() const {
 }
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
-    if (!Finite(velocity)) return Refuse("velocity (non-finite or beyond 1e9)");
+    if (!WithinMotion(velocity)) return Refuse("velocity (non-finite or beyond 1e9)");
     velocity_ = velocity;
     if (b2Body* body = IsSimulated() && world_ ? world_->BodyOf(*this) : nullptr)
         body->SetLinearVelocity({velocity.x, velocity.y});
@@ -82,13 +82,13 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 }
 
 void Rigidbody2D::AddForce(Vec2 force) {
-    if (!Finite(force)) return Refuse("force (non-finite or beyond 1e9)");
+    if (!WithinMotion(force)) return Refuse("force (non-finite or beyond 1e9)");
     if (b2Body* body = IsSimulated() && world_ ? world_->BodyOf(*this) : nullptr)
         body->ApplyForceToCenter({force.x, force.y}, true);
 }
 
 void Rigidbody2D::AddImpulse(Vec2 impulse) {
-    if (!Finite(impulse)) return Refuse("impulse (non-finite or beyond 1e9)");
+    if (!WithinMotion(impulse)) return Refuse("impulse (non-finite or beyond 1e9)");
     if (b2Body* body = IsSimulated() && world_ ? world_->BodyOf(*this) : nullptr)
         body->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
 }

@@ -13,7 +13,7 @@ namespace {
 // A place Box2D can compute with: finite, and within kMaxExtent of the origin (beyond it the
 // distances between shapes overflow inside its collision code).
 bool Placeable(const Pose& p) {
-    return std::fabs(p.x) <= kMaxExtent && std::fabs(p.y) <= kMaxExtent && std::isfinite(p.angle);
+    return WithinReach(Vec2(p.x, p.y)) && std::isfinite(p.angle);
 }
 
 Collider2D& ColliderOf(b2Fixture& fixture) {
@@ -475,8 +475,7 @@ void World::Touch(b2Contact& contact, int delta) {
 
 std::vector<Collider2D*> World::OverlapBox(Vec2 center, Vec2 size, float angleDegrees, std::uint16_t mask) {
     std::vector<Collider2D*> found;
-    if (!(size.x > 0.0f && size.y > 0.0f && size.x <= kMaxExtent && size.y <= kMaxExtent &&
-          std::fabs(center.x) <= kMaxExtent && std::fabs(center.y) <= kMaxExtent && std::isfinite(angleDegrees))) {
+    if (!(size.x > 0.0f && size.y > 0.0f && WithinReach(size) && WithinReach(center) && std::isfinite(angleDegrees))) {
         engine.log().Warning("physics: OverlapBox of size ({}, {}) at ({}, {}) refused", size.x, size.y,
                              center.x, center.y);
         return found;
