@@ -15,6 +15,9 @@ int TruncateToInt(float v);
 int RoundHalfEvenToInt(double v);
 int RoundHalfEvenToInt(float v);
 
+// a + b, saturating at INT_MAX / INT_MIN: counters that outside calls can grow never overflow.
+int SaturatingAdd(int a, int b);
+
 // To the nearest whole float, halves to even; NaN and infinities come back unchanged.
 float RoundHalfEven(float v);
 

@@ -27,6 +27,8 @@ public:
     /// The step the caller should integrate with: kFixedStep inside a fixed step, else the game
     /// step of the frame (0 while paused).
     float DeltaTime() const;
+    /// The game time the current frame advanced by (0 while paused), in full precision.
+    double FrameStep() const { return frameStep_; }
     /// True while fixed-step callbacks (FixedUpdate, physics reports, physics waits) run.
     bool InFixedStep() const { return inFixedStep_; }
     /// True once game time has reached `moment` (within kTolerance).

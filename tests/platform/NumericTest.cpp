@@ -84,5 +84,15 @@ TEST(RoundHalfEven, KeepsFloatsAsWholeFloatsWithHalvesToEven) {
     EXPECT_EQ(std::numeric_limits<float>::infinity(), RoundHalfEven(std::numeric_limits<float>::infinity()));
 }
 
+TEST(SaturatingAdd, AddsAndStopsAtTheIntRange) {
+    struct Case { int a, b, expected; };
+    const std::vector<Case> cases = {
+        {2, 3, 5}, {-2, -3, -5}, {INT_MAX, 0, INT_MAX},
+        {INT_MAX, 1, INT_MAX}, {INT_MAX - 1, 1, INT_MAX}, {INT_MIN, -1, INT_MIN},
+        {INT_MAX, INT_MIN, -1}, {INT_MIN, INT_MAX, -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.expected, SaturatingAdd(c.a, c.b)) << c.a << " + " << c.b;
+}
+
 } // namespace
 } // namespace ruvo

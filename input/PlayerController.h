@@ -1,0 +1,40 @@
+// PlayerController: the base of the players steered by one force that sets their height and
+// that can run the training types. The other games' players are classes of their own that
+// follow the same arithmetic (ForceUtils, RangeTransformer, AxisMapping).
+#pragma once
+
+#include <string>
+
+#include "match/GameMatch.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Json.h"
+#include "platform/Ref.h"
+
+namespace ruvo {
+
+class PlayerController : public Component {
+public:
+    /// The fixed horizontal place of the player in the side-scrolling games: this many units to
+    /// the right of the arena's left edge.
+    static constexpr float DEFAULT_PLAYER_DISTANCE_FROM_ARENA_LEFT = 4.0f;
+
+    /// The raw single-channel force, before it is mapped to a height.
+    Event<float> OnSingleChannelInputChanged;
+
+    /// The player was hit by an enemy with this tag.
+    virtual void EnemyHit(const std::string& enemyTag) = 0;
+
+    /// The running match, set when the player is readied for it; nullptr before.
+    GameMatch* match() const { return match_.Get(); }
+    void SetMatch(GameMatch& match) { match_ = match; }
+
+protected:
+    /// The match's training type, as given to SetTrainingMode.
+    Text trainingType;
+
+private:
+    Ref<GameMatch> match_;
+};
+
+}  // namespace ruvo

@@ -1,0 +1,15 @@
+// RangeTransformer: the clamped linear remap behind every difficulty-dependent quantity and the
+// single-channel force scaling.
+#pragma once
+
+namespace ruvo {
+
+struct RangeTransformer {
+    /// Clamps `value` to [originalMin, originalMax], then maps that range onto [newMin, newMax]
+    /// linearly, in single precision. A source range of zero width has no position to map: the
+    /// result is `newMin`, never a division by zero. (A reversed source range clamps a value
+    /// below originalMin to it and any other value to originalMax.)
+    static float TransformRange(float value, float originalMin, float originalMax, float newMin, float newMax);
+};
+
+}  // namespace ruvo

@@ -1,0 +1,129 @@
+#include "match/GameMatch.h"
+
+#include <string>
+
+#include "host/records/Constants.h"
+#include "platform/Engine.h"
+
+namespace ruvo {
+namespace {
+
+constexpr const char* kEndByConditions = "EndByConditions";
+
+}  // namespace
+
+GameMatch::GameMatch(std::shared_ptr<const GameConfig> initialConfig) : config_(std::move(initialConfig)) {
+    if (!config_) throw std::invalid_argument("a match needs its game's default configuration");
+}
+
+StatsHandler& GameMatch::statsHandler() const {
+    StatsHandler* handler = statsHandler_.Get();
+    if (!handler) throw std::logic_error("the match has no statistics handler");
+    return *handler;
+}
+
+void GameMatch::StartMatch(std::shared_ptr<const GameConfig> config) {
+    if (!config) throw std::invalid_argument("StartMatch needs a configuration");
+    const GameConfig& given = *config;
+    const GameConfig& own = *config_;
+    if (typeid(given) != typeid(own))
+        throw std::invalid_argument("StartMatch needs a configuration of this game's own type");
+    StatsHandler& handler = statsHandler();
+    // A new match replaces one still ending: its delayed end must not end the new match.
+    StopRoutine(kEndByConditions);
+
+    config_ = std::move(config);
+    durationLimit_ = Time::ToSeconds(config_->durationSec);
+    currentSetIndex_ = 0;
+    hasDuration_ = !Is(config_->trainingType, TrainingType::REPCOUNT);
+    if (!config_->setConfigs.empty()) {
+        SetCurrentSetTarget();
+        SetCurrentSetAddedTarget();
+    }
+    elapsed_ = 0.0;
+    ended_ = false;
+    started_ = true;
+    handler.MatchStarted(config_);
+}
+
+void GameMatch::Update() {
+    if (!started_ || !HasDuration()) return;
+    elapsed_ += engine().time().FrameStep();
+    OnMatchDurationChanged.Raise(duration());
+    if (elapsed_ + Time::kTolerance >= durationLimit_) {
+        started_ = false;
+        ended_ = true;
+        OnMatchDurationEnded.Raise();
+    }
+}
+
+void GameMatch::DidRepetition() {
+    StatsHandler& handler = statsHandler();
+    handler.OnDidRepetition();
+    if (!Is(config_->trainingType, TrainingType::REPCOUNT) ||
+        config_->targetReps != static_cast<float>(handler.stats().Repetitions()))
+        return;
+    const auto sets = static_cast<long long>(config_->setConfigs.size());
+    if (currentSetIndex_ < sets - 1) {
+        OnSetEndByConditions.Raise();
+    } else {
+        StartMatchEndedByCondition();
+    }
+}
+
+void GameMatch::StartMatchEndedByCondition() {
+    OnMatchEndingByConditions.Raise();
+    StartRoutine(EndByConditionsAfter(ConditionEndDelaySeconds()), kEndByConditions);
+}
+
+Routine GameMatch::EndByConditionsAfter(float seconds) {
+    co_await Seconds(seconds);
+    started_ = false;
+    ended_ = true;
+    OnMatchEndByConditions.Raise();
+}
+
+bool GameMatch::StartNextSet() {
+    StatsHandler& handler = statsHandler();
+    if (static_cast<std::size_t>(currentSetIndex_) + 1 >= config_->setConfigs.size()) {
+        engine().log().Warning("{}: no set left to start (set {} of {})", Name(), currentSetIndex_ + 1,
+                               config_->setConfigs.size());
+        return false;
+    }
+    elapsed_ = 0.0;
+    ended_ = false;
+    started_ = true;
+    ++currentSetIndex_;
+    SetCurrentSetTarget();
+    SetCurrentSetAddedTarget();
+    handler.ProceedSet();
+    return true;
+}
+
+const ActivitySetConfig& GameMatch::GetCurrentSetConfig() const {
+    const auto& sets = config_->setConfigs;
+    if (currentSetIndex_ < 0 || static_cast<std::size_t>(currentSetIndex_) >= sets.size())
+        throw std::out_of_range("no set configuration for set " + std::to_string(currentSetIndex_));
+    return sets[static_cast<std::size_t>(currentSetIndex_)];
+}
+
+void GameMatch::SetCurrentSetTarget() { configTarget_ = GetCurrentSetConfig().target; }
+
+void GameMatch::SetCurrentSetAddedTarget() {
+    const Text& type = config_->trainingType;
+    addedTarget_ = Is(type, TrainingType::ISOMETRY) || Is(type, TrainingType::TEMPO) ? configTarget_ : 0.0f;
+}
+
+void GameMatch::MatchEnded() {
+    started_ = false;
+    ended_ = true;
+}
+
+void GameMatch::MatchEndedByDuration() {
+    MatchEnded();
+    OnMatchDurationEnded.Raise();
+}
+
+void GameMatch::SetSeriTimeLimit(float limitDuration) { statsHandler().SetCollectionSeriTimeSeconds(limitDuration); }
+
+}  // namespace ruvo

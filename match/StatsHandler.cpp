@@ -1,0 +1,96 @@
+#include "match/StatsHandler.h"
+
+#include "host/records/Constants.h"
+#include "platform/Engine.h"
+#include "platform/Numeric.h"
+
+namespace ruvo {
+namespace {
+
+// Seconds of game time since `moment`, and the window as the decimal it was written as; a
+// collection exactly one window after the last still belongs to the series (the frame contract
+// forgives the rounding of summed frame steps).
+bool WithinWindow(double elapsed, float window) {
+    return elapsed <= Time::ToSeconds(window) + Time::kTolerance;
+}
+
+}  // namespace
+
+void StatsHandler::MatchStarted(std::shared_ptr<const GameConfig> config) {
+    gameConfig_ = std::move(config);
+    CreateNewStats();
+}
+
+void StatsHandler::ProceedSet() {
+    CreateNewStats();
+    if (gameConfig_ && Is(gameConfig_->trainingType, TrainingType::REPCOUNT)) {
+        OnRepetitionsChanged.Raise(0);
+    } else {
+        OnScorePointsChanged.Raise(stats().Score());
+    }
+}
+
+void StatsHandler::CreateNewStats() {
+    currentSetIndex_ = SaturatingAdd(currentSetIndex_, 1);
+    statsPerSet_.push_back({currentSetIndex_, MakeStats()});
+    Reset();
+}
+
+void StatsHandler::Reset() {
+    if (!statsPerSet_.empty()) statsPerSet_.back().Stats = MakeStats();
+    lastCollectableCollectedAtTime_ = 0.0;
+    inTimeCollectionSeriCount_ = 0;
+}
+
+GameStats& StatsHandler::stats() const {
+    // The current set is always the last one begun: set numbers only grow.
+    if (statsPerSet_.empty()) throw NoStatistics();
+    return *statsPerSet_.back().Stats;
+}
+
+void StatsHandler::CollectableCollected(bool hasTimedSerie) {
+    stats();  // throws before the first set, before anything changes
+    const double now = engine().time().Now();
+    if (hasTimedSerie) {
+        const bool running = lastCollectableCollectedAtTime_ > 0.0;
+        if (!running || WithinWindow(now - lastCollectableCollectedAtTime_, collectionSeriTimeSeconds())) {
+            inTimeCollectionSeriCount_ = SaturatingAdd(inTimeCollectionSeriCount_, 1);
+            OnSeriCountChanged.Raise(inTimeCollectionSeriCount_);
+        }
+    }
+    lastCollectableCollectedAtTime_ = now;
+    OnScorePointsChanged.Raise(stats().Score());  // read afresh: a handler may have reset it
+}
+
+void StatsHandler::Update() {
+    if (lastCollectableCollectedAtTime_ > 0.0 &&
+        !WithinWindow(engine().time().Now() - lastCollectableCollectedAtTime_, collectionSeriTimeSeconds())) {
+        SeriFinished(false);
+    }
+}
+
+void StatsHandler::SeriFinished(bool skipEventRaise) {
+    if (inTimeCollectionSeriCount_ > 0) stats().SerieAchieved(inTimeCollectionSeriCount_);
+    lastCollectableCollectedAtTime_ = 0.0;
+    inTimeCollectionSeriCount_ = 0;
+    if (!skipEventRaise) OnSeriTimeFinished.Raise();
+}
+
+void StatsHandler::MatchEnded() {
+    if (inTimeCollectionSeriCount_ >= 2) SeriFinished(true);
+}
+
+void StatsHandler::ScoreChanged() { OnScorePointsChanged.Raise(stats().Score()); }
+
+void StatsHandler::TempoSuccessChanged(float newSuccessPercent) {
+    stats().UpdateTempoSuccessRate(newSuccessPercent);
+    OnTempoSuccessRateChanged.Raise(newSuccessPercent);
+}
+
+void StatsHandler::OnDidRepetition() {
+    GameStats& record = stats();
+    record.DidRepetition();
+    OnRepetitionsChanged.Raise(record.Repetitions());
+}
+
+}  // namespace ruvo

@@ -1,0 +1,213 @@
+// The match: its clock, set targets, repetition goals and the condition end.
+#include <gtest/gtest.h>
+
+#include "MatchFixture.h"
+
+namespace ruvo::testing {
+namespace {
+
+using Events = std::vector<std::string>;
+
+struct Match : MatchFixture, ::testing::Test {
+    int FramesUntilEnded(double step, int limit = 100000) {
+        for (int frame = 1; frame <= limit; ++frame) {
+            engine.Frame(step);
+            if (match.ended()) return frame;
+        }
+        return -1;
+    }
+};
+
+TEST_F(Match, TheClockEndsInTheFirstFrameAtOrAfterTheDurationExactlyOnce) {
+    struct Case { double fps; float durationSec; int frame; };
+    const Case cases[] = {
+        {60, 30.0f, 1800},  // 1800 steps of 1/60 s make 30 s: not one frame late
+        {30, 30.0f, 900},
+        {50, 0.5f, 25},
+        {60, 0.1f, 6},      // 0.1f counts as 0.1 s, not 0.10000000149 s
+        {7, 1.0f, 7},
+        {60, 0.0f, 1},      // a zero-length set ends in its first frame
+        {60, -5.0f, 1},
+    };
+    for (const Case& c : cases) {
+        MatchFixture f;
+        f.recorder.ListenToTheClock(f.match);
+        f.match.StartMatch(Config("PLAIN", {40}, c.durationSec));
+        int endedIn = -1;
+        for (int frame = 1; frame <= c.frame + 3; ++frame) {
+            f.engine.Frame(1.0 / c.fps);
+            if (f.match.ended() && endedIn < 0) endedIn = frame;
+        }
+        EXPECT_EQ(endedIn, c.frame) << c.fps << " fps, " << c.durationSec << " s";
+        const Events heard = f.recorder.Take();
+        ASSERT_GE(heard.size(), 2u);
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), "DurationEnded"), 1);
+        EXPECT_EQ(heard.back(), "DurationEnded");
+        EXPECT_TRUE(heard[heard.size() - 2].starts_with("DurationChanged")) << "the last tick comes before the end";
+        EXPECT_EQ(std::count_if(heard.begin(), heard.end(), [](const std::string& e) { return e.starts_with("DurationChanged"); }), c.frame);
+        EXPECT_FALSE(f.match.started());
+    }
+}
+
+TEST_F(Match, WhileFrozenTheClockStandsButStillTicksEveryFrame) {
+    recorder.ListenToTheClock(match);
+    match.StartMatch(Config("PLAIN", {40}, 1.0f));
+    Frames(30, 1.0 / 60);
+    recorder.Take();
+    ASSERT_TRUE(engine.time().SetTimeScale(0.0f));
+    Frames(3, 1.0 / 60);
+    EXPECT_EQ(recorder.Take(), (Events{"DurationChanged 0.5", "DurationChanged 0.5", "DurationChanged 0.5"}));
+    ASSERT_TRUE(engine.time().SetTimeScale(1.0f));
+    EXPECT_EQ(FramesUntilEnded(1.0 / 60), 30);
+}
+
+TEST_F(Match, AMatchWithoutAClockNeverTicks) {
+    struct Untimed : MatchOf<TestConfig, TestHandler> {
+        bool HasDuration() const override { return false; }
+    };
+    auto& untimed = object.AddComponent<Untimed>();
+    untimed.SetStatsHandler(handler);
+    recorder.ListenToTheClock(untimed);
+    untimed.StartMatch(Config("PLAIN", {40}, 0.5f));
+    Frames(60, 1.0 / 60);
+    EXPECT_TRUE(recorder.Take().empty());
+    EXPECT_TRUE(untimed.started());
+}
+
+TEST_F(Match, RepetitionCountingEndsANonLastSetAtOnceAndTheLastSetAfterTheDelay) {
+    match.delay = 0.4f;
+    recorder.ListenToTheClock(match);
+    match.StartMatch(Config("REPCOUNT", {40, 40}, 30.0f, 10.0f));
+    EXPECT_FALSE(match.HasDuration());
+    Frames(5, 0.1);  // no clock in repetition counting
+    for (int rep = 0; rep < 9; ++rep) match.DidRepetition();
+    recorder.Take();
+    match.DidRepetition();
+    EXPECT_EQ(recorder.Take(), (Events{"Repetitions 10", "SetEndByConditions"}));
+    EXPECT_TRUE(match.started()) << "waits for the next set without a clock";
+
+    ASSERT_TRUE(match.StartNextSet());
+    EXPECT_EQ(recorder.Take(), Events{"Repetitions 0"});
+    for (int rep = 0; rep < 10; ++rep) match.DidRepetition();
+    EXPECT_EQ(recorder.Take().back(), "MatchEndingByConditions");
+    EXPECT_FALSE(match.ended());
+    RunUntil(engine.time().FrameTime() + 0.3);
+    EXPECT_TRUE(recorder.Take().empty());
+    RunUntil(engine.time().FrameTime() + 0.1);
+    EXPECT_EQ(recorder.Take(), Events{"MatchEndByConditions"});
+    EXPECT_TRUE(match.ended());
+    EXPECT_FALSE(match.started());
+    match.DidRepetition();  // counted, but the goal was equality: nothing more ends
+    EXPECT_EQ(recorder.Take(), Events{"Repetitions 11"});
+}
+
+TEST_F(Match, TheRepetitionGoalCountsOnlyInRepetitionTrainingAndOnlyWhenReachedExactly) {
+    struct Case { const char* training; float targetReps; int reps; bool ends; };
+    const Case cases[] = {
+        {"REPCOUNT", 3.0f, 3, true},
+        {"PLAIN", 3.0f, 3, false},
+        {"REPCOUNT", 2.5f, 5, false},  // not a whole number: never equal
+        {"REPCOUNT", 0.0f, 5, false},
+    };
+    for (const Case& c : cases) {
+        MatchFixture f;
+        f.match.StartMatch(Config(c.training, {40}, 30.0f, c.targetReps));
+        for (int i = 0; i < c.reps; ++i) f.match.DidRepetition();
+        const Events heard = f.recorder.Take();
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), "MatchEndingByConditions"), c.ends ? 1 : 0)
+            << c.training << " " << c.targetReps;
+    }
+}
+
+TEST_F(Match, ANewMatchCancelsTheDelayedEndOfTheOneBefore) {
+    match.delay = 0.4f;
+    match.StartMatch(Config("REPCOUNT", {40}, 30.0f, 1.0f));
+    match.DidRepetition();
+    match.StartMatch(Config("REPCOUNT", {40}, 30.0f, 1.0f));
+    recorder.Take();
+    Frames(10, 0.1);
+    EXPECT_TRUE(recorder.Take().empty());
+    EXPECT_FALSE(match.ended());
+}
+
+TEST_F(Match, TheTargetsFollowTheSetsAndTheTrainingType) {
+    struct Case { const char* training; float target, configTarget, added; };
+    const Case cases[] = {
+        {"ISOMETRY", 40, 40, 40}, {"TEMPO", 25, 25, 25}, {"PLAIN", 40, 40, 0}, {"REPCOUNT", 40, 40, 0}, {"", 40, 40, 0},
+    };
+    for (const Case& c : cases) {
+        MatchFixture f;
+        f.match.StartMatch(Config(c.training, {c.target}));
+        EXPECT_EQ(f.match.ConfigTarget(), c.configTarget) << c.training;
+        EXPECT_EQ(f.match.AddedTarget(), c.added) << c.training;
+        EXPECT_EQ(f.match.ConfigAddedTargetSum(), c.configTarget + c.added) << c.training;
+    }
+    match.StartMatch(Config("ISOMETRY", {40, 60}));
+    ASSERT_TRUE(match.StartNextSet());
+    EXPECT_EQ(match.currentSetIndex(), 1);
+    EXPECT_EQ(match.ConfigAddedTargetSum(), 120.0f);
+    // Without set entries the targets keep what they were.
+    match.StartMatch(Config("ISOMETRY", {}));
+    EXPECT_EQ(match.ConfigTarget(), 60.0f);
+    EXPECT_EQ(match.AddedTarget(), 60.0f);
+    EXPECT_THROW(match.GetCurrentSetConfig(), std::out_of_range);
+}
+
+TEST_F(Match, TheNextSetRestartsTheClockWithAFreshRecord) {
+    match.StartMatch(Config("PLAIN", {40, 50}, 1.0f));
+    handler.Collect(25);
+    EXPECT_EQ(FramesUntilEnded(0.1), 10);
+    recorder.Take();
+    ASSERT_TRUE(match.StartNextSet());
+    EXPECT_EQ(recorder.Take(), Events{"Score 0"});
+    EXPECT_EQ(match.duration(), 0.0f);
+    EXPECT_TRUE(match.started());
+    EXPECT_FALSE(match.ended());
+    EXPECT_EQ(match.stats().Score(), 0);
+    EXPECT_EQ(handler.statsPerSet().size(), 2u);
+    EXPECT_EQ(FramesUntilEnded(0.1), 10);
+}
+
+TEST_F(Match, TheNextSetIsRefusedWhenNoSetEntryIsLeft) {
+    for (auto config : {Config("PLAIN", {40}, 1.0f), Config("PLAIN", {}, 1.0f)}) {
+        MatchFixture f;
+        f.match.StartMatch(config);
+        f.Frames(10, 0.1);
+        ASSERT_TRUE(f.match.ended());
+        f.recorder.Take();
+        EXPECT_FALSE(f.match.StartNextSet());
+        EXPECT_EQ(f.match.currentSetIndex(), 0);
+        EXPECT_TRUE(f.match.ended());
+        EXPECT_FALSE(f.match.started());
+        EXPECT_EQ(f.handler.statsPerSet().size(), 1u);
+        EXPECT_TRUE(f.recorder.Take().empty());
+    }
+    EXPECT_FALSE(match.StartNextSet()) << "before any match";
+}
+
+TEST_F(Match, BeforeTheFirstMatchItIsIdleAndReadsDefaults) {
+    EXPECT_FALSE(match.started());
+    EXPECT_FALSE(match.ended());
+    EXPECT_EQ(match.Config().durationSec, 30.0f);
+    EXPECT_THROW(match.stats(), NoStatistics);
+    EXPECT_THROW(match.DidRepetition(), NoStatistics);
+    Frames(3, 0.1);
+    EXPECT_EQ(match.duration(), 0.0f);
+}
+
+TEST_F(Match, ARecordOfAnotherGameOrNoneIsRefusedBeforeAnythingChanges) {
+    struct OtherConfig : GameConfig {};
+    EXPECT_THROW(match.StartMatch(std::make_shared<const OtherConfig>()), std::invalid_argument);
+    EXPECT_THROW(match.StartMatch(nullptr), std::invalid_argument);
+    EXPECT_FALSE(match.started());
+    EXPECT_FALSE(handler.HasStats());
+}
+
+TEST_F(Match, AMatchWithoutAHandlerRefusesToStart) {
+    auto& orphan = object.AddComponent<TestMatch>();
+    EXPECT_THROW(orphan.StartMatch(Config("PLAIN", {40})), std::logic_error);
+    EXPECT_FALSE(orphan.started());
+}
+
+}  // namespace
+}  // namespace ruvo::testing
