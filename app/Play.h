@@ -1,12 +1,43 @@
-// `ruvo play`: runs the host's side against a module, headless, and prints every message.
+// `ruvo play`: runs the host's side against a module, headless, and prints every call and
+// message. `ruvo record` is play that also writes the calls down, so both share the options and
+// the run.
 #pragma once
 
-#include <span>
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Printer.h"
+#include "app/Session.h"
 
 namespace ruvo::app {
 
+struct PlayOptions {
+    std::string gameType;
+    double seconds = 10.0;
+    double fps = 60.0;
+    std::uint32_t seed = 5489u;
+    bool json = false;
+};
+
+/// The lines of play's usage that describe GAME_TYPE and its options.
+extern const std::string_view kPlayOptionsUsage;
+
+/// Reads play's arguments into `options`, with `extra` options of the calling command; checks
+/// that GAME_TYPE is given and is a game type. Throws UsageError.
+Parsed ParsePlayArgs(Args args, PlayOptions& options, std::span<const Option> extra = {});
+
+/// Receives each inbound call just before the host makes it, with the host's clock.
+using CallListener = std::function<void(const SessionStep& call)>;
+
+/// Plays as `options` say: the handshake, LoadGame, initGame, for the given seconds at the given
+/// frame rate, printing every call, message and error and then the summary through `printer`.
+RunSummary RunPlay(const PlayOptions& options, EventPrinter& printer, const CallListener& listener = {});
+
 /// Runs `ruvo play GAME_TYPE [options]`; returns the exit status.
-int Play(std::span<const std::string_view> args);
+int Play(Args args);
 
 }  // namespace ruvo::app

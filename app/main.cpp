@@ -2,7 +2,7 @@
 //
 // Each command is one row of kCommands: a name, a one-line summary for the usage text, and the
 // function that runs it with the arguments after the command name. The function's return value
-// is the process exit code.
+// is the process exit code. Each command answers --help itself.
 
 #include <array>
 #include <cstdio>
@@ -13,13 +13,16 @@
 
 #include <fmt/core.h>
 
+#include "app/CommandLine.h"
+#include "app/Games.h"
 #include "app/Play.h"
+#include "app/Record.h"
+#include "app/Replay.h"
 
 namespace {
 
-using Args = std::span<const std::string_view>;
-
-constexpr int kExitUsage = 2;
+using ruvo::app::Args;
+using ruvo::app::kExitUsage;
 
 struct Command {
     std::string_view name;
@@ -30,8 +33,11 @@ struct Command {
 int Help(Args args);
 
 constexpr std::array kCommands{
-    Command{"help", "show this help", &Help},
-    Command{"play", "play a game headless, printing every message", &ruvo::app::Play},
+    Command{"help", "show this help, or a command's: ruvo help COMMAND", &Help},
+    Command{"play", "play a game headless, printing every call and message", &ruvo::app::Play},
+    Command{"record", "play, and write the calls made to a session file", &ruvo::app::Record},
+    Command{"replay", "replay a session file, printing every message", &ruvo::app::Replay},
+    Command{"games", "list the game types, their scenes and entry objects", &ruvo::app::Games},
 };
 
 void PrintUsage(std::FILE* out) {
@@ -44,11 +50,7 @@ void PrintUsage(std::FILE* out) {
     for (const Command& command : kCommands) {
         fmt::print(out, "  {:<10} {}\n", command.name, command.summary);
     }
-}
-
-int Help(Args /*args*/) {
-    PrintUsage(stdout);
-    return 0;
+    fmt::print(out, "\n'ruvo <command> --help' shows a command's usage.\n");
 }
 
 const Command* FindCommand(std::string_view name) {
@@ -58,6 +60,22 @@ const Command* FindCommand(std::string_view name) {
         }
     }
     return nullptr;
+}
+
+int Help(Args args) {
+    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+        PrintUsage(stdout);
+        return 0;
+    }
+    const Command* command = FindCommand(args[0]);
+    if (command == nullptr || args.size() > 1) {
+        fmt::print(stderr, "ruvo help: {} '{}'\n\n", command == nullptr ? "unknown command" : "unexpected argument",
+                   command == nullptr ? args[0] : args[1]);
+        PrintUsage(stderr);
+        return kExitUsage;
+    }
+    constexpr std::array<std::string_view, 1> kHelp{"--help"};
+    return command->run(kHelp);
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+#include "app/CommandLine.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cstdio>
+
+namespace ruvo::app {
+
+namespace {
+
+const Option* FindOption(std::span<const Option> options, std::string_view name) {
+    for (const Option& option : options)
+        if (option.name == name || (!option.alias.empty() && option.alias == name)) return &option;
+    return nullptr;
+}
+
+}  // namespace
+
+Parsed ParseArgs(Args args, std::span<const Option> options,
+                 const std::function<void(std::string_view)>& positional) {
+    bool onlyPositional = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (onlyPositional || arg == "-" || !arg.starts_with("-")) {
+            positional(arg);
+            continue;
+        }
+        if (arg == "--") {
+            onlyPositional = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") return Parsed::Help;
+
+        // "--name=value" carries its value; "-o=x" is not a form anyone expects, so only long names.
+        const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
+        const std::string_view name = arg.substr(0, equals);
+        const Option* option = FindOption(options, name);
+        if (option == nullptr) throw UsageError(fmt::format("unknown option '{}'", name));
+        if (!option->takesValue) {
+            if (equals != std::string_view::npos) throw UsageError(fmt::format("{} takes no value", name));
+            option->apply("");
+        } else if (equals != std::string_view::npos) {
+            option->apply(arg.substr(equals + 1));
+        } else if (i + 1 < args.size()) {
+            option->apply(args[++i]);
+        } else {
+            throw UsageError(fmt::format("{} needs a value", name));
+        }
+    }
+    return Parsed::Run;
+}
+
+std::optional<int> HandleUsage(std::string_view command, std::string_view usage,
+                               const std::function<Parsed()>& parse) {
+    try {
+        if (parse() == Parsed::Run) return std::nullopt;
+        fmt::print("{}", usage);
+        return kExitOk;
+    } catch (const UsageError& error) {
+        fmt::print(stderr, "ruvo {}: {}\n\n{}", command, error.what(), usage);
+        return kExitUsage;
+    }
+}
+
+double PositiveNumber(std::string_view option, std::string_view text, double max) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || !(value > 0.0 && value <= max))
+        throw UsageError(fmt::format("{} needs a number above 0 and at most {}, not '{}'", option, max, text));
+    return value;
+}
+
+std::uint32_t Seed(std::string_view option, std::string_view text) {
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size())
+        throw UsageError(fmt::format("{} needs a whole number from 0 to 4294967295, not '{}'", option, text));
+    return value;
+}
+
+void PrintLine(std::string_view line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+}
+
+}  // namespace ruvo::app

@@ -1,0 +1,57 @@
+// The command-line pieces every ruvo command shares: reading its options the same way, and
+// answering --help and bad usage the same way (usage on stdout and status 0 for help; the
+// problem and the usage on stderr and status 2 for bad usage).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+
+namespace ruvo::app {
+
+using Args = std::span<const std::string_view>;
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+/// A command line the command cannot run. It is printed with the command's usage.
+struct UsageError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// One option of a command: `--name VALUE`, `--name=VALUE`, or a flag without a value.
+struct Option {
+    std::string_view name;   // "--fps"
+    std::string_view alias;  // "-o", or empty
+    bool takesValue = true;
+    /// Receives the value ("" for a flag); throws UsageError when the value is not acceptable.
+    std::function<void(std::string_view value)> apply;
+};
+
+enum class Parsed { Run, Help };
+
+/// Reads `args` in order: each option of `options`, `--help`/`-h` (which stops the reading and
+/// returns Help), `--` (everything after it is positional), and every other argument, which goes
+/// to `positional`. Throws UsageError for an unknown option or a missing or unwanted value.
+Parsed ParseArgs(Args args, std::span<const Option> options,
+                 const std::function<void(std::string_view)>& positional);
+
+/// Runs `parse` for the command `command` with the usage text `usage`. Returns the exit status
+/// when the command is done (help printed: 0; a UsageError printed: 2), or nullopt to go on.
+std::optional<int> HandleUsage(std::string_view command, std::string_view usage,
+                               const std::function<Parsed()>& parse);
+
+/// A number above 0 and at most `max`, read with from_chars (the same on every machine,
+/// whatever its locale).
+double PositiveNumber(std::string_view option, std::string_view text, double max);
+/// A whole number from 0 to 4294967295.
+std::uint32_t Seed(std::string_view option, std::string_view text);
+
+/// Writes one line and its end to standard output.
+void PrintLine(std::string_view line);
+
+}  // namespace ruvo::app

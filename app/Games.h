@@ -1,0 +1,24 @@
+// `ruvo games`: the game types the module plays, the scene of each, its entry object and the
+// calls that object accepts.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "host/GameType.h"
+
+namespace ruvo::app {
+
+/// The calls `game`'s entry object publishes, read from the object itself in a module that has
+/// just loaded the game's scene; nullopt while that scene has no such object.
+std::optional<std::vector<std::string>> EntryCalls(const GameEntry& game);
+
+/// The listing `ruvo games` prints: a heading, then one line per game of kGames, in order.
+std::vector<std::string> GamesListing();
+
+/// Runs `ruvo games`; returns the exit status.
+int Games(Args args);
+
+}  // namespace ruvo::app

@@ -1,0 +1,105 @@
+#include "app/Printer.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+namespace ruvo::app {
+
+namespace {
+
+std::string MomentMembers(Moment when) {
+    return fmt::format("\"at\":{},\"frame\":{}", NumberText(when.at), when.frame);
+}
+
+class TextPrinter final : public EventPrinter {
+public:
+    explicit TextPrinter(LineOutput out) : out_(std::move(out)) {}
+
+    void Call(Moment, std::string_view object, std::string_view method,
+              std::optional<std::string_view> argument) override {
+        out_(fmt::format("→ {}.{}{}{}", object, method, argument ? " " : "", argument.value_or("")));
+    }
+    void Message(Moment, std::string_view text) override { out_(fmt::format("← {}", text)); }
+    void Error(Moment, std::string_view text) override { out_(fmt::format("  ({})", text)); }
+    void Summary(const RunSummary& summary) override {
+        out_(fmt::format("{} frames, {:.2f} s of game time, {} messages sent", summary.frames,
+                         summary.seconds, summary.messages));
+    }
+
+private:
+    LineOutput out_;
+};
+
+class JsonPrinter final : public EventPrinter {
+public:
+    explicit JsonPrinter(LineOutput out) : out_(std::move(out)) {}
+
+    void Call(Moment when, std::string_view object, std::string_view method,
+              std::optional<std::string_view> argument) override {
+        std::string call = fmt::format("\"object\":{},\"method\":{}", JsonString(object), JsonString(method));
+        if (argument) call += fmt::format(",\"arg\":{}", JsonString(*argument));
+        out_(fmt::format("{{{},\"call\":{{{}}}}}", MomentMembers(when), call));
+    }
+    void Message(Moment when, std::string_view text) override {
+        out_(fmt::format("{{{},\"message\":{}}}", MomentMembers(when), JsonString(text)));
+    }
+    void Error(Moment when, std::string_view text) override {
+        out_(fmt::format("{{{},\"error\":{}}}", MomentMembers(when), JsonString(text)));
+    }
+    void Summary(const RunSummary& summary) override {
+        out_(fmt::format("{{\"summary\":{{\"frames\":{},\"seconds\":{},\"messages\":{}}}}}", summary.frames,
+                         NumberText(summary.seconds), summary.messages));
+    }
+
+private:
+    LineOutput out_;
+};
+
+}  // namespace
+
+Moment MomentOf(const Engine& engine) { return {engine.time().Now(), engine.time().FrameCount()}; }
+
+std::unique_ptr<EventPrinter> MakeTextPrinter(LineOutput out) {
+    return std::make_unique<TextPrinter>(std::move(out));
+}
+
+std::unique_ptr<EventPrinter> MakeJsonPrinter(LineOutput out) {
+    return std::make_unique<JsonPrinter>(std::move(out));
+}
+
+std::optional<std::string> CallError(const CallResult& result) {
+    if (result.Ok()) return std::nullopt;
+    if (!result.error.empty()) return result.error;
+    return std::string(OutcomeName(result.outcome));
+}
+
+std::string NumberText(double value) {
+    if (!std::isfinite(value)) return "0";
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (error != std::errc{}) return "0";  // cannot happen: 32 bytes hold any double's shortest form
+    return std::string(buffer, end);
+}
+
+std::string JsonString(std::string_view text) {
+    return nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void PrintingBridge::Send(std::string_view message) {
+    printer_.Message(MomentOf(engine_), message);
+    unanswered_.emplace_back(message);
+    ++sent_;
+}
+
+void LogToStandardError(Engine& engine) {
+    engine.log().SetSink([](LogLevel level, std::string_view line) {
+        fmt::print(stderr, "[{}] {}\n", LevelName(level), line);
+    });
+}
+
+}  // namespace ruvo::app

@@ -1,0 +1,87 @@
+// How the command-line host shows what passes between it and the module: inbound calls,
+// outbound messages, the errors calls return, and a closing summary — as text for people or as
+// JSON Lines for machines. play, record and replay print through the same printers, so one
+// event reads the same in all three.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "module/Module.h"
+
+namespace ruvo::app {
+
+/// When something happened: the game time (Time::Now) and the frames run so far.
+struct Moment {
+    double at = 0.0;
+    std::int64_t frame = 0;
+};
+Moment MomentOf(const Engine& engine);
+
+/// The numbers of a whole run.
+struct RunSummary {
+    std::int64_t frames = 0;
+    double seconds = 0.0;  // game time
+    int messages = 0;
+};
+
+/// Receives each printed line, without its end.
+using LineOutput = std::function<void(std::string_view line)>;
+
+class EventPrinter {
+public:
+    virtual ~EventPrinter() = default;
+    virtual void Call(Moment when, std::string_view object, std::string_view method,
+                      std::optional<std::string_view> argument) = 0;
+    virtual void Message(Moment when, std::string_view text) = 0;
+    /// An error a call (or a press) returned.
+    virtual void Error(Moment when, std::string_view text) = 0;
+    virtual void Summary(const RunSummary& summary) = 0;
+};
+
+/// "→ Object.method argument", "← message", "  (error)", "N frames, S s of game time, M messages sent".
+std::unique_ptr<EventPrinter> MakeTextPrinter(LineOutput out);
+/// {"at":..,"frame":..,"call":{"object":..,"method":..,"arg":..}} ("arg" only when given),
+/// {"at":..,"frame":..,"message":..}, {"at":..,"frame":..,"error":..},
+/// {"summary":{"frames":..,"seconds":..,"messages":..}}.
+std::unique_ptr<EventPrinter> MakeJsonPrinter(LineOutput out);
+
+/// The error text of a call that was neither handled nor queued: the text it raised, or else
+/// its outcome's name ("no such object"); nullopt for a call that went through.
+std::optional<std::string> CallError(const CallResult& result);
+
+/// The shortest text that reads back as the same double ("0.3", "0.30000000000000004", "1e-07"):
+/// valid JSON, and the same on every run and machine. Non-finite values, which JSON cannot hold,
+/// are written as 0.
+std::string NumberText(double value);
+/// `text` as a quoted, escaped JSON string; bytes that are not well-formed UTF-8 become U+FFFD.
+std::string JsonString(std::string_view text);
+
+/// The bridge of the command-line host: prints each outbound message as it leaves, with the
+/// moment it left, and keeps it for the host's next turn.
+class PrintingBridge : public HostBridge {
+public:
+    PrintingBridge(const Engine& engine, EventPrinter& printer) : engine_(engine), printer_(printer) {}
+    void Send(std::string_view message) override;
+
+    /// The messages sent since the last call, in order.
+    std::vector<std::string> TakeUnanswered() { return std::exchange(unanswered_, {}); }
+    int Sent() const { return sent_; }
+
+private:
+    const Engine& engine_;
+    EventPrinter& printer_;
+    std::vector<std::string> unanswered_;
+    int sent_ = 0;
+};
+
+/// Logs the module's log lines on standard error, "[level] line".
+void LogToStandardError(Engine& engine);
+
+}  // namespace ruvo::app
