@@ -1,10 +1,13 @@
 // PlayerController: the base of the players steered by one force that sets their height and
-// that can run the training types. The other games' players are classes of their own that
-// follow the same arithmetic (ForceUtils, RangeTransformer, AxisMapping).
+// that run the training types; the training controller drives them through TrainingSupport.
+// The other games' players are classes of their own that follow the same arithmetic
+// (ForceUtils, RangeTransformer, AxisMapping).
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "input/TrainingSupport.h"
 #include "match/GameMatch.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -13,7 +16,7 @@
 
 namespace ruvo {
 
-class PlayerController : public Component {
+class PlayerController : public Component, public TrainingSupport {
 public:
     /// The fixed horizontal place of the player in the side-scrolling games: this many units to
     /// the right of the arena's left edge.
@@ -25,11 +28,19 @@ public:
     /// The player was hit by an enemy with this tag.
     virtual void EnemyHit(const std::string& enemyTag) = 0;
 
+    /// Keeps the match's training type; a player that changes with it extends this.
+    void SetTrainingMode(const Text& type) override { trainingType = type; }
+
     /// The running match, set when the player is readied for it; nullptr before.
     GameMatch* match() const { return match_.Get(); }
     void SetMatch(GameMatch& match) { match_ = match; }
 
 protected:
+    /// Announces a single-channel force, then scales it against the match's target range
+    /// (ConfigAddedTargetSum) onto [-1, 1]. Empty without a match or with a target of 0: the
+    /// player keeps its target.
+    std::optional<float> SingleChannelInput(float force);
+
     /// The match's training type, as given to SetTrainingMode.
     Text trainingType;
 

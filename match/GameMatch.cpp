@@ -43,13 +43,17 @@ void GameMatch::StartMatch(std::shared_ptr<const GameConfig> config) {
     elapsed_ = 0.0;
     ended_ = false;
     started_ = true;
+    ++setGeneration_;
     handler.MatchStarted(config_);
 }
 
 void GameMatch::Update() {
     if (!started_ || !HasDuration()) return;
     elapsed_ += engine().time().FrameStep();
+    const std::uint64_t set = setGeneration_;
     OnMatchDurationChanged.Raise(duration());
+    // A handler of the tick may have stopped, restarted or destroyed the match.
+    if (!started_ || set != setGeneration_ || !IsAlive()) return;
     if (elapsed_ + Time::kTolerance >= durationLimit_) {
         started_ = false;
         ended_ = true;
@@ -63,8 +67,7 @@ void GameMatch::DidRepetition() {
     if (!Is(config_->trainingType, TrainingType::REPCOUNT) ||
         config_->targetReps != static_cast<float>(handler.stats().Repetitions()))
         return;
-    const auto sets = static_cast<long long>(config_->setConfigs.size());
-    if (currentSetIndex_ < sets - 1) {
+    if (HasMoreSets()) {
         OnSetEndByConditions.Raise();
     } else {
         StartMatchEndedByCondition();
@@ -72,8 +75,10 @@ void GameMatch::DidRepetition() {
 }
 
 void GameMatch::StartMatchEndedByCondition() {
-    OnMatchEndingByConditions.Raise();
+    // Armed before the event, and only once, so that a handler starting a new match cancels it.
+    StopRoutine(kEndByConditions);
     StartRoutine(EndByConditionsAfter(ConditionEndDelaySeconds()), kEndByConditions);
+    OnMatchEndingByConditions.Raise();
 }
 
 Routine GameMatch::EndByConditionsAfter(float seconds) {
@@ -85,7 +90,7 @@ Routine GameMatch::EndByConditionsAfter(float seconds) {
 
 bool GameMatch::StartNextSet() {
     StatsHandler& handler = statsHandler();
-    if (static_cast<std::size_t>(currentSetIndex_) + 1 >= config_->setConfigs.size()) {
+    if (!HasMoreSets()) {
         engine().log().Warning("{}: no set left to start (set {} of {})", Name(), currentSetIndex_ + 1,
                                config_->setConfigs.size());
         return false;
@@ -93,11 +98,16 @@ bool GameMatch::StartNextSet() {
     elapsed_ = 0.0;
     ended_ = false;
     started_ = true;
+    ++setGeneration_;
     ++currentSetIndex_;
     SetCurrentSetTarget();
     SetCurrentSetAddedTarget();
     handler.ProceedSet();
     return true;
+}
+
+bool GameMatch::HasMoreSets() const {
+    return currentSetIndex_ >= 0 && static_cast<std::size_t>(currentSetIndex_) + 1 < config_->setConfigs.size();
 }
 
 const ActivitySetConfig& GameMatch::GetCurrentSetConfig() const {

@@ -7,6 +7,7 @@
 // step and ends the set in the first frame at or after `durationSec`.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <typeinfo>
@@ -49,6 +50,8 @@ public:
     void DidRepetition();
     /// Begins the next set. Refused (returns false, nothing changes) when no set entry is left.
     bool StartNextSet();
+    /// A set entry follows the current one.
+    bool HasMoreSets() const;
 
     /// The set entry at currentSetIndex; throws std::out_of_range when there is none.
     const ActivitySetConfig& GetCurrentSetConfig() const;
@@ -60,7 +63,9 @@ public:
     float ConfigAddedTargetSum() const { return configTarget_ + addedTarget_; }
 
     /// The running match's configuration; a default record of the game's type before the first.
+    /// A reader that keeps it across frames keeps the shared record, which a new match replaces.
     const GameConfig& config() const { return *config_; }
+    const std::shared_ptr<const GameConfig>& sharedConfig() const { return config_; }
     int currentSetIndex() const { return currentSetIndex_; }
     float ConfigTarget() const { return configTarget_; }
     float AddedTarget() const { return addedTarget_; }
@@ -100,6 +105,7 @@ private:
     std::shared_ptr<const GameConfig> config_;
     double durationLimit_ = 0.0;  // config_->durationSec, as the decimal it was written as
     double elapsed_ = 0.0;        // kept in full precision so the set ends in the expected frame
+    std::uint64_t setGeneration_ = 0;  // counts set starts, so a tick handler's restart is seen
     int currentSetIndex_ = 0;
     float configTarget_ = 0.0f;
     float addedTarget_ = 0.0f;
@@ -109,7 +115,8 @@ private:
     Ref<StatsHandler> statsHandler_;
 };
 
-/// A game's match: its configuration and statistics handler as the game's own types.
+/// A game's match: its configuration and statistics handler as the game's own types. (Inside a
+/// game's match the member StatsHandler() hides the class name; write ruvo::StatsHandler there.)
 template <class TConfig, class THandler>
 class MatchOf : public GameMatch {
     static_assert(std::is_base_of_v<GameConfig, TConfig>);
@@ -120,6 +127,7 @@ public:
 
     /// The running match's configuration (a default one before the first).
     const TConfig& Config() const { return static_cast<const TConfig&>(config()); }
+    std::shared_ptr<const TConfig> SharedConfig() const { return std::static_pointer_cast<const TConfig>(sharedConfig()); }
     /// The scene's statistics handler; throws std::logic_error when there is none.
     THandler& StatsHandler() const { return static_cast<THandler&>(statsHandler()); }
     /// Set up with the scene.

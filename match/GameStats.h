@@ -11,6 +11,10 @@ class JsonObjectWriter;
 
 class GameStats {
 public:
+    GameStats() = default;
+    // Records live in their handler; a copy through the base would drop a game's members.
+    GameStats(const GameStats&) = delete;
+    GameStats& operator=(const GameStats&) = delete;
     virtual ~GameStats() = default;
 
     /// Points of the set; never below 0.

@@ -1,5 +1,7 @@
 #include "match/StatsHandler.h"
 
+#include <utility>
+
 #include "host/records/Constants.h"
 #include "platform/Engine.h"
 #include "platform/Numeric.h"
@@ -22,8 +24,9 @@ void StatsHandler::MatchStarted(std::shared_ptr<const GameConfig> config) {
 }
 
 void StatsHandler::ProceedSet() {
+    if (!gameConfig_) throw std::logic_error("no set follows before the match started");
     CreateNewStats();
-    if (gameConfig_ && Is(gameConfig_->trainingType, TrainingType::REPCOUNT)) {
+    if (Is(gameConfig_->trainingType, TrainingType::REPCOUNT)) {
         OnRepetitionsChanged.Raise(0);
     } else {
         OnScorePointsChanged.Raise(stats().Score());
@@ -51,14 +54,12 @@ GameStats& StatsHandler::stats() const {
 void StatsHandler::CollectableCollected(bool hasTimedSerie) {
     stats();  // throws before the first set, before anything changes
     const double now = engine().time().Now();
-    if (hasTimedSerie) {
-        const bool running = lastCollectableCollectedAtTime_ > 0.0;
-        if (!running || WithinWindow(now - lastCollectableCollectedAtTime_, collectionSeriTimeSeconds())) {
-            inTimeCollectionSeriCount_ = SaturatingAdd(inTimeCollectionSeriCount_, 1);
-            OnSeriCountChanged.Raise(inTimeCollectionSeriCount_);
-        }
+    const double last = std::exchange(lastCollectableCollectedAtTime_, now);
+    // The state is complete before the event: a handler may break or reset the series.
+    if (hasTimedSerie && (last == 0.0 || WithinWindow(now - last, collectionSeriTimeSeconds()))) {
+        inTimeCollectionSeriCount_ = SaturatingAdd(inTimeCollectionSeriCount_, 1);
+        OnSeriCountChanged.Raise(inTimeCollectionSeriCount_);
     }
-    lastCollectableCollectedAtTime_ = now;
     OnScorePointsChanged.Raise(stats().Score());  // read afresh: a handler may have reset it
 }
 

@@ -51,7 +51,8 @@ public:
     /// Keeps the configuration and begins a set. A second match on the same handler continues
     /// the set numbering and keeps the earlier records.
     void MatchStarted(std::shared_ptr<const GameConfig> config);
-    /// Begins the next set with a fresh record.
+    /// Begins the next set with a fresh record (a running series is dropped, as by Reset).
+    /// Refused (throws std::logic_error) before MatchStarted.
     void ProceedSet();
     /// At match end: records a running series of two or more, without an event. A series of
     /// one is left running (the timer may still close it).
@@ -86,8 +87,9 @@ public:
 
 protected:
     /// A collection, after the game added its points: a timed one starts or extends a series.
-    /// Then raises OnScorePointsChanged.
-    virtual void CollectableCollected(bool hasTimedSerie);
+    /// Then raises OnScorePointsChanged. Not virtual: a game's own CollectableCollected() calls
+    /// it as StatsHandler::CollectableCollected(timed).
+    void CollectableCollected(bool hasTimedSerie);
     /// A fresh record of the game's type.
     virtual std::unique_ptr<GameStats> MakeStats() const { return std::make_unique<GameStats>(); }
 

@@ -26,7 +26,7 @@ TEST(ForceUtils, TheBalanceOfTwoChannelsReachesFullDeflectionAtTheSensorsSplit) 
         {5, -5, 1.0f, 0.0f},        // channels summing to 0 likewise
         {-10, 30, 1.0f, -1.0f},     // a negative force is clamped, not extrapolated
         {40, 0, 1.0f, 1.0f},
-        {kMax, kMax, 1.0f, 0.0f},   // the sum overflows: no balance
+        {kMax, kMax / 2, 1.0f, 0.0f},  // a sum beyond the float range is no measurement: centre
         {kMax, 0, 0.3f, 1.0f},
         {1e-45f, 0, 0.3f, 0.0f},    // a sum that rounds to 0 counts as nobody on the platforms
     };
@@ -45,6 +45,10 @@ TEST(ForceUtils, EachAxisTakesItsOwnChannelsAndRangeOfInterest) {
               ForceUtils::GetForcesVector(22, 18, 0.5f));
     EXPECT_EQ(ForceUtils::ForwardBackward(PlatformForces{0, 0, 22, 18}, std::string("PRISMS")),
               ForceUtils::GetForcesVector(22, 18, 0.3f));
+    EXPECT_EQ(ForceUtils::ForwardBackward(PlatformForces{0, 0, 22, 18}, std::string("PRISMS_XL")),
+              ForceUtils::GetForcesVector(22, 18, 0.3f));
+    EXPECT_EQ(ForceUtils::ForwardBackward(PlatformForces{0, 0, 22, 18}, std::nullopt),
+              ForceUtils::GetForcesVector(22, 18, 0.5f)) << "no sensor type: plates";
 }
 
 TEST(RangeTransformer, ClampsThenMapsLinearly) {

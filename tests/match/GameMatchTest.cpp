@@ -1,7 +1,7 @@
 // The match: its clock, set targets, repetition goals and the condition end.
 #include <gtest/gtest.h>
 
-#include "MatchFixture.h"
+#include "tests/support/MatchFixture.h"
 
 namespace ruvo::testing {
 namespace {
@@ -79,7 +79,8 @@ TEST_F(Match, RepetitionCountingEndsANonLastSetAtOnceAndTheLastSetAfterTheDelay)
     recorder.ListenToTheClock(match);
     match.StartMatch(Config("REPCOUNT", {40, 40}, 30.0f, 10.0f));
     EXPECT_FALSE(match.HasDuration());
-    Frames(5, 0.1);  // no clock in repetition counting
+    Frames(5, 0.1);
+    EXPECT_TRUE(recorder.Take().empty()) << "no clock in repetition counting";
     for (int rep = 0; rep < 9; ++rep) match.DidRepetition();
     recorder.Take();
     match.DidRepetition();
@@ -207,6 +208,78 @@ TEST_F(Match, AMatchWithoutAHandlerRefusesToStart) {
     auto& orphan = object.AddComponent<TestMatch>();
     EXPECT_THROW(orphan.StartMatch(Config("PLAIN", {40})), std::logic_error);
     EXPECT_FALSE(orphan.started());
+}
+
+TEST_F(Match, HasMoreSetsWhileASetEntryFollowsTheCurrentOne) {
+    EXPECT_FALSE(match.HasMoreSets()) << "before any match";
+    match.StartMatch(Config("PLAIN", {40, 50, 60}));
+    EXPECT_TRUE(match.HasMoreSets());
+    ASSERT_TRUE(match.StartNextSet());
+    EXPECT_TRUE(match.HasMoreSets());
+    ASSERT_TRUE(match.StartNextSet());
+    EXPECT_FALSE(match.HasMoreSets());
+}
+
+// Handlers that call back into the match while it raises an event.
+
+TEST_F(Match, ANewMatchStartedByTheEndingEventIsNotEndedByTheOldDelay) {
+    match.delay = 0.4f;
+    match.OnMatchEndingByConditions.Subscribe(&reaction, &Reaction::Run);
+    reaction.action = [&] { match.StartMatch(Config("PLAIN", {40}, 30.0f)); };
+    match.StartMatch(Config("REPCOUNT", {40}, 30.0f, 1.0f));
+    match.DidRepetition();
+    Frames(10, 0.1);
+    EXPECT_FALSE(match.ended());
+    EXPECT_TRUE(match.started());
+    EXPECT_NE(recorder.Take().back(), "MatchEndByConditions");
+}
+
+TEST_F(Match, TheDelayedEndIsArmedOnceEvenWhenTheGoalIsReachedAgain) {
+    match.delay = 0.4f;
+    match.StartMatch(Config("REPCOUNT", {40}, 30.0f, 1.0f));
+    match.DidRepetition();
+    handler.Reset();  // a game resetting the set lets the goal be reached a second time
+    match.DidRepetition();
+    Frames(10, 0.1);
+    const Events heard = recorder.Take();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "MatchEndByConditions"), 1);
+}
+
+TEST_F(Match, ATickHandlerThatStopsRestartsOrDestroysTheMatchPreventsTheStaleEnd) {
+    struct Case { const char* what; std::function<void(MatchFixture&)> act; bool endsNow; };
+    const Case cases[] = {
+        {"nothing", [](MatchFixture&) {}, true},
+        {"stop", [](MatchFixture& f) { f.match.StopMatch(); }, false},
+        {"end", [](MatchFixture& f) { f.match.MatchEnded(); }, false},
+        {"restart with no time", [](MatchFixture& f) { f.match.StartMatch(Config("PLAIN", {40}, 0.0f)); }, false},
+        {"destroy", [](MatchFixture& f) { f.engine.Destroy(f.object); }, false},
+    };
+    for (const Case& c : cases) {
+        MatchFixture f;
+        f.match.StartMatch(Config("PLAIN", {40}, 0.2f));
+        f.Frames(1, 0.1);
+        f.match.OnMatchDurationChanged.Subscribe(&f.reaction, &Reaction::RunWith);
+        bool acted = false;
+        f.reaction.action = [&] {
+            if (!std::exchange(acted, true)) c.act(f);
+        };
+        f.Frames(1, 0.1);
+        const Events heard = f.recorder.Take();
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), "DurationEnded"), c.endsNow ? 1 : 0) << c.what;
+    }
+}
+
+TEST_F(Match, TheMatchsOwnBookkeepingCalls) {
+    match.StartMatch(Config("PLAIN", {40}, 30.0f));
+    EXPECT_FALSE(match.IsPaused());
+    match.StopMatch();
+    EXPECT_TRUE(match.IsPaused());
+    EXPECT_FALSE(match.IsEnded());
+    match.MatchEndedByDuration();
+    EXPECT_TRUE(match.IsEnded());
+    EXPECT_EQ(recorder.Take(), Events{"DurationEnded"});
+    match.SetSeriTimeLimit(0.5f);
+    EXPECT_EQ(handler.collectionSeriTimeSeconds(), 0.5f);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "MatchFixture.h"
+#include "tests/support/MatchFixture.h"
 
 namespace ruvo::testing {
 namespace {

@@ -1,7 +1,7 @@
 // Statistics handler: sets, series with real game times, and the end-of-match rule.
 #include <gtest/gtest.h>
 
-#include "MatchFixture.h"
+#include "tests/support/MatchFixture.h"
 
 namespace ruvo::testing {
 namespace {
@@ -99,6 +99,54 @@ TEST_F(Series, AGameBreakingTheSeriesRecordsItAndSaysSo) {
     EXPECT_EQ(Finished(), std::vector<int>{2});
 }
 
+TEST_F(Series, TheWindowForgivesTheRoundingOfSummedFrameSteps) {
+    // 18 frames of 1/60 s sum to a little more than 0.3 s in binary; the window is 0.3 s.
+    handler.SetCollectionSeriTimeSeconds(0.3f);
+    Frames(60, 1.0 / 60);
+    handler.Collect(25);
+    Frames(18, 1.0 / 60);
+    handler.Collect(25);
+    EXPECT_EQ(handler.inTimeCollectionSeriCount(), 2);
+    Frames(19, 1.0 / 60);
+    EXPECT_EQ(Finished(), std::vector<int>{2});
+}
+
+TEST_F(Series, AGameCanChooseItsOwnWindow) {
+    struct TenSeconds : StatsHandlerOf<TestStats> {
+        float collectionSeriTimeSeconds() const override { return 10.0f; }
+        void Collect() { CollectableCollected(true); }
+    };
+    auto& patient = object.AddComponent<TenSeconds>();
+    patient.MatchStarted(Config("PLAIN", {40}));
+    for (double at : {1.0, 9.0, 18.5}) {
+        RunUntil(at);
+        patient.Collect();
+    }
+    EXPECT_EQ(patient.inTimeCollectionSeriCount(), 3);
+}
+
+TEST_F(Series, AHandlerBreakingTheSeriesAsItGrowsLeavesNoTimerRunning) {
+    handler.OnSeriCountChanged.Subscribe(&reaction, &Reaction::RunWithInt);
+    reaction.action = [&] { handler.SeriFinished(true); };
+    RunUntil(1.0);
+    handler.Collect(25);
+    EXPECT_EQ(Finished(), std::vector<int>{1});
+    recorder.Take();
+    RunUntil(5.0);
+    EXPECT_TRUE(recorder.Take().empty()) << "no second end of a series already closed";
+}
+
+TEST_F(Series, ANewSetDropsTheRunningSeries) {
+    handler.MatchStarted(Config("PLAIN", {40, 40}));
+    RunUntil(1.0);
+    handler.Collect(25);
+    handler.Collect(25);
+    handler.ProceedSet();
+    EXPECT_EQ(handler.inTimeCollectionSeriCount(), 0);
+    EXPECT_TRUE(handler.statsPerSet()[1].Stats->achievedSerieCounts().empty());
+    EXPECT_TRUE(handler.stats().achievedSerieCounts().empty());
+}
+
 TEST(StatsHandler, EachSetHasItsOwnRecordAndAResetReplacesOnlyTheCurrentOne) {
     MatchFixture f;
     EXPECT_FALSE(f.handler.HasStats());
@@ -152,7 +200,10 @@ TEST(StatsHandler, CountingBeforeTheFirstSetIsRefusedWithoutAChange) {
     EXPECT_EQ(f.handler.inTimeCollectionSeriCount(), 0);
     EXPECT_EQ(f.handler.lastCollectableCollectedAtTime(), 0.0);
     EXPECT_TRUE(f.recorder.Take().empty());
-    f.Frames(3, 0.1);  // the timer has nothing to do
+    EXPECT_THROW(f.handler.ProceedSet(), std::logic_error);
+    EXPECT_FALSE(f.handler.HasStats());
+    f.Frames(3, 0.1);
+    EXPECT_TRUE(f.recorder.Take().empty()) << "the timer has nothing to do";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,6 +79,15 @@ private:
     void TempoSuccessRate(float p) { Note(fmt::format("TempoSuccessRate {}", p)); }
 };
 
+/// Runs an action when the event it is subscribed to is raised: a handler that calls back in.
+class Reaction : public Component {
+public:
+    std::function<void()> action;
+    void Run() { action(); }
+    void RunWith(float) { action(); }
+    void RunWithInt(int) { action(); }
+};
+
 /// An engine with one match object (match and handler) and a recorder listening to it.
 struct MatchFixture {
     Engine engine;
@@ -89,6 +99,7 @@ struct MatchFixture {
         return m;
     }();
     EventRecorder& recorder = engine.CreateObject("Recorder").AddComponent<EventRecorder>();
+    Reaction& reaction = engine.CreateObject("Reaction").AddComponent<Reaction>();
 
     MatchFixture() { recorder.Listen(match); }
 
