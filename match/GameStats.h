@@ -27,6 +27,7 @@ public:
     float TempoSuccessPercent() const { return tempoSuccessPercent_; }
     int Repetitions() const { return repetitions_; }
 
+    /// Adds points (the games add, never subtract, through it).
     void AddScore(int points);
     /// Takes points away; the score stops at 0.
     void RemoveScore(int points);
