@@ -54,8 +54,12 @@ void SessionReader::Read(std::string_view line) {
         object = json::parse(line);
     } catch (const json::parse_error& error) {
         Fail(fmt::format("not valid JSON (at byte {})", error.byte));
-    } catch (const json::exception&) {
-        Fail("not valid JSON");
+    } catch (const json::exception& error) {
+        // A number out of range ("number overflow parsing '1e400'"): the reason, without the
+        // library's "[json.exception.…] " prefix.
+        const std::string_view what = error.what();
+        const std::size_t start = what.find("] ");
+        Fail(fmt::format("not valid JSON: {}", start == std::string_view::npos ? what : what.substr(start + 2)));
     }
     if (!object.is_object()) Fail("not a JSON object");
 

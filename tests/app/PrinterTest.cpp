@@ -1,0 +1,101 @@
+// The printed forms of calls, messages, errors and summaries, and the number and string texts
+// behind the JSON Lines.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "app/Printer.h"
+
+namespace ruvo::app {
+namespace {
+
+using ::testing::ElementsAre;
+using Outcome = CallResult::Outcome;
+
+// Prints the same events through `make`'s printer and returns the lines.
+std::vector<std::string> PrintSampleEvents(std::unique_ptr<EventPrinter> (*make)(LineOutput)) {
+    std::vector<std::string> lines;
+    const auto printer = make([&](std::string_view line) { lines.emplace_back(line); });
+    printer->Call({0.05, 3}, "ScenesManager", "LoadGame", "KANGAROO_SURFING");
+    printer->Call({0.05, 3}, "IntroManager", "UnityLoadedAck", std::nullopt);
+    printer->Call({0.05, 3}, "IntroManager", "UnityLoaded", "");
+    printer->Message({0.30000000000000004, 18}, R"(GameEnded_{"Score":12,"note":"a\b"})");
+    printer->Error({0.0, 0}, "no such object");
+    printer->Summary({30, 1.0, 2});
+    return lines;
+}
+
+TEST(JsonPrinter, WritesOneJsonObjectPerEventWithItsMoment) {
+    const std::vector<std::string> lines = PrintSampleEvents(&MakeJsonPrinter);
+    EXPECT_THAT(lines,
+                ElementsAre(R"({"at":0.05,"frame":3,"call":{"object":"ScenesManager","method":"LoadGame","arg":"KANGAROO_SURFING"}})",
+                            R"({"at":0.05,"frame":3,"call":{"object":"IntroManager","method":"UnityLoadedAck"}})",
+                            R"({"at":0.05,"frame":3,"call":{"object":"IntroManager","method":"UnityLoaded","arg":""}})",
+                            R"({"at":0.30000000000000004,"frame":18,"message":"GameEnded_{\"Score\":12,\"note\":\"a\\b\"}"})",
+                            R"({"at":0,"frame":0,"error":"no such object"})",
+                            R"({"summary":{"frames":30,"seconds":1,"messages":2}})"));
+    // A machine reads the message back exactly as it was sent.
+    EXPECT_EQ(nlohmann::json::parse(lines[3])["message"], R"(GameEnded_{"Score":12,"note":"a\b"})");
+}
+
+TEST(TextPrinter, WritesArrowsForCallsAndMessagesAndTheSummaryLine) {
+    EXPECT_THAT(PrintSampleEvents(&MakeTextPrinter),
+                ElementsAre("→ ScenesManager.LoadGame KANGAROO_SURFING", "→ IntroManager.UnityLoadedAck",
+                            "→ IntroManager.UnityLoaded ", R"(← GameEnded_{"Score":12,"note":"a\b"})",
+                            "  (no such object)", "30 frames, 1.00 s of game time, 2 messages sent"));
+}
+
+TEST(NumberText, IsTheShortestTextThatReadsBackAsTheSameDouble) {
+    const std::pair<double, std::string_view> cases[] = {
+        {0.0, "0"},
+        {1.0, "1"},
+        {0.05, "0.05"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {1.0 / 60, "0.016666666666666666"},
+        {1e-7, "1e-07"},
+        {86400.0, "86400"},
+        {std::numeric_limits<double>::quiet_NaN(), "0"},  // JSON has no NaN
+        {std::numeric_limits<double>::infinity(), "0"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(NumberText(value), text) << value;
+
+    for (double value : {1.0 / 3, 0.1 * 3, 12345.678901234567, 5e-324, 1.7976931348623157e308}) {
+        const std::string text = NumberText(value);
+        double back = 0.0;
+        std::from_chars(text.data(), text.data() + text.size(), back);
+        EXPECT_EQ(back, value) << text;
+        EXPECT_EQ(nlohmann::json::parse(text).get<double>(), value) << text << " is valid JSON";
+    }
+}
+
+TEST(JsonString, EscapesWhatJsonNeedsAndReplacesBrokenUtf8) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"plain", R"("plain")"},
+        {R"(say "hi")", R"("say \"hi\"")"},
+        {R"(back\slash)", R"("back\\slash")"},
+        {"line\nfeed\ttab", R"("line\nfeed\ttab")"},
+        {std::string_view("\x01\0", 2), R"("\u0001\u0000")"},
+        {"kängurú", "\"kängurú\""},
+        {"bad \xff byte", "\"bad \xef\xbf\xbd byte\""},
+        {"", R"("")"},
+    };
+    for (const auto& [text, json] : cases) EXPECT_EQ(JsonString(text), json);
+}
+
+TEST(CallError, NamesTheOutcomeOrGivesTheErrorTextOfACallThatDidNotGoThrough) {
+    EXPECT_EQ(CallError({Outcome::Handled, ""}), std::nullopt);
+    EXPECT_EQ(CallError({Outcome::Queued, ""}), std::nullopt);
+    EXPECT_EQ(CallError({Outcome::NoSuchObject, ""}), "no such object");
+    EXPECT_EQ(CallError({Outcome::NoSuchMethod, ""}), "no such method");
+    EXPECT_EQ(CallError({Outcome::Failed, "Failed to get a valid sceneName"}), "Failed to get a valid sceneName");
+    EXPECT_EQ(CallError({Outcome::Failed, ""}), "failed");
+}
+
+}  // namespace
+}  // namespace ruvo::app

@@ -1,0 +1,127 @@
+// Replaying a session: when each line is delivered, what the output says about it (game time
+// and frame), the errors calls and presses return, and how far the frames run.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/Replay.h"
+
+namespace ruvo::app {
+namespace {
+
+using nlohmann::json;
+
+struct Replayed {
+    std::vector<json> lines;
+    RunSummary summary;
+};
+
+Replayed ReplayText(std::string_view session, double fps, std::uint32_t seed = 5489u) {
+    Replayed replayed;
+    Module module({seed});
+    const auto printer = MakeJsonPrinter([&](std::string_view line) { replayed.lines.push_back(json::parse(line)); });
+    replayed.summary = ReplaySession(module, ReadSession(session), fps, *printer);
+    return replayed;
+}
+
+std::string CallAt(double at, std::string_view object, std::string_view method) {
+    return json{{"at", at}, {"object", object}, {"method", method}}.dump();
+}
+
+TEST(Replay, ACallGoesBeforeTheFirstFrameThatStartsAtOrAfterItsTime) {
+    // At 10 frames a second frame n starts at (n - 1) / 10 s and ends at n / 10 s; an inbound
+    // UnityLoaded is answered at once, so its answer shows where the call went.
+    struct Case {
+        double at;
+        std::int64_t framesBefore;  // frames run when it is delivered
+    };
+    const Case cases[] = {{0.1, 1}, {0.25, 3}, {0.3, 3}, {0.30001, 4}, {0.95, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at);
+        const Replayed replayed = ReplayText(CallAt(c.at, "IntroManager", "UnityLoaded"), 10);
+        ASSERT_FALSE(replayed.lines.empty());
+        const json& answer = replayed.lines.back();
+        EXPECT_EQ(answer["message"], "UnityLoaded");
+        EXPECT_EQ(answer["frame"], c.framesBefore);
+        EXPECT_NEAR(answer["at"].get<double>(), static_cast<double>(c.framesBefore) / 10, 1e-9)
+            << "the game time between those frames";
+        EXPECT_EQ(replayed.summary.frames, c.framesBefore) << "no frame runs after the last line";
+    }
+}
+
+TEST(Replay, ACallAtTimeZeroComesBeforeTheFirstFrameBuildsTheStartupScene) {
+    const Replayed replayed = ReplayText(CallAt(0, "IntroManager", "UnityLoadedAck"), 60);
+    ASSERT_EQ(replayed.lines.size(), 1u);
+    EXPECT_EQ(replayed.lines[0], json::parse(R"({"at":0,"frame":0,"error":"no such object"})"));
+}
+
+TEST(Replay, ReportsTheErrorOfEachCallOrPressThatDoesNotGoThrough) {
+    const std::pair<std::string, std::string> cases[] = {
+        {CallAt(0.5, "NoSuchManager", "initGame"), "no such object"},
+        {CallAt(0.5, "IntroManager", "initGame"), "no such method"},
+        {R"({"at":0.5,"object":"ScenesManager","method":"LoadGame","arg":"kangaroo_surfing"})",
+         "Failed to get a valid sceneName"},
+        {R"({"at":0.5,"press":"pause"})", "no pause button is shown"},
+        {R"({"at":0.5,"press":"back"})", "no back button is shown"},
+    };
+    for (const auto& [line, error] : cases) {
+        SCOPED_TRACE(line);
+        const Replayed replayed = ReplayText(line, 10);
+        ASSERT_FALSE(replayed.lines.empty());
+        const json& last = replayed.lines.back();
+        EXPECT_EQ(last["error"], error);
+        EXPECT_EQ(last["frame"], 5);
+        EXPECT_NEAR(last["at"].get<double>(), 0.5, 1e-9);
+    }
+    EXPECT_TRUE(ReplayText(CallAt(0.5, "IntroManager", "TriggerCoucou"), 10).lines.back().contains("message"))
+        << "a handled call prints no error";
+}
+
+TEST(Replay, RunsTheFramesUpToTheLastLineAndPrintsWhatTheySend) {
+    const Replayed replayed = ReplayText(R"({"at":1})", 10);
+    EXPECT_EQ(replayed.summary.frames, 10);
+    EXPECT_NEAR(replayed.summary.seconds, 1.0, 1e-9);
+    // Unacknowledged, the start-up scene says UnityLoaded in its first frame and every 0.4 s.
+    ASSERT_EQ(replayed.lines.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(replayed.lines[i]["message"], "UnityLoaded");
+        EXPECT_EQ(replayed.lines[i]["frame"], 1 + 4 * static_cast<int>(i));
+    }
+    EXPECT_EQ(ReplayText("", 60).summary.frames, 0);
+    EXPECT_EQ(ReplayText(R"({"at":0})", 60).summary.frames, 0);
+}
+
+TEST(Replay, TheSampleSessionShakesHandsAndLoadsTheGame) {
+    std::ifstream file(RUVO_TEST_DATA_DIR "/sessions/surf-handshake.jsonl", std::ios::binary);
+    const std::string session((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const Replayed replayed = ReplayText(session, 60);
+    ASSERT_EQ(replayed.lines.size(), 3u);
+    EXPECT_EQ(replayed.lines[0]["message"], "UnityLoaded");
+    EXPECT_EQ(replayed.lines[0]["frame"], 1);
+    // The handshake at 0.05 s goes between frames 3 and 4; the scene loads at the end of frame 4.
+    EXPECT_EQ(replayed.lines[1]["message"], "GameLoaded_KANGAROO_SURFING");
+    EXPECT_EQ(replayed.lines[1]["frame"], 4);
+    // initGame at 0.1 s goes between frames 6 and 7: answered once the game is built, and
+    // "no such object" while its scene is still empty.
+    const json& init = replayed.lines[2];
+    EXPECT_EQ(init["frame"], 6);
+    EXPECT_TRUE(init.value("message", "") == "GameInitialized" || init.value("error", "") == "no such object") << init;
+    EXPECT_EQ(replayed.summary.frames, 30);
+}
+
+TEST(Replay, TheSameSessionAndSeedPrintTheSame) {
+    const std::string session = CallAt(0.02, "IntroManager", "UnityLoadedAck") + "\n" +
+                                R"({"at":0.02,"object":"ScenesManager","method":"LoadGame","arg":"JUNGLE"})" + "\n" +
+                                CallAt(0.2, "JungleManager", "initGame") + "\n" + R"({"at":3})";
+    const Replayed first = ReplayText(session, 50, 7);
+    EXPECT_EQ(first.lines, ReplayText(session, 50, 7).lines);
+    EXPECT_GE(first.lines.size(), 3u);
+}
+
+}  // namespace
+}  // namespace ruvo::app

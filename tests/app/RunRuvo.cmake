@@ -1,0 +1,15 @@
+# Runs ruvo once as a user would and checks its exit status and what it printed.
+#   -DRUVO=<program> -DARGS=<arguments separated by |> -DEXIT=<status>
+#   [-DSTDOUT=<regex>] [-DSTDERR=<regex>]   (each must match; "^$" for nothing at all)
+string(REPLACE "|" ";" args "${ARGS}")
+execute_process(COMMAND ${RUVO} ${args} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(shown "ruvo ${args}\n--- exit status: ${code}\n--- stdout:\n${out}\n--- stderr:\n${err}")
+if(NOT code STREQUAL "${EXIT}")
+    message(FATAL_ERROR "expected exit status ${EXIT}\n${shown}")
+endif()
+if(DEFINED STDOUT AND NOT out MATCHES "${STDOUT}")
+    message(FATAL_ERROR "stdout does not match '${STDOUT}'\n${shown}")
+endif()
+if(DEFINED STDERR AND NOT err MATCHES "${STDERR}")
+    message(FATAL_ERROR "stderr does not match '${STDERR}'\n${shown}")
+endif()

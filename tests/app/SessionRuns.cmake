@@ -1,0 +1,48 @@
+# Runs ruvo as separate processes and compares what they print.
+#   -DRUVO=<program> -DOUT=<folder for the outputs> -DMODE=<mode>
+#   MODE=replay -DSESSION=<file>: two replays with one seed and rate must print the same, byte
+#     for byte; a replay at another frame rate must differ (so the comparison can fail).
+#   MODE=record: a recorded play, replayed with the same seed and rate, must print the same
+#     messages and errors as the play did.
+function(run name)
+    execute_process(COMMAND ${RUVO} ${ARGN} OUTPUT_FILE ${OUT}/${name}.txt ERROR_VARIABLE err RESULT_VARIABLE code)
+    if(NOT code EQUAL 0)
+        message(FATAL_ERROR "ruvo ${ARGN} failed with ${code}:\n${err}")
+    endif()
+    file(READ ${OUT}/${name}.txt text)
+    if(text STREQUAL "")
+        message(FATAL_ERROR "ruvo ${ARGN} printed nothing")
+    endif()
+    set(${name} "${text}" PARENT_SCOPE)
+endfunction()
+
+file(MAKE_DIRECTORY ${OUT})
+if(MODE STREQUAL "replay")
+    run(replay_a replay ${SESSION} --seed 7 --fps 60)
+    run(replay_b replay ${SESSION} --seed 7 --fps 60)
+    run(replay_c replay ${SESSION} --seed 7 --fps 30)
+    if(NOT replay_a STREQUAL replay_b)
+        message(FATAL_ERROR "two replays differ: compare ${OUT}/replay_a.txt and replay_b.txt")
+    endif()
+    if(replay_a STREQUAL replay_c)
+        message(FATAL_ERROR "replays at 60 and 30 fps print the same: the frame rate is not used")
+    endif()
+elseif(MODE STREQUAL "record")
+    set(session ${OUT}/recorded.jsonl)
+    file(REMOVE ${session})
+    run(recorded record KANGAROO_MEMORY -o ${session} --seconds 1.5 --fps 30 --seed 11 --json)
+    run(replayed replay ${session} --seed 11 --fps 30)
+    # The play's messages and errors, without its calls and summary.
+    string(REGEX MATCHALL "{\"at\":[^,\n]*,\"frame\":[0-9]+,\"(message|error)\":[^\n]*\n" lines "${recorded}")
+    string(JOIN "" expected ${lines})
+    if(NOT expected MATCHES "GameLoaded_KANGAROO_MEMORY")
+        message(FATAL_ERROR "the recorded play did not load the game: ${OUT}/recorded.txt")
+    endif()
+    if(NOT replayed STREQUAL expected)
+        file(WRITE ${OUT}/expected.txt "${expected}")
+        message(FATAL_ERROR "the replay differs from the play: compare ${OUT}/expected.txt and replayed.txt")
+    endif()
+else()
+    message(FATAL_ERROR "unknown MODE '${MODE}'")
+endif()
+message(STATUS "identical across processes: ${OUT}")
