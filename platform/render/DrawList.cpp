@@ -1,0 +1,45 @@
+#include "platform/render/DrawList.h"
+
+#include <cmath>
+
+namespace ruvo {
+
+namespace {
+
+std::uint8_t ToByte(float channel) {
+    if (!(channel > 0.0f)) return 0;  // NaN too
+    if (channel >= 1.0f) return 255;
+    return static_cast<std::uint8_t>(std::lround(channel * 255.0f));
+}
+
+}  // namespace
+
+Rgba8 ToRgba8(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
+
+void DrawList::Reset(int screenWidth, int screenHeight, Rgba8 clearColor) {
+    const bool screen = screenWidth > 0 && screenHeight > 0;
+    width = screen ? screenWidth : 0;
+    height = screen ? screenHeight : 0;
+    clear = clearColor;
+    items.clear();
+    vertices.clear();
+    texts.clear();
+}
+
+void DrawList::AddTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
+    if (items.empty() || items.back().kind != DrawItem::Kind::Triangles)
+        items.push_back({DrawItem::Kind::Triangles, static_cast<std::uint32_t>(vertices.size()), 0});
+    vertices.push_back(a);
+    vertices.push_back(b);
+    vertices.push_back(c);
+    items.back().count += 3;
+}
+
+void DrawList::AddText(DrawText text) {
+    if (items.empty() || items.back().kind != DrawItem::Kind::Text)
+        items.push_back({DrawItem::Kind::Text, static_cast<std::uint32_t>(texts.size()), 0});
+    texts.push_back(std::move(text));
+    items.back().count += 1;
+}
+
+}  // namespace ruvo

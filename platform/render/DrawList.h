@@ -1,0 +1,68 @@
+// DrawList: one frame's picture as a flat, ordered list — what a backend (or a host that draws
+// for itself) paints, item by item, over the clear colour. Coordinates are screen pixels: x to
+// the right, y down, the origin at the top-left corner of the screen.
+//
+// Only two kinds of item exist: runs of filled triangles and runs of text lines. Each item
+// points into one of two flat arrays, so a C host can walk it with three pointers and counts.
+// Items are painted in order; within an item, in array order. Colours are straight-alpha RGBA8,
+// blended over what is already there.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/render/Color.h"
+
+namespace ruvo {
+
+/// Where a text line's x sits: its left end, its middle or its right end.
+enum class TextAlign : std::uint8_t { Left, Center, Right };
+
+/// One corner of a filled triangle. Three consecutive vertices make one triangle.
+struct DrawVertex {
+    float x = 0.0f, y = 0.0f;
+    Rgba8 color;
+};
+
+/// One line of UTF-8 text, upright.
+struct DrawText {
+    std::string text;
+    /// x: the left end, middle or right end (per align); y: the vertical middle of the line.
+    float x = 0.0f, y = 0.0f;
+    /// The font size in pixels (the em height); a line is a little taller than this.
+    float height = 0.0f;
+    Rgba8 color;
+    TextAlign align = TextAlign::Left;
+    bool bold = false;
+};
+
+struct DrawItem {
+    enum class Kind : std::uint8_t { Triangles, Text };
+    Kind kind = Kind::Triangles;
+    /// Triangles: vertices[first, first + count), count a multiple of 3.
+    /// Text: texts[first, first + count).
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+};
+
+struct DrawList {
+    /// The screen the list was built for, in pixels; 0 × 0 when the frame has no screen.
+    int width = 0, height = 0;
+    /// Fills the whole screen before the first item.
+    Rgba8 clear;
+    std::vector<DrawItem> items;
+    std::vector<DrawVertex> vertices;
+    std::vector<DrawText> texts;
+
+    /// Empties the list for a new frame, keeping its storage.
+    void Reset(int screenWidth, int screenHeight, Rgba8 clearColor);
+    std::size_t TriangleCount() const { return vertices.size() / 3; }
+
+    /// Appends, merging with the last item when it is of the same kind.
+    void AddTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c);
+    void AddText(DrawText text);
+};
+
+}  // namespace ruvo

@@ -1,0 +1,261 @@
+#include "platform/render/DrawListBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/Tessellate.h"
+
+namespace ruvo {
+
+using render_detail::Affine;
+using render_detail::PixelRect;
+using render_detail::TriangleSink;
+
+namespace {
+
+// Pixels from the screen's origin beyond which an item counts as absurd and is dropped.
+constexpr float kReach = 1e7f;
+// Text lines outside these pixel heights are dropped: too small to read, or a runaway scale.
+constexpr float kSmallestText = 1.0f;
+constexpr float kLargestText = 2048.0f;
+// A text line's width as a share of its height per byte, for culling only.
+constexpr float kTextWidthPerByte = 0.65f;
+
+bool Finite(float v) { return std::isfinite(v); }
+bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Within(Vec2 p) { return std::fabs(p.x) <= kReach && std::fabs(p.y) <= kReach; }  // NaN: false
+
+struct Box {
+    Vec2 lo{INFINITY}, hi{-INFINITY};
+    void Take(Vec2 p) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    // Usable (finite, within reach) and overlapping the clip box.
+    bool Shows(const PixelRect& clip) const {
+        return Within(lo) && Within(hi) && hi.x > clip.left && lo.x < clip.right && hi.y > clip.top &&
+               lo.y < clip.bottom;
+    }
+};
+
+// The viewport of `camera` on the screen, in pixels (y down), not yet cut to the screen.
+PixelRect ViewportPixels(const Camera2D& camera, Vec2 screen) {
+    const Viewport& v = camera.viewport;
+    const float top = (1.0f - v.y - v.height) * screen.y;
+    return {v.x * screen.x, top, (v.x + v.width) * screen.x, top + v.height * screen.y};
+}
+
+// Camera-relative world coordinates to pixels: scale, flip y, move to the viewport's middle.
+Affine CameraMap(const Camera2D& camera, Vec2 screen) {
+    const PixelRect v = ViewportPixels(camera, screen);
+    const float perUnit = (v.bottom - v.top) / camera.worldHeight;
+    return {perUnit, 0.0f, 0.0f, -perUnit, 0.5f * (v.left + v.right), 0.5f * (v.top + v.bottom)};
+}
+
+// The transform of a placement in its own space (before any camera or screen flip).
+Affine PlacementMap(const Placement& p, Vec2 origin) {
+    return Affine::Translate(p.position - origin) * Affine::Rotate(p.degrees) * Affine::Scale(p.size);
+}
+
+bool Sane(const Placement& p) { return Finite(p.position) && Finite(p.degrees) && Finite(p.size); }
+
+// How much a map stretches lengths, on average over directions (the root of its area scale).
+float LengthScale(const Affine& m) { return std::sqrt(std::fabs(m.Determinant())); }
+
+}  // namespace
+
+Vec2 WorldToScreen(const Camera2D& camera, Vec2 screen, Vec2 world) {
+    return CameraMap(camera, screen)(world - camera.center);
+}
+
+Vec2 ScreenToWorld(const Camera2D& camera, Vec2 screen, Vec2 pixel) {
+    const Affine m = CameraMap(camera, screen);
+    return camera.center + Vec2((pixel.x - m.tx) / m.a, (pixel.y - m.ty) / m.d);
+}
+
+DrawListBuilder::DrawListBuilder(DrawList& list) : list_(list), scratch_(std::make_unique<render_detail::Scratch>()) {}
+
+DrawListBuilder::~DrawListBuilder() = default;
+
+void DrawListBuilder::Begin(int screenWidth, int screenHeight, Color clear) {
+    list_.Reset(screenWidth, screenHeight, ToRgba8(clear));
+}
+
+void DrawListBuilder::SetCamera(const Camera2D& camera) { camera_ = camera; }
+
+bool DrawListBuilder::WorldTarget(Affine& map, PixelRect& clip) const {
+    const Vec2 screen(static_cast<float>(list_.width), static_cast<float>(list_.height));
+    if (list_.width <= 0) return false;
+    const Viewport& v = camera_.viewport;
+    if (!Finite(camera_.center) || !(camera_.worldHeight > 0.0f) || !Finite(camera_.worldHeight) ||
+        !Finite(v.x) || !Finite(v.y) || !(v.width > 0.0f) || !(v.height > 0.0f) || !Finite(v.width) ||
+        !Finite(v.height))
+        return false;
+    map = CameraMap(camera_, screen);
+    if (!Finite(map.a) || !(map.a > 0.0f)) return false;
+    const PixelRect view = ViewportPixels(camera_, screen);
+    clip = {std::max(view.left, 0.0f), std::max(view.top, 0.0f), std::min(view.right, screen.x),
+            std::min(view.bottom, screen.y)};
+    return !clip.Empty();
+}
+
+PixelRect DrawListBuilder::ScreenClip() const {
+    return {0.0f, 0.0f, static_cast<float>(list_.width), static_cast<float>(list_.height)};
+}
+
+void DrawListBuilder::AddArt(const Art& art, const Placement& placement, Color tint) {
+    Affine camera;
+    PixelRect clip;
+    if (!Sane(placement) || !WorldTarget(camera, clip)) return;
+    DrawArt(art, camera * PlacementMap(placement, camera_.center), clip, tint);
+}
+
+void DrawListBuilder::AddScreenArt(const Art& art, const Placement& placement, Color tint) {
+    if (list_.width <= 0 || !Sane(placement)) return;
+    // The art's y is up; the screen's is down.
+    const Affine flip = Affine::Translate(placement.position) * Affine::Scale({1.0f, -1.0f});
+    Placement own = placement;
+    own.position = Vec2(0.0f);
+    DrawArt(art, flip * PlacementMap(own, Vec2(0.0f)), ScreenClip(), tint);
+}
+
+void DrawListBuilder::AddLineStrip(std::span<const Vec2> points, float width, Color color, bool closed) {
+    Affine camera;
+    PixelRect clip;
+    const Rgba8 rgba = ToRgba8(color);
+    if (rgba.a == 0 || !Finite(width) || !WorldTarget(camera, clip)) return;
+    const float half = 0.5f * std::fabs(width) * camera.a;
+    ring_.clear();
+    Box box;
+    for (const Vec2& p : points) {
+        ring_.push_back(camera(p - camera_.center));
+        box.Take(ring_.back() - Vec2(2.0f * half));
+        box.Take(ring_.back() + Vec2(2.0f * half));
+    }
+    if (ring_.empty() || !box.Shows(clip)) return;
+    TriangleSink sink(list_, clip);
+    render_detail::Stroke(sink, ring_, half, closed, rgba, *scratch_);
+}
+
+void DrawListBuilder::AddText(std::string_view text, Vec2 position, float height, Color color, TextAlign align,
+                              bool bold) {
+    Affine camera;
+    PixelRect clip;
+    if (!WorldTarget(camera, clip)) return;
+    EmitText(text, camera(position - camera_.center), height * camera.a, ToRgba8(color), align, bold, clip);
+}
+
+void DrawListBuilder::AddScreenRect(Vec2 topLeft, Vec2 size, Color color) {
+    const Rgba8 rgba = ToRgba8(color);
+    if (list_.width <= 0 || rgba.a == 0) return;
+    const Vec2 a = topLeft, b = topLeft + Vec2(size.x, 0.0f), c = topLeft + size, d = topLeft + Vec2(0.0f, size.y);
+    if (!Within(a) || !Within(c)) return;
+    TriangleSink sink(list_, ScreenClip());
+    sink.Add(a, b, c, rgba);
+    sink.Add(a, c, d, rgba);
+}
+
+void DrawListBuilder::AddScreenText(std::string_view text, Vec2 position, float height, Color color,
+                                    TextAlign align, bool bold) {
+    if (list_.width <= 0) return;
+    EmitText(text, position, height, ToRgba8(color), align, bold, ScreenClip());
+}
+
+void DrawListBuilder::EmitText(std::string_view text, Vec2 at, float height, Rgba8 color, TextAlign align, bool bold,
+                               const PixelRect& clip) {
+    if (text.empty() || color.a == 0 || !(height >= kSmallestText && height <= kLargestText) || !Within(at)) return;
+    const float width = kTextWidthPerByte * height * static_cast<float>(text.size());
+    const float left = align == TextAlign::Left ? at.x : (align == TextAlign::Center ? at.x - 0.5f * width : at.x - width);
+    Box box;
+    box.Take({left, at.y - 0.6f * height});
+    box.Take({left + width, at.y + 0.6f * height});
+    if (!box.Shows(clip)) return;
+    list_.AddText({std::string(text), at.x, at.y, height, color, align, bold});
+}
+
+void DrawListBuilder::DrawArt(const Art& art, const Affine& map, const PixelRect& clip, Color tint) {
+    if (art.shapes.empty()) return;
+    // Skip the whole art when its box, placed, misses the clip box or reaches absurdly far.
+    const ArtBounds bounds = BoundsOf(art);
+    Box placed;
+    for (const Vec2 corner : {bounds.min, bounds.max, Vec2(bounds.min.x, bounds.max.y), Vec2(bounds.max.x, bounds.min.y)})
+        placed.Take(map(corner));
+    if (!placed.Shows(clip)) return;
+
+    TriangleSink sink(list_, clip);
+    const float lengthScale = LengthScale(map);
+    for (const Shape& shape : art.shapes) {
+        const Rgba8 color = ToRgba8(shape.color * tint);
+        if (color.a == 0) continue;
+        ring_.clear();
+        switch (shape.kind) {
+            case Shape::Kind::Rect:
+            case Shape::Kind::RoundedRect:
+            case Shape::Kind::Ellipse: {
+                if (!Finite(shape.center) || !Finite(shape.size) || !Finite(shape.degrees) || !Finite(shape.radius))
+                    break;
+                const Affine local = map * Affine::Translate(shape.center) * Affine::Rotate(shape.degrees);
+                const Vec2 half = glm::abs(shape.size) * 0.5f;
+                OutlineOf(shape, local, half);
+                FillRing(sink, color);
+                break;
+            }
+            case Shape::Kind::Polygon:
+                if (shape.points.size() > static_cast<std::size_t>(kMaxPolygonCorners)) break;
+                for (const Vec2& p : shape.points) ring_.push_back(map(p));
+                if (AllWithin()) render_detail::FillPolygon(sink, ring_, color, *scratch_);
+                break;
+            case Shape::Kind::Polyline:
+                for (const Vec2& p : shape.points) ring_.push_back(map(p));
+                if (AllWithin() && Finite(shape.width))
+                    render_detail::Stroke(sink, ring_, 0.5f * std::fabs(shape.width) * lengthScale, shape.closed,
+                                          color, *scratch_);
+                break;
+            case Shape::Kind::Label:
+                EmitText(shape.text, map(shape.center), std::fabs(shape.height) * glm::length(map.Linear({0.0f, 1.0f})),
+                         color, shape.align, shape.bold, clip);
+                break;
+        }
+    }
+}
+
+// The outline of a box, rounded box or ellipse of half-size `half`, centred at the origin of
+// `local`, into ring_.
+void DrawListBuilder::OutlineOf(const Shape& shape, const Affine& local, Vec2 half) {
+    if (shape.kind == Shape::Kind::Rect ||
+        (shape.kind == Shape::Kind::RoundedRect && !(std::min({shape.radius, half.x, half.y}) > 0.0f))) {
+        for (const Vec2 corner : {Vec2(-half.x, -half.y), Vec2(half.x, -half.y), Vec2(half.x, half.y), Vec2(-half.x, half.y)})
+            ring_.push_back(local(corner));
+        return;
+    }
+    if (shape.kind == Shape::Kind::Ellipse) {
+        const float radius = std::max(glm::length(local.Linear({half.x, 0.0f})), glm::length(local.Linear({0.0f, half.y})));
+        const int n = render_detail::EllipseSegments(radius);
+        for (int i = 0; i < n; ++i) {
+            const float t = 2.0f * math::kPi * static_cast<float>(i) / static_cast<float>(n);
+            ring_.push_back(local({half.x * std::cos(t), half.y * std::sin(t)}));
+        }
+        return;
+    }
+    // Rounded: a quarter circle at each corner, as finely cut as an ellipse of that radius.
+    const float r = std::min({shape.radius, half.x, half.y});
+    const int perCorner = std::clamp(render_detail::EllipseSegments(r * LengthScale(local)) / 4, 2, 16);
+    const Vec2 centres[4] = {{half.x - r, half.y - r}, {-half.x + r, half.y - r}, {-half.x + r, -half.y + r},
+                             {half.x - r, -half.y + r}};
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int i = 0; i <= perCorner; ++i) {
+            const float t = 0.5f * math::kPi * (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(perCorner));
+            ring_.push_back(local(centres[corner] + r * Vec2(std::cos(t), std::sin(t))));
+        }
+    }
+}
+
+void DrawListBuilder::FillRing(TriangleSink& sink, Rgba8 color) {
+    if (AllWithin()) render_detail::FillConvex(sink, ring_, color);
+}
+
+bool DrawListBuilder::AllWithin() const {
+    return std::all_of(ring_.begin(), ring_.end(), [](Vec2 p) { return Within(p); });
+}
+
+}  // namespace ruvo
