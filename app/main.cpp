@@ -5,7 +5,9 @@
 // is the process exit code. Each command answers --help itself.
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <span>
 #include <string_view>
@@ -98,10 +100,16 @@ int main(int argc, char** argv) {
         PrintUsage(stderr);
         return kExitUsage;
     }
+    int status = ruvo::app::kExitFailure;
     try {
-        return command->run(Args(args).subspan(1));
+        status = command->run(Args(args).subspan(1));
     } catch (const std::exception& error) {
         fmt::print(stderr, "ruvo: {}\n", error.what());
-        return 1;
     }
+    // Output that never arrived (a full disk, a closed pipe) is a failure, not a success.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        fmt::print(stderr, "ruvo: cannot write the output: {}\n", std::strerror(errno));
+        return status == 0 ? ruvo::app::kExitFailure : status;
+    }
+    return status;
 }

@@ -1,8 +1,14 @@
 # Runs ruvo once as a user would and checks its exit status and what it printed.
 #   -DRUVO=<program> -DARGS=<arguments separated by |> -DEXIT=<status>
 #   [-DSTDOUT=<regex>] [-DSTDERR=<regex>]   (each must match; "^$" for nothing at all)
+#   [-DSTDOUT_FILE=<file>]                   (standard output goes there instead)
 string(REPLACE "|" ";" args "${ARGS}")
-execute_process(COMMAND ${RUVO} ${args} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(DEFINED STDOUT_FILE)
+    execute_process(COMMAND ${RUVO} ${args} RESULT_VARIABLE code OUTPUT_FILE ${STDOUT_FILE} ERROR_VARIABLE err)
+    set(out "")
+else()
+    execute_process(COMMAND ${RUVO} ${args} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+endif()
 set(shown "ruvo ${args}\n--- exit status: ${code}\n--- stdout:\n${out}\n--- stderr:\n${err}")
 if(NOT code STREQUAL "${EXIT}")
     message(FATAL_ERROR "expected exit status ${EXIT}\n${shown}")
