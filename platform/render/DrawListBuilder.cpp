@@ -231,9 +231,14 @@ void DrawListBuilder::OutlineOf(const Shape& shape, const Affine& local, Vec2 ha
     if (shape.kind == Shape::Kind::Ellipse) {
         const float radius = std::max(glm::length(local.Linear({half.x, 0.0f})), glm::length(local.Linear({0.0f, half.y})));
         const int n = render_detail::EllipseSegments(radius);
+        // Round the unit circle by repeated turns of one segment: two multiplications a point
+        // instead of a sine and a cosine.
+        const float step = 2.0f * math::kPi / static_cast<float>(n);
+        const float cs = std::cos(step), sn = std::sin(step);
+        Vec2 u(1.0f, 0.0f);
         for (int i = 0; i < n; ++i) {
-            const float t = 2.0f * math::kPi * static_cast<float>(i) / static_cast<float>(n);
-            ring_.push_back(local({half.x * std::cos(t), half.y * std::sin(t)}));
+            ring_.push_back(local(half * u));
+            u = {u.x * cs - u.y * sn, u.x * sn + u.y * cs};
         }
         return;
     }
