@@ -22,6 +22,8 @@ constexpr int kLargestCanvas = 16384;
 // Text sizes are rasterised in whole pixels within this range.
 constexpr int kSmallestFontPixels = 4;
 constexpr int kLargestFontPixels = 512;
+// Longer lines are skipped: a runaway string would ask for an enormous texture.
+constexpr std::size_t kLongestText = 1024;
 
 // Where Linux distributions (and a few other systems) put DejaVu Sans.
 constexpr std::array<std::string_view, 6> kFontFolders = {
@@ -155,8 +157,8 @@ struct SdlCanvas::Impl {
         }
         for (std::uint32_t i = item.first; i < item.first + item.count; ++i) {
             const DrawText& text = list.texts[i];
-            if (text.text.empty() || text.text.find('\0') != std::string::npos || !std::isfinite(text.x) ||
-                !std::isfinite(text.y) || !(text.height > 0.0f))
+            if (text.text.empty() || text.text.size() > kLongestText || text.text.find('\0') != std::string::npos ||
+                !std::isfinite(text.x) || !std::isfinite(text.y) || !(text.height > 0.0f))
                 continue;
             TextLine* line = Line(text);
             if (!line) continue;

@@ -5,6 +5,7 @@
 // Text lines are rasterised once in white and kept as textures, tinted when painted, so a HUD
 // that shows the same texts frame after frame costs no rasterising. A kept line not painted
 // for kKeepFrames frames is let go, and the oldest go first when the cache passes its budget.
+// A line longer than 1 KiB, or holding a NUL, is skipped.
 //
 // The font is DejaVu Sans (regular and bold), from the options or else the first of a few
 // known places. Without a font, texts are skipped — with one warning — and the rest is drawn.
