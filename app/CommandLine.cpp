@@ -84,4 +84,6 @@ void PrintLine(std::string_view line) {
     std::fputc('\n', stdout);
 }
 
+bool StandardOutputFailed() { return std::fflush(stdout) != 0 || std::ferror(stdout) != 0; }
+
 }  // namespace ruvo::app

@@ -53,5 +53,8 @@ std::uint32_t Seed(std::string_view option, std::string_view text);
 
 /// Writes one line and its end to standard output.
 void PrintLine(std::string_view line);
+/// Whether writing to standard output has failed. Sends on what is printed and still buffered
+/// first (nothing to do when nothing is), so that a failure shows as soon as it happens.
+bool StandardOutputFailed();
 
 }  // namespace ruvo::app

@@ -8,12 +8,13 @@
 
 #include "host/GameType.h"
 #include "module/Module.h"
-#include "platform/Numeric.h"
 
 namespace ruvo::app {
 
 const std::string_view kPlayOptionsUsage =
-    "  --seconds S   play for S seconds of the host's clock (default 10, at most 86400)\n"
+    "  --seconds S   play for S seconds of the host's clock (default 10, at most 86400): S × F\n"
+    "                frames rounded up, none of them ending after 86400 s; S must be at least\n"
+    "                one frame (1/F s)\n"
     "  --fps F       F frames a second (default 60, at most 1000); a frame is at most 1/3 s\n"
     "                of game time, so below 3 frames a second less game time passes than S\n"
     "  --seed N      the module's random seed (default 5489)\n"
@@ -26,6 +27,9 @@ const std::string_view kPlayOptionsUsage =
     "           KANGAROO_SCUBA KANGAROO_SMOOTHIE KANGAROO_SURFING\n";
 
 namespace {
+
+// How far seconds × fps may fall short of a whole number of frames and still count as it.
+constexpr double kFrameRounding = 1e-9;
 
 constexpr std::string_view kPlayUsageHead =
     "usage: ruvo play GAME_TYPE [--seconds S] [--fps F] [--seed N] [--json]\n"
@@ -90,10 +94,25 @@ Parsed ParsePlayArgs(Args args, PlayOptions& options, std::span<const Option> ex
     if (options.gameType.empty()) throw UsageError("GAME_TYPE is missing");
     if (!GameType::GetSceneName(options.gameType))
         throw UsageError(fmt::format("'{}' is not a game type", options.gameType));
+    if (options.seconds * options.fps < 1.0 - kFrameRounding || PlayFrames(options.seconds, options.fps) < 1)
+        throw UsageError(fmt::format("--seconds {} is shorter than one frame at --fps {}", NumberText(options.seconds),
+                                     NumberText(options.fps)));
     return parsed;
 }
 
-RunSummary RunPlay(const PlayOptions& options, EventPrinter& printer, const CallListener& listener) {
+std::int64_t PlayFrames(double seconds, double fps) {
+    const double wanted = std::ceil(seconds * fps - kFrameRounding);
+    // The last frame ends at frames / fps, the moment a recording ends with; a session holds
+    // no moment past kMaxSessionSeconds.
+    const double most = std::floor(kMaxSessionSeconds * fps);
+    auto fit = static_cast<std::int64_t>(most < 1e15 ? most : 1e15);
+    while (fit > 0 && FrameStart(fit + 1, fps) > kMaxSessionSeconds) --fit;
+    if (!(wanted > 0.0)) return 0;
+    return wanted < static_cast<double>(fit) ? static_cast<std::int64_t>(wanted) : fit;
+}
+
+RunSummary RunPlay(const PlayOptions& options, EventPrinter& printer, const CallListener& listener,
+                   const OutputCheck& outputFailed) {
     Module module({options.seed});
     Engine& engine = module.engine();
     LogToStandardError(engine);
@@ -102,11 +121,12 @@ RunSummary RunPlay(const PlayOptions& options, EventPrinter& printer, const Call
     Host host(module, options, printer, listener);
 
     const double step = 1.0 / options.fps;
-    const int frames = TruncateToInt(std::ceil(options.seconds * options.fps - 1e-9));
-    for (int i = 0; i < frames; ++i) {
+    const std::int64_t frames = PlayFrames(options.seconds, options.fps);
+    for (std::int64_t i = 0; i < frames; ++i) {
         module.Frame(step);
         // The host answers between frames, as a real host does.
         for (const std::string& message : bridge->TakeUnanswered()) host.React(message);
+        if (outputFailed && outputFailed()) break;
     }
 
     const RunSummary summary{engine.time().FrameCount(), engine.time().FrameTime(), bridge->Sent()};
@@ -120,7 +140,7 @@ int Play(Args args) {
     if (const auto stop = HandleUsage("play", usage, [&] { return ParsePlayArgs(args, options); })) return *stop;
 
     const auto printer = options.json ? MakeJsonPrinter(PrintLine) : MakeTextPrinter(PrintLine);
-    RunPlay(options, *printer);
+    RunPlay(options, *printer, {}, &StandardOutputFailed);
     return kExitOk;
 }
 

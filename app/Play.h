@@ -27,15 +27,23 @@ struct PlayOptions {
 extern const std::string_view kPlayOptionsUsage;
 
 /// Reads play's arguments into `options`, with `extra` options of the calling command; checks
-/// that GAME_TYPE is given and is a game type. Throws UsageError.
+/// that GAME_TYPE is given and is a game type, and that the play lasts at least a frame. Throws
+/// UsageError.
 Parsed ParsePlayArgs(Args args, PlayOptions& options, std::span<const Option> extra = {});
+
+/// The frames a play of `seconds` at `fps` runs: seconds × fps rounded up (forgiving 1e-9 of
+/// rounding), but none that ends after kMaxSessionSeconds, so that the moment a recorded play
+/// ended can be read back.
+std::int64_t PlayFrames(double seconds, double fps);
 
 /// Receives each inbound call just before the host makes it, with the host's clock.
 using CallListener = std::function<void(const SessionStep& call)>;
 
 /// Plays as `options` say: the handshake, LoadGame, initGame, for the given seconds at the given
 /// frame rate, printing every call, message and error and then the summary through `printer`.
-RunSummary RunPlay(const PlayOptions& options, EventPrinter& printer, const CallListener& listener = {});
+/// `outputFailed` is asked after every frame; once it says yes the play ends there.
+RunSummary RunPlay(const PlayOptions& options, EventPrinter& printer, const CallListener& listener = {},
+                   const OutputCheck& outputFailed = {});
 
 /// Runs `ruvo play GAME_TYPE [options]`; returns the exit status.
 int Play(Args args);

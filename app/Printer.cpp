@@ -92,7 +92,7 @@ std::string JsonString(std::string_view text) {
 
 void PrintingBridge::Send(std::string_view message) {
     printer_.Message(MomentOf(engine_), message);
-    unanswered_.emplace_back(message);
+    if (keep_) unanswered_.emplace_back(message);
     ++sent_;
 }
 

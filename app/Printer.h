@@ -28,11 +28,13 @@ Moment MomentOf(const Engine& engine);
 struct RunSummary {
     std::int64_t frames = 0;
     double seconds = 0.0;  // game time
-    int messages = 0;
+    std::int64_t messages = 0;
 };
 
 /// Receives each printed line, without its end.
 using LineOutput = std::function<void(std::string_view line)>;
+/// Whether the output has failed (a full disk): the runs ask once a frame and stop when it has.
+using OutputCheck = std::function<bool()>;
 
 class EventPrinter {
 public:
@@ -64,21 +66,26 @@ std::string NumberText(double value);
 std::string JsonString(std::string_view text);
 
 /// The bridge of the command-line host: prints each outbound message as it leaves, with the
-/// moment it left, and keeps it for the host's next turn.
+/// moment it left, and keeps it for the host's next turn — or, for a host that answers nothing
+/// (a replay), keeps nothing.
 class PrintingBridge : public HostBridge {
 public:
-    PrintingBridge(const Engine& engine, EventPrinter& printer) : engine_(engine), printer_(printer) {}
+    enum class Unanswered { Keep, Drop };
+
+    PrintingBridge(const Engine& engine, EventPrinter& printer, Unanswered unanswered = Unanswered::Keep)
+        : engine_(engine), printer_(printer), keep_(unanswered == Unanswered::Keep) {}
     void Send(std::string_view message) override;
 
-    /// The messages sent since the last call, in order.
+    /// The messages sent since the last call, in order (none when they are dropped).
     std::vector<std::string> TakeUnanswered() { return std::exchange(unanswered_, {}); }
-    int Sent() const { return sent_; }
+    std::int64_t Sent() const { return sent_; }
 
 private:
     const Engine& engine_;
     EventPrinter& printer_;
+    bool keep_;
     std::vector<std::string> unanswered_;
-    int sent_ = 0;
+    std::int64_t sent_ = 0;
 };
 
 /// Logs the module's log lines on standard error, "[level] line".

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Play.h"
@@ -33,19 +34,29 @@ public:
     bool IsOpen() const { return file_ != nullptr; }
 
     void Write(const SessionStep& step) {
+        if (failed_) return;
         const std::string line = SessionLine(step) + '\n';
-        if (error_ == 0 && (std::fwrite(line.data(), 1, line.size(), file_.get()) != line.size() ||
-                            std::fflush(file_.get()) != 0))
-            error_ = errno != 0 ? errno : EIO;
+        errno = 0;
+        if (std::fwrite(line.data(), 1, line.size(), file_.get()) != line.size() || std::fflush(file_.get()) != 0)
+            Fail();
     }
-    /// Closes the file; the errno of the first failure to write it, or 0.
-    int Close() {
-        if (std::fclose(file_.release()) != 0 && error_ == 0) error_ = errno != 0 ? errno : EIO;
-        return error_;
+    /// Closes the file; why the first write or the closing failed ("" when the system gave no
+    /// reason), or none when the whole session was written.
+    std::optional<std::string> Close() {
+        errno = 0;
+        if (std::fclose(file_.release()) != 0 && !failed_) Fail();
+        if (!failed_) return std::nullopt;
+        return error_ != 0 ? std::string(std::strerror(error_)) : std::string();
     }
 
 private:
+    void Fail() {
+        failed_ = true;
+        error_ = errno;  // 0 when the library did not say why
+    }
+
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
+    bool failed_ = false;
     int error_ = 0;
 };
 
@@ -72,11 +83,13 @@ int Record(Args args) {
         return kExitUsage;
     }
     const auto printer = options.json ? MakeJsonPrinter(PrintLine) : MakeTextPrinter(PrintLine);
-    const RunSummary summary = RunPlay(options, *printer, [&](const SessionStep& call) { session.Write(call); });
-    // The replay runs up to here: the start of the frame that would have come next.
+    const RunSummary summary =
+        RunPlay(options, *printer, [&](const SessionStep& call) { session.Write(call); }, &StandardOutputFailed);
+    // The replay runs up to here: the start of the frame that would have come next (at most
+    // kMaxSessionSeconds, as PlayFrames sees to).
     session.Write(SessionStep{FrameStart(summary.frames + 1, options.fps), {}});
-    if (const int error = session.Close(); error != 0) {
-        fmt::print(stderr, "ruvo record: writing '{}' failed: {}\n", output, std::strerror(error));
+    if (const std::optional<std::string> error = session.Close()) {
+        fmt::print(stderr, "ruvo record: writing '{}' failed{}{}\n", output, error->empty() ? "" : ": ", *error);
         return kExitFailure;
     }
     return kExitOk;

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace ruvo::app {
@@ -28,7 +30,7 @@ constexpr std::string_view kUsage =
     "                                 a button pressed by its role\n"
     "  {\"at\": seconds}                run until then\n"
     "'at' runs from 0 to 86400 and never goes back. A malformed line stops the replay before\n"
-    "it starts, with status 2.\n"
+    "it starts, with status 2: the file is checked whole, then read again as it is replayed.\n"
     "\n"
     "  --seed N      the module's random seed (default 5489)\n"
     "  --fps F       F frames a second (default 60, at most 1000)\n"
@@ -70,27 +72,48 @@ void Deliver(Module& module, const SessionStep& step, EventPrinter& printer) {
 
 }  // namespace
 
-RunSummary ReplaySession(Module& module, std::span<const SessionStep> steps, double fps, EventPrinter& printer) {
-    Engine& engine = module.engine();
-    auto bridge = std::make_shared<PrintingBridge>(engine, printer);
-    module.AttachBridge(bridge);
+SessionPlayer::SessionPlayer(Module& module, double fps, EventPrinter& printer, OutputCheck outputFailed)
+    : module_(module),
+      fps_(fps),
+      printer_(printer),
+      outputFailed_(std::move(outputFailed)),
+      // Nothing answers the messages here, so the bridge keeps none.
+      bridge_(std::make_shared<PrintingBridge>(module.engine(), printer, PrintingBridge::Unanswered::Drop)) {
+    module_.AttachBridge(bridge_);
+}
 
-    const double step = 1.0 / fps;
-    std::int64_t next = 1;  // the frame that runs next
-    for (const SessionStep& due : steps) {
-        for (; !DueBefore(due.at, next, fps); ++next) module.Frame(step);
-        Deliver(module, due, printer);
+bool SessionPlayer::Play(const SessionStep& step) {
+    const double frameTime = 1.0 / fps_;
+    for (; !stopped_ && !DueBefore(step.at, next_, fps_); ++next_) {
+        module_.Frame(frameTime);
+        stopped_ = outputFailed_ && outputFailed_();
     }
-    return {engine.time().FrameCount(), engine.time().FrameTime(), bridge->Sent()};
+    if (stopped_) return false;
+    Deliver(module_, step, printer_);
+    return true;
+}
+
+RunSummary SessionPlayer::Summary() const {
+    const Time& time = module_.engine().time();
+    return {time.FrameCount(), time.FrameTime(), bridge_->Sent()};
+}
+
+RunSummary ReplaySession(Module& module, std::span<const SessionStep> steps, double fps, EventPrinter& printer,
+                         const OutputCheck& outputFailed) {
+    SessionPlayer player(module, fps, printer, outputFailed);
+    for (const SessionStep& step : steps)
+        if (!player.Play(step)) break;
+    return player.Summary();
 }
 
 int Replay(Args args) {
     ReplayOptions options;
     if (const auto stop = HandleUsage("replay", kUsage, [&] { return ParseReplayArgs(args, options); })) return *stop;
 
-    std::vector<SessionStep> steps;
+    // The whole file is checked before anything runs, then read again as it is replayed.
+    std::optional<CheckedSessionFile> session;
     try {
-        steps = ReadSessionFile(options.session);
+        session.emplace(options.session);
     } catch (const SessionFileError& error) {
         fmt::print(stderr, "ruvo replay: {}\n", error.what());
         return kExitUsage;
@@ -102,7 +125,17 @@ int Replay(Args args) {
     Module module({options.seed});
     LogToStandardError(module.engine());
     const auto printer = MakeJsonPrinter(PrintLine);
-    ReplaySession(module, steps, options.fps, *printer);
+    SessionPlayer player(module, options.fps, *printer, &StandardOutputFailed);
+    try {
+        session->ForEachStep([&](const SessionStep& step) { return player.Play(step); });
+    } catch (const SessionFileError& error) {
+        fmt::print(stderr, "ruvo replay: {}\n", error.what());
+        return kExitFailure;
+    } catch (const SessionError& error) {
+        fmt::print(stderr, "ruvo replay: {}:{}: {} (the file changed while it was replayed)\n", options.session,
+                   error.line(), error.what());
+        return kExitFailure;
+    }
     return kExitOk;
 }
 

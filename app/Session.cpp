@@ -44,10 +44,13 @@ void SessionReader::TooLong() {
     Fail(fmt::format("longer than {} bytes", kMaxSessionLineBytes));
 }
 
-void SessionReader::Read(std::string_view line) {
+std::optional<SessionStep> SessionReader::Read(std::string_view line) {
     ++line_;
+    if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.size() > kMaxSessionLineBytes) Fail(fmt::format("longer than {} bytes", kMaxSessionLineBytes));
-    if (line.find_first_not_of(kBlank) == std::string_view::npos) return;
+    // The JSON parser would stop at a NUL and take the line for what comes before it.
+    if (line.find('\0') != std::string_view::npos) Fail("holds a NUL byte");
+    if (line.find_first_not_of(kBlank) == std::string_view::npos) return std::nullopt;
 
     json object;
     try {
@@ -87,49 +90,98 @@ void SessionReader::Read(std::string_view line) {
 
     if (press) {
         const std::optional<ButtonRole> role = FindRole(*press);
-        if (!role) Fail(fmt::format("unknown press role '{}' (one of {})", *press, RoleList()));
+        // Quoted as JSON, so that what the file holds reaches a terminal escaped.
+        if (!role) Fail(fmt::format("unknown press role {} (one of {})", JsonString(*press), RoleList()));
         step.action = *role;
     } else if (target) {
         step.action = SessionCall{std::move(*target), std::move(*method), std::move(argument)};
     }
     lastAt_ = step.at;
-    steps_.push_back(std::move(step));
+    return step;
 }
 
 std::vector<SessionStep> ReadSession(std::string_view text) {
     SessionReader reader;
+    std::vector<SessionStep> steps;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
-        reader.Read(text.substr(0, end));
+        if (std::optional<SessionStep> step = reader.Read(text.substr(0, end))) steps.push_back(std::move(*step));
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
     }
-    return reader.Take();
+    return steps;
 }
 
-std::vector<SessionStep> ReadSessionFile(const std::string& path) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) throw SessionFileError(fmt::format("cannot open '{}': {}", path, std::strerror(errno)));
+namespace {
 
-    // Read in blocks, holding at most one line and one block, whatever the file's size.
-    SessionReader reader;
-    std::string line;
-    char block[64 * 1024];
-    while (const std::size_t count = std::fread(block, 1, sizeof block, file.get())) {
-        for (std::size_t i = 0; i < count; ++i) {
-            if (block[i] == '\n') {
-                reader.Read(line);
-                line.clear();
-            } else if (line.size() == kMaxSessionLineBytes) {
-                reader.TooLong();
+// Cuts the blocks of a session into lines for a SessionReader, holding at most one line.
+class LineCutter {
+public:
+    explicit LineCutter(const StepSink& sink) : sink_(sink) {}
+
+    /// False once the sink has asked to stop.
+    bool Feed(std::string_view block) {
+        for (const char c : block) {
+            if (c == '\n') {
+                if (!Line()) return false;
+            } else if (line_.size() < kMaxSessionLineBytes || (line_.size() == kMaxSessionLineBytes && c == '\r')) {
+                line_.push_back(c);  // a CR past the limit may still be the line's end
             } else {
-                line.push_back(block[i]);
+                reader_.TooLong();
             }
         }
+        return true;
     }
-    if (std::ferror(file.get())) throw SessionFileError(fmt::format("cannot read '{}': {}", path, std::strerror(errno)));
-    if (!line.empty()) reader.Read(line);
-    return reader.Take();
+    void End() {
+        if (!line_.empty()) Line();
+    }
+
+private:
+    bool Line() {
+        const std::optional<SessionStep> step = reader_.Read(line_);
+        line_.clear();
+        return !step || !sink_ || sink_(*step);
+    }
+
+    const StepSink& sink_;
+    SessionReader reader_;
+    std::string line_;
+};
+
+// Reads the session in `file` from where it stands to its end, handing each step to `sink`, and
+// each block read to `copy` too when there is one.
+void ReadSteps(std::FILE* file, const std::string& path, const StepSink& sink, std::FILE* copy = nullptr) {
+    LineCutter lines(sink);
+    char block[64 * 1024];
+    while (const std::size_t count = std::fread(block, 1, sizeof block, file)) {
+        if (copy != nullptr && std::fwrite(block, 1, count, copy) != count)
+            throw SessionFileError(fmt::format("cannot keep a copy of '{}' to read it again: {}", path,
+                                               std::strerror(errno)));
+        if (!lines.Feed({block, count})) return;
+    }
+    if (std::ferror(file)) throw SessionFileError(fmt::format("cannot read '{}': {}", path, std::strerror(errno)));
+    lines.End();
+}
+
+}  // namespace
+
+CheckedSessionFile::CheckedSessionFile(std::string path)
+    : path_(std::move(path)), file_(std::fopen(path_.c_str(), "rb"), &std::fclose), copy_(nullptr, &std::fclose) {
+    if (!file_) throw SessionFileError(fmt::format("cannot open '{}': {}", path_, std::strerror(errno)));
+    if (std::fseek(file_.get(), 0, SEEK_SET) != 0) {
+        copy_.reset(std::tmpfile());
+        if (!copy_)
+            throw SessionFileError(fmt::format("cannot keep a copy of '{}' to read it again: {}", path_,
+                                               std::strerror(errno)));
+    }
+    ReadSteps(file_.get(), path_, {}, copy_.get());
+}
+
+void CheckedSessionFile::ForEachStep(const StepSink& sink) {
+    std::FILE* source = copy_ ? copy_.get() : file_.get();
+    if (std::fseek(source, 0, SEEK_SET) != 0)
+        throw SessionFileError(fmt::format("cannot read '{}' again: {}", path_, std::strerror(errno)));
+    ReadSteps(source, path_, sink);
 }
 
 std::string SessionLine(const SessionStep& step) {

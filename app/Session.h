@@ -12,6 +12,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -41,7 +44,7 @@ struct SessionCall {
 struct SessionStep {
     double at = 0.0;
     std::variant<std::monostate, SessionCall, ButtonRole> action;
-    int line = 0;  // where it was read, from 1; 0 when not read
+    std::int64_t line = 0;  // where it was read, from 1; 0 when not read
 
     bool operator==(const SessionStep&) const = default;
 };
@@ -49,11 +52,11 @@ struct SessionStep {
 /// A malformed session line; what() says what is wrong with it.
 class SessionError : public std::runtime_error {
 public:
-    SessionError(int line, const std::string& what) : std::runtime_error(what), line_(line) {}
-    int line() const { return line_; }
+    SessionError(std::int64_t line, const std::string& what) : std::runtime_error(what), line_(line) {}
+    std::int64_t line() const { return line_; }
 
 private:
-    int line_;
+    std::int64_t line_;
 };
 
 /// A session file that cannot be opened or read; what() names the file and the reason.
@@ -62,27 +65,47 @@ struct SessionFileError : std::runtime_error {
 };
 
 /// Reads a session line by line: blank lines are skipped, a trailing CR is dropped, unknown
-/// members are ignored. The first malformed line throws SessionError.
+/// members are ignored; a line holding a NUL byte is malformed. The first malformed line throws
+/// SessionError. It keeps no step: each is handed back as it is read.
 class SessionReader {
 public:
-    /// The next line, without its line feed.
-    void Read(std::string_view line);
+    /// The step on the next line (given without its line feed); none for a blank line.
+    std::optional<SessionStep> Read(std::string_view line);
     /// The next line is longer than kMaxSessionLineBytes: throws.
     [[noreturn]] void TooLong();
-    std::vector<SessionStep> Take() { return std::move(steps_); }
 
 private:
     [[noreturn]] void Fail(const std::string& what) const;
 
-    int line_ = 0;
+    std::int64_t line_ = 0;
     double lastAt_ = 0.0;
-    std::vector<SessionStep> steps_;
 };
 
 /// Every step of the session `text`; throws SessionError.
 std::vector<SessionStep> ReadSession(std::string_view text);
-/// Every step of the session in the file at `path`; throws SessionFileError or SessionError.
-std::vector<SessionStep> ReadSessionFile(const std::string& path);
+
+/// Receives each step of a session as it is read; returns false to stop the reading.
+using StepSink = std::function<bool(const SessionStep& step)>;
+
+/// A session file, checked whole before any of it is used and never held in memory: the
+/// constructor reads every line, keeping none, and throws at the first malformed one;
+/// ForEachStep then reads it again from the start and hands over each step as it is read. At
+/// most one line and one read block are held at a time, whatever the file's size. Input that
+/// cannot be read twice (a pipe) is copied to a temporary file while it is checked.
+class CheckedSessionFile {
+public:
+    /// Throws SessionFileError, or SessionError for the first malformed line.
+    explicit CheckedSessionFile(std::string path);
+    /// Throws SessionFileError, or SessionError when the file was changed since it was checked.
+    void ForEachStep(const StepSink& sink);
+
+private:
+    using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+    std::string path_;
+    File file_;
+    File copy_;  // of input that cannot be read twice; null otherwise
+};
 
 /// The line for `step`, without its end, that ReadSession reads back as the same step (`at`
 /// exactly, in its shortest round-trip form).

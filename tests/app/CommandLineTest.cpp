@@ -127,6 +127,9 @@ TEST(PlayArgs, NeedOneKnownGameTypeAndKeepTheOptions) {
     EXPECT_EQ(options.fps, 30.0);
     EXPECT_EQ(options.seed, 9u);
     EXPECT_TRUE(options.json);
+    PlayOptions oneFrame;
+    EXPECT_EQ(ParsePlayArgs(std::vector<std::string_view>{"DRONE", "--seconds", "0.1", "--fps", "10"}, oneFrame),
+              Parsed::Run);
 
     PlayOptions help;
     EXPECT_EQ(ParsePlayArgs(std::vector<std::string_view>{"--help"}, help), Parsed::Help) << "no GAME_TYPE needed";
@@ -138,6 +141,10 @@ TEST(PlayArgs, NeedOneKnownGameTypeAndKeepTheOptions) {
         {{"DRONE", "JUNGLE"}, "unexpected argument 'JUNGLE'"},
         {{"DRONE", "--seconds", "86401"}, "--seconds needs a number above 0 and at most 86400, not '86401'"},
         {{"DRONE", "-o", "x"}, "unknown option '-o'"},  // record's option, not play's
+        // A play shorter than one frame would run none, not even the handshake.
+        {{"DRONE", "--seconds", "0.01"}, "--seconds 0.01 is shorter than one frame at --fps 60"},
+        {{"DRONE", "--seconds", "1e-320"}, "--seconds 1e-320 is shorter than one frame at --fps 60"},
+        {{"DRONE", "--fps", "1e-300"}, "--seconds 10 is shorter than one frame at --fps 1e-300"},
     };
     for (const auto& [args, message] : bad) {
         PlayOptions refused;

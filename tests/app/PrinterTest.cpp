@@ -88,6 +88,24 @@ TEST(JsonString, EscapesWhatJsonNeedsAndReplacesBrokenUtf8) {
     for (const auto& [text, json] : cases) EXPECT_EQ(JsonString(text), json);
 }
 
+TEST(PrintingBridge, PrintsEveryMessageAndKeepsThemForTheHostOnlyWhenAsked) {
+    for (const auto unanswered : {PrintingBridge::Unanswered::Keep, PrintingBridge::Unanswered::Drop}) {
+        const bool keep = unanswered == PrintingBridge::Unanswered::Keep;
+        SCOPED_TRACE(keep ? "kept" : "dropped");
+        Module module({1u});
+        std::vector<std::string> lines;
+        const auto printer = MakeTextPrinter([&](std::string_view line) { lines.emplace_back(line); });
+        PrintingBridge bridge(module.engine(), *printer, unanswered);
+        bridge.Send("a");
+        bridge.Send("b");
+        EXPECT_THAT(lines, ElementsAre("← a", "← b"));
+        EXPECT_EQ(bridge.Sent(), 2);
+        const std::vector<std::string> kept = keep ? std::vector<std::string>{"a", "b"} : std::vector<std::string>{};
+        EXPECT_EQ(bridge.TakeUnanswered(), kept);
+        EXPECT_TRUE(bridge.TakeUnanswered().empty());
+    }
+}
+
 TEST(CallError, NamesTheOutcomeOrGivesTheErrorTextOfACallThatDidNotGoThrough) {
     EXPECT_EQ(CallError({Outcome::Handled, ""}), std::nullopt);
     EXPECT_EQ(CallError({Outcome::Queued, ""}), std::nullopt);

@@ -96,6 +96,19 @@ TEST(Replay, RunsTheFramesUpToTheLastLineAndPrintsWhatTheySend) {
     EXPECT_EQ(ReplayText(R"({"at":0})", 60).summary.frames, 0);
 }
 
+TEST(Replay, StopsAfterTheFrameWhereTheOutputFailsAndDeliversNothingMore) {
+    Module module({5489u});
+    std::vector<json> lines;
+    const auto printer = MakeJsonPrinter([&](std::string_view line) { lines.push_back(json::parse(line)); });
+    int checks = 0;
+    const std::vector<SessionStep> steps = ReadSession(CallAt(0.9, "IntroManager", "UnityLoaded") + "\n{\"at\":2}");
+    const RunSummary summary = ReplaySession(module, steps, 10, *printer, [&] { return ++checks == 3; });
+    EXPECT_EQ(summary.frames, 3);
+    EXPECT_EQ(checks, 3);
+    ASSERT_EQ(lines.size(), 1u) << "only frame 1's UnityLoaded, not the answer to the call";
+    EXPECT_EQ(lines[0]["frame"], 1);
+}
+
 TEST(Replay, TheSampleSessionShakesHandsAndLoadsTheGame) {
     std::ifstream file(RUVO_TEST_DATA_DIR "/sessions/surf-handshake.jsonl", std::ios::binary);
     const std::string session((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

@@ -1,9 +1,10 @@
 # Runs ruvo as separate processes and compares what they print.
 #   -DRUVO=<program> -DOUT=<folder for the outputs> -DMODE=<mode>
 #   MODE=replay -DSESSION=<file>: two replays with one seed and rate must print the same, byte
-#     for byte; a replay at another frame rate must differ (so the comparison can fail).
-#   MODE=record: a recorded play, replayed with the same seed and rate, must print the same
-#     messages and errors as the play did.
+#     for byte, and so must one that reads the session from a pipe; a replay at another frame
+#     rate must differ (so the comparison can fail).
+#   MODE=record -DSECONDS=<s> -DFPS=<f>: a recorded play, replayed with the same seed and rate,
+#     must print the same messages and errors as the play did.
 function(run name)
     execute_process(COMMAND ${RUVO} ${ARGN} OUTPUT_FILE ${OUT}/${name}.txt ERROR_VARIABLE err RESULT_VARIABLE code)
     if(NOT code EQUAL 0)
@@ -27,11 +28,21 @@ if(MODE STREQUAL "replay")
     if(replay_a STREQUAL replay_c)
         message(FATAL_ERROR "replays at 60 and 30 fps print the same: the frame rate is not used")
     endif()
+    if(EXISTS /dev/stdin)
+        # A pipe cannot be read twice: it is checked, then replayed from a copy.
+        execute_process(COMMAND ${CMAKE_COMMAND} -E cat ${SESSION}
+                        COMMAND ${RUVO} replay /dev/stdin --seed 7 --fps 60
+                        OUTPUT_FILE ${OUT}/replay_piped.txt ERROR_VARIABLE err RESULTS_VARIABLE codes)
+        file(READ ${OUT}/replay_piped.txt replay_piped)
+        if(NOT codes MATCHES "^0;0$" OR NOT replay_piped STREQUAL replay_a)
+            message(FATAL_ERROR "a replay from a pipe (${codes}) differs: compare ${OUT}/replay_a.txt and replay_piped.txt\n${err}")
+        endif()
+    endif()
 elseif(MODE STREQUAL "record")
     set(session ${OUT}/recorded.jsonl)
     file(REMOVE ${session})
-    run(recorded record KANGAROO_MEMORY -o ${session} --seconds 1.5 --fps 30 --seed 11 --json)
-    run(replayed replay ${session} --seed 11 --fps 30)
+    run(recorded record KANGAROO_MEMORY -o ${session} --seconds ${SECONDS} --fps ${FPS} --seed 11 --json)
+    run(replayed replay ${session} --seed 11 --fps ${FPS})
     # The play's messages and errors, without its calls and summary.
     string(REGEX MATCHALL "{\"at\":[^,\n]*,\"frame\":[0-9]+,\"(message|error)\":[^\n]*\n" lines "${recorded}")
     string(JOIN "" expected ${lines})

@@ -20,8 +20,16 @@ using ::testing::AnyOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
+using namespace std::string_literals;
 
 SessionStep Step(double at, decltype(SessionStep::action) action, int line) { return {at, std::move(action), line}; }
+
+// {"at": 1} padded with spaces to exactly the longest line allowed.
+std::string LineOfTheLimit() {
+    std::string line = "{\"at\": 1}";
+    line.insert(line.size() - 1, kMaxSessionLineBytes - line.size(), ' ');
+    return line;
+}
 
 TEST(ReadSession, ReadsCallsPressesAndMomentsSkippingBlankLinesAndUnknownMembers) {
     const std::string text =
@@ -56,7 +64,7 @@ TEST(ReadSession, AnEmptyOrBlankSessionHasNoSteps) {
 TEST(ReadSession, RefusesTheFirstMalformedLineWithItsNumber) {
     struct Case {
         std::string text;
-        int line;
+        std::int64_t line;
         std::string what;
     };
     const Case cases[] = {
@@ -77,8 +85,10 @@ TEST(ReadSession, RefusesTheFirstMalformedLineWithItsNumber) {
         {"{\"at\": 0, \"method\": \"m\"}", 1, "'method' without 'object'"},
         {"{\"at\": 0, \"arg\": \"x\"}", 1, "'arg' without 'object'"},
         {"{\"at\": 0, \"press\": \"pause\", \"arg\": \"x\"}", 1, "'arg' without 'object'"},
-        {"{\"at\": 0, \"press\": \"jump\"}", 1, "unknown press role 'jump' (one of pause, mute, end, redo, back)"},
-        {"{\"at\": 0, \"press\": \"Pause\"}", 1, "unknown press role 'Pause'"},
+        {"{\"at\": 0, \"press\": \"jump\"}", 1, "unknown press role \"jump\" (one of pause, mute, end, redo, back)"},
+        {"{\"at\": 0, \"press\": \"Pause\"}", 1, "unknown press role \"Pause\""},
+        // The file's text is quoted as JSON, so no escape sequence reaches the terminal raw.
+        {"{\"at\": 0, \"press\": \"\\u001b[2J\\n\"}", 1, "unknown press role \"\\u001b[2J\\n\""},
         {"{\"at\": 0, \"object\": 1, \"method\": \"m\"}", 1, "'object' must be text"},
         {"{\"at\": 0, \"object\": \"A\", \"method\": [\"m\"]}", 1, "'method' must be text"},
         {"{\"at\": 0, \"object\": \"A\", \"method\": \"m\", \"arg\": null}", 1, "'arg' must be text"},
@@ -86,6 +96,10 @@ TEST(ReadSession, RefusesTheFirstMalformedLineWithItsNumber) {
         // Lines are counted from 1, blank ones included.
         {"\n\n{\"at\": 0}\n   \n{\"at\": ", 5, "not valid JSON"},
         {"{\"at\": 0}\n" + std::string(kMaxSessionLineBytes + 1, ' '), 2, "longer than 65536 bytes"},
+        {LineOfTheLimit() + "\r\r", 1, "longer than 65536 bytes"},  // only one CR ends a line
+        // The JSON parser would stop at the NUL and see a good line.
+        {"{\"at\": 0.1}\0garbage"s, 1, "holds a NUL byte"},
+        {"{\"at\": 0.1, \"press\": \"pause\0\"}"s, 1, "holds a NUL byte"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 80));
@@ -99,15 +113,25 @@ TEST(ReadSession, RefusesTheFirstMalformedLineWithItsNumber) {
     }
 }
 
-TEST(ReadSession, AcceptsEqualMomentsAndALineOfExactlyTheLimit) {
-    std::string line = "{\"at\": 1}";
-    line.insert(line.size() - 1, kMaxSessionLineBytes - line.size(), ' ');
+TEST(ReadSession, AcceptsEqualMomentsAndALineOfExactlyTheLimitWithOrWithoutACarriageReturn) {
+    const std::string line = LineOfTheLimit();
     ASSERT_EQ(line.size(), kMaxSessionLineBytes);
-    EXPECT_EQ(ReadSession("{\"at\": 1}\n" + line).size(), 2u);
+    EXPECT_EQ(ReadSession("{\"at\": 1}\n" + line + "\r\n" + line + "\n" + line + "\r").size(), 4u);
 }
 
 class SessionFileTest : public ::testing::Test {
 protected:
+    // Every step of the file, checked and then read again.
+    static std::vector<SessionStep> ReadBack(const std::string& path) {
+        CheckedSessionFile file(path);
+        std::vector<SessionStep> steps;
+        file.ForEachStep([&](const SessionStep& step) {
+            steps.push_back(step);
+            return true;
+        });
+        return steps;
+    }
+
     std::string Write(const std::string& name, const std::string& contents) {
         const std::string path = (dir_ / name).string();
         std::ofstream(path, std::ios::binary) << contents;
@@ -122,20 +146,35 @@ protected:
 
 TEST_F(SessionFileTest, ReadsAFileAsItReadsText) {
     const std::string text = "{\"at\": 0.5, \"press\": \"mute\"}\r\n\n{\"at\": 1}";
-    EXPECT_EQ(ReadSessionFile(Write("good.jsonl", text)), ReadSession(text));
-    EXPECT_TRUE(ReadSessionFile(Write("empty.jsonl", "")).empty());
+    EXPECT_EQ(ReadBack(Write("good.jsonl", text)), ReadSession(text));
+    EXPECT_TRUE(ReadBack(Write("empty.jsonl", "")).empty());
+}
+
+TEST_F(SessionFileTest, IsCheckedWholeBeforeAnyStepAndReadAgainEachTimeUntilTheSinkStops) {
+    EXPECT_THROW(CheckedSessionFile(Write("bad.jsonl", "{\"at\": 0}\n{\"at\": 1}\n{\"at\": 0.5}\n")), SessionError);
+
+    CheckedSessionFile file(Write("three.jsonl", "{\"at\": 0}\n{\"at\": 1}\n{\"at\": 2}\n"));
+    for (const std::size_t stopAt : {3u, 1u, 3u}) {
+        std::vector<double> seen;
+        file.ForEachStep([&](const SessionStep& step) {
+            seen.push_back(step.at);
+            return seen.size() < stopAt;
+        });
+        const std::vector<double> all{0.0, 1.0, 2.0};
+        EXPECT_EQ(seen, std::vector<double>(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(stopAt)));
+    }
 }
 
 TEST_F(SessionFileTest, AMissingOrUnreadableFileIsAFileError) {
     try {
-        ReadSessionFile((dir_ / "missing.jsonl").string());
+        ReadBack((dir_ / "missing.jsonl").string());
         ADD_FAILURE() << "a missing file was read";
     } catch (const SessionFileError& error) {
         EXPECT_THAT(error.what(), HasSubstr("cannot open"));
         EXPECT_THAT(error.what(), HasSubstr("missing.jsonl': No such file or directory"));
     }
     try {
-        ReadSessionFile(dir_.string());
+        ReadBack(dir_.string());
         ADD_FAILURE() << "a directory was read";
     } catch (const SessionFileError& error) {
         EXPECT_THAT(error.what(), AnyOf(HasSubstr("cannot read"), HasSubstr("cannot open")));
@@ -147,16 +186,17 @@ TEST_F(SessionFileTest, ALineLongerThanTheLimitIsMalformedWhereverTheReadsSplitI
     const std::string longLine(kMaxSessionLineBytes + 1, ' ');
     for (const std::string& text : {"{\"at\": 0}\n\n" + longLine + "\n{\"at\": 1}", "{\"at\": 0}\n\n" + longLine}) {
         try {
-            ReadSessionFile(Write("long.jsonl", text));
+            ReadBack(Write("long.jsonl", text));
             ADD_FAILURE() << "a long line was accepted";
         } catch (const SessionError& error) {
             EXPECT_EQ(error.line(), 3);
             EXPECT_STREQ(error.what(), "longer than 65536 bytes");
         }
     }
-    std::string limit = "{\"at\": 1}";
-    limit.insert(limit.size() - 1, kMaxSessionLineBytes - limit.size(), ' ');
-    EXPECT_EQ(ReadSessionFile(Write("limit.jsonl", limit + "\n" + limit + "\n")).size(), 2u);
+    // The CR after a line of the limit falls in the next read block.
+    const std::string limit = LineOfTheLimit();
+    EXPECT_EQ(ReadBack(Write("limit.jsonl", limit + "\r\n" + limit + "\n" + limit + "\r")).size(), 3u);
+    EXPECT_THROW(ReadBack(Write("limit.jsonl", limit + "\r\r\n")), SessionError);
 }
 
 TEST(SessionLine, ReadsBackAsTheSameStepsWithTheSameMomentsExactly) {
