@@ -5,13 +5,6 @@
 
 namespace ruvo {
 
-namespace {
-
-// A label's width as a share of its height per byte of text: generous for DejaVu Sans.
-constexpr float kLabelWidthPerByte = 0.65f;
-
-}  // namespace
-
 Shape Shape::Rotated(float turn) const {
     Shape turned = *this;
     turned.degrees += turn;
@@ -86,7 +79,9 @@ Shape Label(std::string text, Vec2 at, float height, Color color, TextAlign alig
 
 }  // namespace art
 
-ArtBounds BoundsOf(const Art& art) {
+namespace {
+
+ArtBounds Bounds(const Art& art, bool withLabels) {
     Vec2 lo(INFINITY), hi(-INFINITY);
     const auto take = [&](Vec2 p, Vec2 pad) {
         lo = glm::min(lo, p - pad);
@@ -112,8 +107,9 @@ ArtBounds BoundsOf(const Art& art) {
                 break;
             }
             case Shape::Kind::Label: {
+                if (!withLabels || s.text.size() > kMaxTextBytes || !std::isfinite(s.height)) break;
                 const float h = std::fabs(s.height);
-                const float w = kLabelWidthPerByte * h * static_cast<float>(s.text.size());
+                const float w = kTextWidthPerByte * h * static_cast<float>(s.text.size());
                 const float left = s.align == TextAlign::Left ? 0.0f : (s.align == TextAlign::Center ? -0.5f * w : -w);
                 take(s.center + Vec2(left + 0.5f * w, 0.0f), Vec2(0.5f * w, 0.6f * h));
                 break;
@@ -123,5 +119,11 @@ ArtBounds BoundsOf(const Art& art) {
     if (!(lo.x <= hi.x && lo.y <= hi.y)) return {};
     return {lo, hi};
 }
+
+}  // namespace
+
+ArtBounds BoundsOf(const Art& art) { return Bounds(art, true); }
+
+ArtBounds ShapeBoundsOf(const Art& art) { return Bounds(art, false); }
 
 }  // namespace ruvo

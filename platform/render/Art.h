@@ -76,10 +76,14 @@ Shape Label(std::string text, Vec2 at, float height, Color color, TextAlign alig
 }  // namespace art
 
 /// The smallest axis-aligned box holding every shape of the art, in its own units; labels count
-/// with an estimate of their width. An art without shapes has an empty box at the origin.
+/// with an upper estimate of their width (kTextWidthPerByte), except those never drawn (longer
+/// than kMaxTextBytes, or of a non-finite height). An art without shapes has an empty box at
+/// the origin.
 struct ArtBounds {
     Vec2 min{0.0f}, max{0.0f};
 };
 ArtBounds BoundsOf(const Art& art);
+/// The same box leaving the labels out.
+ArtBounds ShapeBoundsOf(const Art& art);
 
 }  // namespace ruvo

@@ -17,6 +17,21 @@
 
 namespace ruvo {
 
+/// Limits every draw list keeps. The builder never goes past them; a backend checks them again
+/// and skips what does (a host may hand in a list it made itself).
+///
+/// Coordinates farther than this from the screen's origin, in pixels, are out of reach: the
+/// builder drops items reaching there, a backend drops triangles with such a corner and texts
+/// anchored there.
+inline constexpr float kDrawReach = 1e7f;
+/// Text lines of more bytes are not drawn.
+inline constexpr std::size_t kMaxTextBytes = 1024;
+/// Text lines taller than this many pixels (the font size) are not drawn.
+inline constexpr float kMaxTextHeight = 512.0f;
+/// The widest a drawn line can be, per byte of its UTF-8, as a share of its height: an upper
+/// estimate for culling (DejaVu Sans's widest common letter, a bold W, is 1.10 em).
+inline constexpr float kTextWidthPerByte = 1.2f;
+
 /// Where a text line's x sits: its left end, its middle or its right end.
 enum class TextAlign : std::uint8_t { Left, Center, Right };
 
@@ -24,6 +39,12 @@ enum class TextAlign : std::uint8_t { Left, Center, Right };
 struct DrawVertex {
     float x = 0.0f, y = 0.0f;
     Rgba8 color;
+};
+
+/// The box of screen pixels a text line is cut to. One without area (right <= left or
+/// bottom <= top, as in a zeroed structure) stands for the whole screen.
+struct DrawClip {
+    float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
 };
 
 /// One line of UTF-8 text, upright.
@@ -36,6 +57,8 @@ struct DrawText {
     Rgba8 color;
     TextAlign align = TextAlign::Left;
     bool bold = false;
+    /// Nothing of the line is painted outside this box (the builder sets its camera's viewport).
+    DrawClip clip;
 };
 
 struct DrawItem {

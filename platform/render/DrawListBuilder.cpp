@@ -13,29 +13,31 @@ using render_detail::TriangleSink;
 
 namespace {
 
-// Pixels from the screen's origin beyond which an item counts as absurd and is dropped.
-constexpr float kReach = 1e7f;
-// Text lines outside these pixel heights are dropped: too small to read, or a runaway scale.
+// Text lines below this pixel height are dropped: too small to read. (Those above
+// kMaxTextHeight are dropped too.)
 constexpr float kSmallestText = 1.0f;
-constexpr float kLargestText = 2048.0f;
-// A text line's width as a share of its height per byte, for culling only.
-constexpr float kTextWidthPerByte = 0.65f;
 
 bool Finite(float v) { return std::isfinite(v); }
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-bool Within(Vec2 p) { return std::fabs(p.x) <= kReach && std::fabs(p.y) <= kReach; }  // NaN: false
+bool Within(Vec2 p) { return std::fabs(p.x) <= kDrawReach && std::fabs(p.y) <= kDrawReach; }  // NaN: false
 
+// The box around some points; one non-finite point spoils it (glm::min and max would pass over
+// a NaN without a trace).
 struct Box {
     Vec2 lo{INFINITY}, hi{-INFINITY};
+    bool finite = true;
     void Take(Vec2 p) {
+        finite = finite && Finite(p);
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
     }
-    // Usable (finite, within reach) and overlapping the clip box.
-    bool Shows(const PixelRect& clip) const {
-        return Within(lo) && Within(hi) && hi.x > clip.left && lo.x < clip.right && hi.y > clip.top &&
-               lo.y < clip.bottom;
+    // Every point finite and within reach (false for no points).
+    bool WithinReach() const { return finite && Within(lo) && Within(hi); }
+    // Overlapping the clip box.
+    bool Meets(const PixelRect& clip) const {
+        return hi.x > clip.left && lo.x < clip.right && hi.y > clip.top && lo.y < clip.bottom;
     }
+    bool Shows(const PixelRect& clip) const { return WithinReach() && Meets(clip); }
 };
 
 // The viewport of `camera` on the screen, in pixels (y down), not yet cut to the screen.
@@ -163,24 +165,31 @@ void DrawListBuilder::AddScreenText(std::string_view text, Vec2 position, float 
 
 void DrawListBuilder::EmitText(std::string_view text, Vec2 at, float height, Rgba8 color, TextAlign align, bool bold,
                                const PixelRect& clip) {
-    if (text.empty() || color.a == 0 || !(height >= kSmallestText && height <= kLargestText) || !Within(at)) return;
+    if (text.empty() || text.size() > kMaxTextBytes || color.a == 0 ||
+        !(height >= kSmallestText && height <= kMaxTextHeight) || !Within(at))
+        return;
     const float width = kTextWidthPerByte * height * static_cast<float>(text.size());
     const float left = align == TextAlign::Left ? at.x : (align == TextAlign::Center ? at.x - 0.5f * width : at.x - width);
     Box box;
     box.Take({left, at.y - 0.6f * height});
     box.Take({left + width, at.y + 0.6f * height});
     if (!box.Shows(clip)) return;
-    list_.AddText({std::string(text), at.x, at.y, height, color, align, bold});
+    list_.AddText({std::string(text), at.x, at.y, height, color, align, bold, {clip.left, clip.top, clip.right, clip.bottom}});
 }
 
 void DrawListBuilder::DrawArt(const Art& art, const Affine& map, const PixelRect& clip, Color tint) {
     if (art.shapes.empty()) return;
-    // Skip the whole art when its box, placed, misses the clip box or reaches absurdly far.
-    const ArtBounds bounds = BoundsOf(art);
-    Box placed;
-    for (const Vec2 corner : {bounds.min, bounds.max, Vec2(bounds.min.x, bounds.max.y), Vec2(bounds.max.x, bounds.min.y)})
-        placed.Take(map(corner));
-    if (!placed.Shows(clip)) return;
+    // Skip the whole art when its box, placed, misses the clip box, or when its shapes reach
+    // absurdly far. Labels count for the first (they may stick out of the art) but not for the
+    // second: a long label's estimated width must not drop the rest; each label is checked on
+    // its own.
+    const auto placed = [&](const ArtBounds& bounds) {
+        Box box;
+        for (const Vec2 corner : {bounds.min, bounds.max, Vec2(bounds.min.x, bounds.max.y), Vec2(bounds.max.x, bounds.min.y)})
+            box.Take(map(corner));
+        return box;
+    };
+    if (!placed(ShapeBoundsOf(art)).WithinReach() || !placed(BoundsOf(art)).Meets(clip)) return;
 
     TriangleSink sink(list_, clip);
     const float lengthScale = LengthScale(map);

@@ -4,15 +4,18 @@
 // World items go through the current camera: the camera's centre lands in the middle of its
 // viewport, y up in the world becomes y down on the screen, and `worldHeight` world units fill
 // the viewport from bottom to top. Nothing a camera draws lies outside its viewport: triangles
-// are clipped to it, texts wholly outside it are dropped. Screen-space items use pixels (y down)
-// and are clipped to the screen.
+// are clipped to it; texts wholly outside it are dropped, and the others carry it as their clip
+// box. Screen-space items use pixels (y down) and are clipped to the screen.
 //
 // Curves are cut into segments by their size on screen (8 to 64 per full ellipse), concave
 // polygons are triangulated by ear clipping, strokes become quads with mitred (or, at sharp
 // turns, bevelled) joins. Bad input draws nothing and never fails: a non-finite value, a
-// transparent colour, an item reaching beyond 1e7 pixels (a scale of 1e30), a zero-sized
-// screen or camera, or a polygon of more than kMaxPolygonCorners corners. Whatever part of a
-// degenerate polygon (self-touching, zero area) cannot be triangulated is left out.
+// transparent colour, a shape or text reaching beyond kDrawReach (1e7) pixels (a scale of
+// 1e30), a zero-sized screen or camera, a polygon of more than kMaxPolygonCorners corners, a
+// text line of more than kMaxTextBytes bytes or outside 1 to kMaxTextHeight pixels tall.
+// Whatever part of a degenerate polygon (self-touching, zero area) cannot be triangulated is
+// left out. Texts are culled with a generous estimate of their width (kTextWidthPerByte), so a
+// line partly in view is kept.
 #pragma once
 
 #include <memory>

@@ -77,22 +77,28 @@ void TriangleSink::Add(Vec2 a, Vec2 b, Vec2 c, Rgba8 color) {
 
 // Cuts the triangle down to the clip box, one side of the box at a time, and fans the rest.
 void TriangleSink::AddClipped(Vec2 a, Vec2 b, Vec2 c, Rgba8 color) {
-    // A triangle clipped by four sides has at most seven corners.
-    std::array<Vec2, 8> poly{a, b, c}, next{};
+    // Exactly, a triangle cut by four sides has at most seven corners; rounding can bend the
+    // cut outline a little and add one or two. The array leaves room for that, and a corner
+    // beyond it is left out rather than written past the end.
+    constexpr int kMostCorners = 16;
+    std::array<Vec2, kMostCorners> poly{a, b, c}, next{};
     int count = 3;
     const auto clipSide = [&](int axis, float bound, bool keepAbove) {
         const auto inside = [&](Vec2 p) { return keepAbove ? p[axis] >= bound : p[axis] <= bound; };
         int out = 0;
+        const auto keep = [&](Vec2 p) {
+            if (out < kMostCorners) next[out++] = p;
+        };
         for (int i = 0; i < count; ++i) {
             const Vec2 p = poly[i];
             const Vec2 q = poly[(i + 1) % count];
             const bool pIn = inside(p), qIn = inside(q);
-            if (pIn) next[out++] = p;
+            if (pIn) keep(p);
             if (pIn != qIn) {
                 const float t = (bound - p[axis]) / (q[axis] - p[axis]);
                 Vec2 cut = p + (q - p) * t;
                 cut[axis] = bound;
-                next[out++] = cut;
+                keep(cut);
             }
         }
         poly = next;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -259,6 +260,73 @@ TEST_F(DrawListBuilderTest, LabelsBecomeTextsAtTheirPlaceAndScaledHeight) {
     EXPECT_EQ(list.texts.size(), 1u) << "unreadable and empty texts are left out";
 }
 
+TEST_F(DrawListBuilderTest, TextsPartlyInViewAreKeptHoweverWideTheirLetters) {
+    // Ten W's, 16 px: 158 px wide in DejaVu Sans (0.99 em each), 176 px in bold (1.10 em).
+    const std::string w10(10, 'W');
+    struct Case {
+        const char* what;
+        float x;
+        TextAlign align;
+        bool bold;
+    };
+    const std::vector<Case> cases = {
+        {"left end off the left edge", -150.0f, TextAlign::Left, false},
+        {"bold, left end off the left edge", -170.0f, TextAlign::Left, true},
+        {"middle off the left edge", -75.0f, TextAlign::Center, false},
+        {"right end off the right edge", 350.0f, TextAlign::Right, false},
+    };
+    for (const Case& c : cases) {
+        builder.Begin(200, 100, Color::Hex(0));
+        builder.AddScreenText(w10, {c.x, 50.0f}, 16.0f, kRed, c.align, c.bold);
+        EXPECT_EQ(list.texts.size(), 1u) << c.what;
+    }
+    // A label reaching into view from an art that lies outside it.
+    builder.Begin(200, 100, Color::Hex(0));
+    const Art sign{"sign", {art::Rect({0.0f, 0.0f}, {1.0f, 1.0f}, kRed),
+                            art::Label(w10, {0.5f, 0.0f}, 1.0f, kRed, TextAlign::Left)}};
+    builder.AddScreenArt(sign, {{-165.0f, 50.0f}, 0.0f, {16.0f, 16.0f}});  // the label ends at x = 1
+    EXPECT_EQ(list.texts.size(), 1u);
+}
+
+TEST_F(DrawListBuilderTest, TextsBeyondTheLimitsAreDroppedWithoutTakingTheirArtAlong) {
+    struct Case {
+        const char* what;
+        std::size_t bytes;
+        float height;
+        bool kept;
+    };
+    const std::vector<Case> cases = {
+        {"the longest line", kMaxTextBytes, 12.0f, true},
+        {"one byte longer", kMaxTextBytes + 1, 12.0f, false},
+        {"the tallest line", 4, kMaxTextHeight, true},
+        {"taller", 4, kMaxTextHeight + 1.0f, false},
+    };
+    for (const Case& c : cases) {
+        builder.Begin(200, 100, Color::Hex(0));
+        builder.AddScreenText(std::string(c.bytes, 'a'), {0.0f, 50.0f}, c.height, kRed);
+        EXPECT_EQ(list.texts.size(), c.kept ? 1u : 0u) << c.what;
+    }
+
+    // A label whose estimated width reaches past kDrawReach leaves the art's other shapes.
+    struct Labelled {
+        const char* what;
+        std::size_t bytes;
+        float size;  // of the art, pixels
+    };
+    const std::vector<Labelled> arts = {
+        {"a megabyte of label", std::size_t{1} << 20, 20.0f},
+        {"a long label on a huge art", kMaxTextBytes, 20000.0f},
+    };
+    for (const Labelled& a : arts) {
+        builder.Begin(200, 100, Color::Hex(0));
+        const Art art{"labelled", {art::Rect({0.0f, 0.0f}, {1.0f, 1.0f}, kRed),
+                                   art::Label(std::string(a.bytes, 'a'), {0.0f, 0.0f}, 1.0f, kRed)}};
+        builder.AddArt(art, {{0.0f, 0.0f}, 0.0f, Vec2(a.size)});
+        EXPECT_GT(list.TriangleCount(), 0u) << a.what;
+        EXPECT_TRUE(list.texts.empty()) << a.what;
+    }
+}
+
 TEST_F(DrawListBuilderTest, StrokesCoverTheirExactAreaWithMitredCorners) {
     struct Case {
         const char* what;
@@ -321,6 +389,15 @@ TEST_F(DrawListBuilderTest, NothingIsDrawnOutsideTheViewportAndWhollyHiddenItems
     const Vec2 across[] = {{-100.0f, 0.0f}, {100.0f, 0.0f}};
     builder.AddLineStrip(across, 2.0f, kRed);
     EXPECT_TRUE(AllVerticesWithin(list, 0.0f, 0.0f, 100.0f, 100.0f));
+
+    // Texts are cut to the viewport of their camera, screen texts to the screen.
+    builder.AddText("edge", {50.0f, 0.0f}, 12.0f, kRed);
+    builder.AddScreenText("HUD", {150.0f, 10.0f}, 12.0f, kRed);
+    ASSERT_EQ(list.texts.size(), 2u);
+    const DrawClip& world = list.texts[0].clip;
+    const DrawClip& screen = list.texts[1].clip;
+    EXPECT_EQ((std::array{world.left, world.top, world.right, world.bottom}), (std::array{0.0f, 0.0f, 100.0f, 100.0f}));
+    EXPECT_EQ((std::array{screen.left, screen.top, screen.right, screen.bottom}), (std::array{0.0f, 0.0f, 200.0f, 100.0f}));
 }
 
 TEST_F(DrawListBuilderTest, BadInputDrawsNothing) {
@@ -395,6 +472,8 @@ TEST_F(DrawListBuilderTest, BadInputDrawsNothing) {
     builder.AddScreenArt(square, {{0.0f, 0.0f}, 0.0f, {kNaN, 1.0f}});
     const Vec2 nanLine[] = {{0.0f, 0.0f}, {kNaN, 1.0f}};
     builder.AddLineStrip(nanLine, 1.0f, kRed);
+    const Vec2 nanAtTheEnd[] = {{0.0f, 0.0f}, {10.0f, 0.0f}, {10.0f, 10.0f}, {kNaN, 5.0f}};
+    builder.AddLineStrip(nanAtTheEnd, 1.0f, kRed);
     EXPECT_TRUE(list.items.empty());
 }
 
@@ -463,6 +542,24 @@ TEST(ArtTest, BoundsHoldEveryShapeWithItsStrokeAndTurn) {
     EXPECT_NEAR(b.min.x, -0.5f - std::sqrt(0.02f), 1e-6f) << "a turned box counts with its corners' circle";
     EXPECT_NEAR(b.max.y, 0.25f, 1e-6f);
     EXPECT_EQ(BoundsOf(Art{}).min, Vec2(0.0f));
+}
+
+TEST(ArtTest, LabelsCountWithAGenerousWidthUnlessTheyAreNeverDrawn) {
+    const Shape dot = art::Rect({0.0f, 0.0f}, {0.2f, 0.2f}, kRed);
+    struct Case {
+        const char* what;
+        Shape label;
+        float maxX;
+    };
+    const std::vector<Case> cases = {
+        {"ten bytes", art::Label(std::string(10, 'W'), {0.0f, 0.0f}, 0.1f, kRed, TextAlign::Left), 10 * kTextWidthPerByte * 0.1f},
+        {"too long to draw", art::Label(std::string(kMaxTextBytes + 1, 'W'), {0.0f, 0.0f}, 0.1f, kRed, TextAlign::Left), 0.1f},
+        {"of NaN height", art::Label("W", {0.0f, 0.0f}, kNaN, kRed, TextAlign::Left), 0.1f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(BoundsOf(Art{"labelled", {dot, c.label}}).max.x, c.maxX, 1e-5f) << c.what;
+        EXPECT_NEAR(ShapeBoundsOf(Art{"labelled", {dot, c.label}}).max.x, 0.1f, 1e-6f) << c.what;
+    }
 }
 
 TEST_F(DrawListBuilderTest, TheSampleSceneBuildsOneRunOfTrianglesAndItsScore) {
