@@ -1,10 +1,12 @@
 #include "backends/sdl/Png.h"
 
 #include <png.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -24,19 +26,32 @@ bool WritePng(const std::string& path, const Image& image, std::string& error) {
                             image.height, image.rgba.size());
         return false;
     }
-    // Beside the target, so the rename stays on one file system; the process id keeps two
-    // writers of one path apart.
-    const std::string temporary = fmt::format("{}.{}.part", path, static_cast<long>(getpid()));
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) {
+    // A fresh file beside the target (so the rename stays on one file system): mkstemp makes
+    // it under a name of its own, never over an existing file or through a planted link, so
+    // two writers of one path never share it.
+    std::string temporary = path + ".part.XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
         error = fmt::format("cannot write '{}': {}", path, std::strerror(errno));
         return false;
     }
     const auto giveUp = [&](std::string why) {
-        std::remove(temporary.c_str());
+        ::unlink(temporary.c_str());
         error = fmt::format("cannot write '{}': {}", path, why);
         return false;
     };
+    // mkstemp makes the file private; a snapshot is as readable as any file the user saves.
+    if (::fchmod(fd, 0644) != 0) {
+        const int why = errno;
+        ::close(fd);
+        return giveUp(std::strerror(why));
+    }
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (!file) {
+        const int why = errno;
+        ::close(fd);
+        return giveUp(std::strerror(why));
+    }
 
     png_image png;
     std::memset(&png, 0, sizeof png);
@@ -47,7 +62,9 @@ bool WritePng(const std::string& path, const Image& image, std::string& error) {
     const bool encoded = png_image_write_to_stdio(&png, file, 0, image.rgba.data(), 0, nullptr) != 0;
     const std::string encodeError = png.message;
     png_image_free(&png);
+    // On the disk before the rename, so that a crash leaves the old file or the whole new one.
     int ioError = std::fflush(file) == 0 && !std::ferror(file) ? 0 : (errno != 0 ? errno : EIO);
+    if (ioError == 0 && ::fsync(::fileno(file)) != 0) ioError = errno != 0 ? errno : EIO;
     if (std::fclose(file) != 0 && ioError == 0) ioError = errno != 0 ? errno : EIO;
     if (!encoded) return giveUp(encodeError);
     if (ioError != 0) return giveUp(std::strerror(ioError));

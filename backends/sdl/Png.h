@@ -18,10 +18,11 @@ struct Image {
     Rgba8 At(int x, int y) const;
 };
 
-/// Writes `image` to `path` as an 8-bit RGBA PNG. The file appears whole or not at all: it is
-/// written under a temporary name beside `path` and renamed. On failure (an unwritable place,
-/// an image whose size and pixels disagree) returns false with the reason in `error`, and
-/// leaves nothing behind.
+/// Writes `image` to `path` as an 8-bit RGBA PNG, readable by all (mode 0644). The file
+/// appears whole or not at all: it is written to a fresh temporary file beside `path` (of a
+/// name no other writer uses), flushed to the disk and renamed. On failure (an unwritable
+/// place, an image whose size and pixels disagree) returns false with the reason in `error`,
+/// and leaves nothing behind.
 [[nodiscard]] bool WritePng(const std::string& path, const Image& image, std::string& error);
 
 }  // namespace ruvo

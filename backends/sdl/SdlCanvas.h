@@ -4,8 +4,16 @@
 //
 // Text lines are rasterised once in white and kept as textures, tinted when painted, so a HUD
 // that shows the same texts frame after frame costs no rasterising. A kept line not painted
-// for kKeepFrames frames is let go, and the oldest go first when the cache passes its budget.
-// A line longer than 1 KiB, or holding a NUL, is skipped.
+// for kKeepFrames frames is let go, and when the cache passes its budget the oldest go first —
+// but never one painted in the frame just drawn, however large. A line that cannot be made is
+// remembered as such and not tried again while it keeps being asked for.
+//
+// The list is checked as it is painted, since a host may hand in one of its own: a triangle
+// with a corner beyond kDrawReach (or not a number) is dropped; a text is skipped when it is
+// longer than kMaxTextBytes, holds a NUL, is anchored beyond kDrawReach or is taller than
+// kMaxTextHeight, and when its raster would exceed 4 Mi pixels. Texts are rasterised at their
+// height in whole pixels (4 at least), cut to their clip box and to the canvas, and only the
+// visible part of the raster is copied.
 //
 // The font is DejaVu Sans (regular and bold), from the options or else the first of a few
 // known places. Without a font, texts are skipped — with one warning — and the rest is drawn.
@@ -46,8 +54,9 @@ public:
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
 
-    /// Clears to the list's clear colour and paints its items in order. A failing SDL call is
-    /// logged (once per kind of failure) and the rest is still painted.
+    /// Clears to the list's clear colour and paints its items in order. A failing SDL call, or
+    /// a line skipped as too large, is logged (once per kind of failure) and the rest is still
+    /// painted.
     void Draw(const DrawList& list);
     /// The pixels painted so far.
     Image ReadPixels() const;
@@ -61,6 +70,7 @@ public:
         std::size_t lines = 0;      // kept now
         std::size_t bytes = 0;      // their pixel bytes
         std::size_t rasterised = 0; // lines rasterised since the canvas was made
+        std::size_t refused = 0;    // lines found impossible to make since the canvas was made
     };
     TextCacheStats TextCache() const;
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace ruvo {
 
@@ -12,12 +13,25 @@ constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
 
 float StickAxis(Sint16 value) { return std::clamp(static_cast<float>(value) / 32767.0f, -1.0f, 1.0f); }
 
+// The window an event is addressed to; 0 for one addressed to none (quit, gamepads).
+Uint32 WindowOf(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_WINDOWEVENT: return e.window.windowID;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: return e.key.windowID;
+        case SDL_MOUSEWHEEL: return e.wheel.windowID;
+        case SDL_MOUSEBUTTONDOWN: return e.button.windowID;
+        default: return 0;
+    }
+}
+
 }  // namespace
 
 struct SdlWindow::Impl {
     const Log& log;
     Uint32 subsystems = 0;  // those this window started and must stop
     SDL_Window* window = nullptr;
+    Uint32 id = 0;          // SDL's id of the window, 0 until it is open
     std::unique_ptr<SdlCanvas> canvas;
     SDL_GameController* pad = nullptr;
     SDL_JoystickID padId = -1;
@@ -25,29 +39,50 @@ struct SdlWindow::Impl {
     // Held keys, tracked from the events themselves: arrows first, then W, A, S, D.
     bool arrowLeft = false, arrowRight = false, arrowUp = false, arrowDown = false;
     bool keyA = false, keyD = false, keyW = false, keyS = false;
+    // What happened since this window's last PumpEvents; another window's pump may deliver it.
+    float wheelSince = 0.0f;
+    bool pauseSince = false, muteSince = false;
+    std::vector<Click> clicksSince;
+
+    // Every open window: SDL has one event queue for the process, and whichever window pumps it
+    // hands each event to the window it is addressed to (or to all, when it names none).
+    static std::vector<Impl*>& Open() {
+        static std::vector<Impl*> open;
+        return open;
+    }
 
     explicit Impl(const Log& l) : log(l) {}
     ~Impl() {
+        std::erase(Open(), this);
         canvas.reset();  // its renderer before the window
         if (pad) SDL_GameControllerClose(pad);
         if (window) SDL_DestroyWindow(window);
         if (subsystems) SDL_QuitSubSystem(subsystems);
     }
 
-    void Key(SDL_Keycode key, bool down, bool repeat) {
-        switch (key) {
-            case SDLK_LEFT: arrowLeft = down; break;
-            case SDLK_RIGHT: arrowRight = down; break;
-            case SDLK_UP: arrowUp = down; break;
-            case SDLK_DOWN: arrowDown = down; break;
-            case SDLK_a: keyA = down; break;
-            case SDLK_d: keyD = down; break;
-            case SDLK_w: keyW = down; break;
-            case SDLK_s: keyS = down; break;
-            case SDLK_p: input.pausePressed = input.pausePressed || (down && !repeat); break;
-            case SDLK_m: input.mutePressed = input.mutePressed || (down && !repeat); break;
+    static void Dispatch(const SDL_Event& e) {
+        const Uint32 to = WindowOf(e);
+        for (Impl* w : Open())
+            if (to == 0 || w->id == to) w->Handle(e);
+    }
+
+    // The arrows and W, A, S, D by where they sit on the keyboard (so WASD stays a cross on
+    // any layout); P and M by the letter they bear.
+    void Key(const SDL_Keysym& key, bool down, bool repeat) {
+        switch (key.scancode) {
+            case SDL_SCANCODE_LEFT: arrowLeft = down; break;
+            case SDL_SCANCODE_RIGHT: arrowRight = down; break;
+            case SDL_SCANCODE_UP: arrowUp = down; break;
+            case SDL_SCANCODE_DOWN: arrowDown = down; break;
+            case SDL_SCANCODE_A: keyA = down; break;
+            case SDL_SCANCODE_D: keyD = down; break;
+            case SDL_SCANCODE_W: keyW = down; break;
+            case SDL_SCANCODE_S: keyS = down; break;
             default: break;
         }
+        const bool pressed = down && !repeat;
+        if (key.sym == SDLK_p) pauseSince = pauseSince || pressed;
+        if (key.sym == SDLK_m) muteSince = muteSince || pressed;
     }
 
     void ReleaseAll() { arrowLeft = arrowRight = arrowUp = arrowDown = keyA = keyD = keyW = keyS = false; }
@@ -86,16 +121,15 @@ struct SdlWindow::Impl {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();  // its key-ups go elsewhere
                 break;
             case SDL_KEYDOWN:
-            case SDL_KEYUP: Key(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.repeat != 0); break;
+            case SDL_KEYUP: Key(e.key.keysym, e.type == SDL_KEYDOWN, e.key.repeat != 0); break;
             case SDL_MOUSEWHEEL: {
                 const float notches = e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
-                input.wheel += notches;
-                input.wheelThisFrame += notches;
+                wheelSince += notches;
                 break;
             }
             case SDL_MOUSEBUTTONDOWN: {
                 const Vec2 at = ToPixels(e.button.x, e.button.y);
-                input.clicks.push_back({at.x, at.y, e.button.button});
+                clicksSince.push_back({at.x, at.y, e.button.button});
                 break;
             }
             case SDL_CONTROLLERDEVICEADDED: OpenPad(e.cdevice.which); break;
@@ -108,6 +142,22 @@ struct SdlWindow::Impl {
                 break;
             default: break;
         }
+    }
+
+    // Makes what happened since the last pump this frame's input.
+    void TakeFrame() {
+        input.wheel += wheelSince;
+        input.wheelThisFrame = wheelSince;
+        input.pausePressed = pauseSince;
+        input.mutePressed = muteSince;
+        input.clicks.swap(clicksSince);
+        clicksSince.clear();
+        wheelSince = 0.0f;
+        pauseSince = muteSince = false;
+        input.left = arrowLeft || keyA;
+        input.right = arrowRight || keyD;
+        input.up = arrowUp || keyW;
+        input.down = arrowDown || keyS;
     }
 };
 
@@ -144,22 +194,23 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, const L
         return nullptr;
     }
     impl->canvas = SdlCanvas::ForRenderer(renderer, log, options.canvas);
+    impl->id = SDL_GetWindowID(impl->window);
+    // A gamepad plugged in before this window opened announced itself to an earlier one (or
+    // to nobody): look for one now.
+    if (impl->subsystems & SDL_INIT_GAMECONTROLLER)
+        for (int i = 0; i < SDL_NumJoysticks() && !impl->pad; ++i) impl->OpenPad(i);
+    Impl::Open().push_back(impl.get());
     return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(impl)));
 }
 
 const InputState& SdlWindow::PumpEvents() {
-    Impl& d = *impl_;
-    d.input.wheelThisFrame = 0.0f;
-    d.input.pausePressed = d.input.mutePressed = false;
-    d.input.clicks.clear();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) d.Handle(event);
-    d.input.left = d.arrowLeft || d.keyA;
-    d.input.right = d.arrowRight || d.keyD;
-    d.input.up = d.arrowUp || d.keyW;
-    d.input.down = d.arrowDown || d.keyS;
-    return d.input;
+    while (SDL_PollEvent(&event)) Impl::Dispatch(event);
+    impl_->TakeFrame();
+    return impl_->input;
 }
+
+std::uint32_t SdlWindow::Id() const { return impl_->id; }
 
 const InputState& SdlWindow::Input() const { return impl_->input; }
 

@@ -2,8 +2,14 @@
 // there is none), and the keyboard, mouse and gamepad read as plain state once per frame.
 // What that state means for the game — which force a held arrow is — is the app's business;
 // the window only reports it.
+//
+// All SDL use — every window, canvas and snapshot of the backend — belongs on one thread.
+// Several windows may be open at once: SDL has one event queue for the process, and the pump of
+// any window hands each event to the window it names (keys, mouse, window events), or to every
+// window when it names none (quit, gamepads, synthetic events).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,13 +30,14 @@ struct Click {
 
 /// The input of one frame, as PumpEvents leaves it.
 struct InputState {
-    /// Arrow keys or W, A, S, D held down now.
+    /// Arrow keys or W, A, S, D held down now; W, A, S, D by their place on the keyboard (a
+    /// US layout's), so they keep their shape on any layout.
     bool left = false, right = false, up = false, down = false;
     /// Mouse wheel notches rolled away from the user (up) minus towards, since the window
     /// opened, and within this frame.
     float wheel = 0.0f;
     float wheelThisFrame = 0.0f;
-    /// P and M went down this frame (key repeats do not count).
+    /// P and M (by the letter on the key) went down this frame (key repeats do not count).
     bool pausePressed = false;
     bool mutePressed = false;
     /// The first gamepad's left stick, each axis -1..1, y up; zero without a gamepad.
@@ -57,8 +64,11 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    /// Handles every waiting event; call once per frame, before reading Input().
+    /// Handles every waiting event; call once per frame, before reading Input(). Events for
+    /// other open windows are handed to them, to show in their next PumpEvents.
     const InputState& PumpEvents();
+    /// SDL's id of the window (the windowID of the events addressed to it).
+    std::uint32_t Id() const;
     const InputState& Input() const;
     /// The size to build draw lists for: the renderer's output in pixels.
     int PixelWidth() const;

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <thread>
 
 #include "tests/backends/BackendFixture.h"
 
@@ -49,6 +50,29 @@ TEST(PngTest, AWrittenImageReadsBackPixelForPixel) {
     EXPECT_EQ(back.rgba, image.rgba);
     EXPECT_EQ(back.At(36, 20), image.At(36, 20));
     EXPECT_EQ(folder.Files(), std::vector<std::string>{"shot.png"}) << "no temporary file is left";
+    const auto perms = std::filesystem::status(folder.path() / "shot.png").permissions();
+    EXPECT_NE(perms & std::filesystem::perms::others_read, std::filesystem::perms::none) << "readable by all";
+    EXPECT_EQ(perms & std::filesystem::perms::others_write, std::filesystem::perms::none);
+}
+
+TEST(PngTest, TwoThreadsWritingOnePathEachLeaveAWholeFile) {
+    TempFolder folder;
+    const std::string path = (folder.path() / "shot.png").string();
+    const Image images[2] = {Gradient(64, 48), Gradient(48, 64)};
+    std::string errors[2];
+    int failures[2] = {0, 0};
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 2; ++w)
+        writers.emplace_back([&, w] {
+            for (int i = 0; i < 25; ++i)
+                if (!WritePng(path, images[w], errors[w])) ++failures[w];
+        });
+    for (std::thread& writer : writers) writer.join();
+
+    EXPECT_EQ(failures[0] + failures[1], 0) << errors[0] << errors[1];
+    const Image back = ReadPng(path);
+    EXPECT_TRUE(back.rgba == images[0].rgba || back.rgba == images[1].rgba) << "one writer's image, whole";
+    EXPECT_EQ(folder.Files(), std::vector<std::string>{"shot.png"});
 }
 
 TEST(PngTest, WritingOverAnOldFileReplacesItWhole) {
@@ -79,7 +103,10 @@ TEST(PngTest, AFailedWriteReturnsTheReasonAndLeavesNothingBehind) {
         EXPECT_FALSE(WritePng(c.path, c.image, error)) << c.what;
         EXPECT_NE(error.find(c.path), std::string::npos) << c.what << ": " << error;
         EXPECT_TRUE(folder.Files().empty()) << c.what;
-        EXPECT_FALSE(std::filesystem::exists(c.path + "." + std::to_string(::getpid()) + ".part")) << c.what;
+        // The temporary file of the path that is a folder lies beside the folder.
+        const std::string prefix = folder.path().filename().string() + ".";
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path().parent_path()))
+            EXPECT_NE(entry.path().filename().string().rfind(prefix, 0), 0u) << c.what << ": " << entry.path();
     }
     EXPECT_TRUE(std::filesystem::is_directory(folder.path())) << "the folder in the way is untouched";
 }

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/render/DrawListBuilder.h"
 #include "tests/backends/BackendFixture.h"
@@ -123,19 +126,121 @@ TEST_F(SdlCanvasTest, TextLinesAreRasterisedOnceAndLetGoWhenNoLongerShown) {
     EXPECT_EQ(canvas->TextCache().bytes, 0u);
 }
 
-TEST_F(SdlCanvasTest, ACacheBudgetKeepsOnlyTheNewestLines) {
+TEST_F(SdlCanvasTest, ACacheBudgetKeepsExactlyTheLinesOfTheFrameJustPainted) {
     CanvasOptions options;
-    options.textCacheBytes = 1;  // nothing fits: only this frame's lines survive it
+    options.textCacheBytes = 1;  // nothing fits: only the frame's own lines are kept
     auto canvas = MakeCanvas(200, 60, recorder.log, options);
     ASSERT_TRUE(canvas);
     if (!canvas->HasFont()) GTEST_SKIP() << "no DejaVu Sans on this machine";
     for (int frame = 0; frame < 5; ++frame) {
         builder.Begin(200, 60, kClear);
         builder.AddScreenText("frame " + std::to_string(frame), {10.0f, 20.0f}, 16.0f, Color::White());
+        builder.AddScreenText("SCORE 0042", {10.0f, 45.0f}, 16.0f, Color::White());
         canvas->Draw(list);
-        EXPECT_LE(canvas->TextCache().lines, 1u);
+        EXPECT_EQ(canvas->TextCache().lines, 2u) << "frame " << frame;
     }
-    EXPECT_EQ(canvas->TextCache().rasterised, 5u);
+    EXPECT_EQ(canvas->TextCache().rasterised, 6u) << "the line painted in every frame is rasterised once";
+}
+
+TEST_F(SdlCanvasTest, ALineThatCannotBeMadeIsTriedOnceAndEachKindOfFailureIsLoggedOnce) {
+    auto canvas = MakeCanvas(200, 60, recorder.log);
+    ASSERT_TRUE(canvas);
+    if (!canvas->HasFont()) GTEST_SKIP() << "no DejaVu Sans on this machine";
+    const std::string zeroWidthSpace = "\xE2\x80\x8B";
+    struct Case {
+        std::string text;
+        float height;
+    };
+    const std::vector<Case> failing = {
+        {zeroWidthSpace, 16.0f},                   // nothing to rasterise
+        {zeroWidthSpace + zeroWidthSpace, 16.0f},  // another line, the same kind of failure
+        {std::string(200, 'W'), 400.0f},           // tens of millions of pixels
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        builder.Begin(200, 60, kClear);
+        for (const Case& c : failing) builder.AddScreenText(c.text, {0.0f, 30.0f}, c.height, Color::White());
+        builder.AddScreenText("fine", {10.0f, 30.0f}, 16.0f, Color::White());
+        canvas->Draw(list);
+    }
+    EXPECT_EQ(canvas->TextCache().refused, failing.size()) << "each tried in the first frame only";
+    EXPECT_EQ(canvas->TextCache().rasterised, 1u);
+    EXPECT_EQ(recorder.Count("rasterising text failed"), 1);
+    EXPECT_EQ(recorder.Count("too large"), 1) << "a failure of another kind is not hidden by the first";
+    EXPECT_GT(Painted(canvas->ReadPixels(), 0, 0, 200, 60, kClearBytes), 20) << "the rest is drawn";
+}
+
+TEST_F(SdlCanvasTest, TextIsCutToItsViewportAndToTheCanvasWhereItStillLinesUp) {
+    auto canvas = MakeCanvas(200, 60, recorder.log);
+    ASSERT_TRUE(canvas);
+    if (!canvas->HasFont()) GTEST_SKIP() << "no DejaVu Sans on this machine";
+    const Rgba8 black{0, 0, 0, 255};
+    const auto paint = [&](float x) {
+        builder.Begin(200, 60, Color::Hex(0x000000));
+        builder.AddScreenText("WWWW", {x, 30.0f}, 24.0f, Color::White());
+        canvas->Draw(list);
+        return canvas->ReadPixels();
+    };
+    // The part left on the canvas is the whole line's pixels, moved.
+    const Image whole = paint(40.0f), cut = paint(-20.0f);
+    EXPECT_GT(Painted(cut, 0, 0, 200, 60, black), 100);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x + 60 < 200; ++x)
+            ASSERT_TRUE(Near(cut.At(x, y), whole.At(x + 60, y), 8)) << x << ", " << y;
+
+    // A camera on the left half: its label ends at the half's edge.
+    builder.Begin(200, 60, Color::Hex(0x000000));
+    builder.SetCamera({{0.0f, 0.0f}, 60.0f, {0.0f, 0.0f, 0.5f, 1.0f}});  // 1 px per unit, the origin at (50, 30)
+    builder.AddText("WWWW", {50.0f, 0.0f}, 24.0f, Color::White());
+    canvas->Draw(list);
+    const Image split = canvas->ReadPixels();
+    EXPECT_GT(Painted(split, 0, 0, 100, 60, black), 100);
+    EXPECT_EQ(Painted(split, 100, 0, 200, 60, black), 0);
+}
+
+TEST_F(SdlCanvasTest, AHandMadeListWithAbsurdValuesPaintsOnlyItsSoundParts) {
+    auto canvas = MakeCanvas(100, 50, recorder.log);
+    ASSERT_TRUE(canvas);
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const Rgba8 green{0, 255, 0, 255};
+    DrawList raw;
+    raw.Reset(100, 50, {0, 0, 0, 255});
+    // Under everything, a triangle 40,000 pixels across (too wide for SDL's software
+    // rasteriser as it is) whose blue grows from 0 at x = -20,000 to 255 at x = 20,000.
+    constexpr double kFarAway = 20000.0;
+    constexpr float kFar = static_cast<float>(kFarAway);
+    const Rgba8 noBlue{0, 0, 0, 255}, blue{0, 0, 255, 255};
+    raw.AddTriangle({-kFar, -kFar, noBlue}, {kFar, -kFar, blue}, {-kFar, 3.0f * kFar, noBlue});
+    // Then the left half red; each green triangle would reach into the right half.
+    raw.AddTriangle({0.0f, 0.0f, kRedBytes}, {50.0f, 0.0f, kRedBytes}, {50.0f, 50.0f, kRedBytes});
+    for (const float far : {nan, inf, -inf, 2e7f, 1e30f})
+        raw.AddTriangle({60.0f, 10.0f, green}, {90.0f, 10.0f, green}, {75.0f, far, green});
+    raw.AddTriangle({0.0f, 0.0f, kRedBytes}, {50.0f, 50.0f, kRedBytes}, {0.0f, 50.0f, kRedBytes});
+    struct Case {
+        const char* what;
+        float x, y, height;
+    };
+    const std::vector<Case> texts = {
+        {"infinite height", 75.0f, 25.0f, inf},    {"NaN height", 75.0f, 25.0f, nan},
+        {"huge height", 75.0f, 25.0f, 1e30f},      {"above the largest", 75.0f, 25.0f, 2048.0f},
+        {"negative height", 75.0f, 25.0f, -16.0f}, {"x beyond reach", -1e30f, 25.0f, 16.0f},
+        {"NaN x", nan, 25.0f, 16.0f},              {"y at infinity", 75.0f, -inf, 16.0f},
+    };
+    const std::string block = "\xE2\x96\x88";  // a full block: at any size it would cover its anchor
+    for (const Case& c : texts) raw.AddText({block, c.x, c.y, c.height, green, TextAlign::Center, false, {}});
+    raw.AddText({std::string(kMaxTextBytes + 1, 'W'), 0.0f, 25.0f, 16.0f, green, TextAlign::Left, false, {}});
+    canvas->Draw(raw);
+    const Image image = canvas->ReadPixels();
+
+    EXPECT_TRUE(Near(image.At(10, 40), kRedBytes));
+    EXPECT_TRUE(Near(image.At(40, 10), kRedBytes));
+    for (const int x : {60, 90}) {
+        const int expected = static_cast<int>(std::lround(255.0 * (x + 0.5 + kFarAway) / (2.0 * kFarAway)));
+        EXPECT_TRUE(Near(image.At(x, 25), Rgba8{0, 0, static_cast<std::uint8_t>(expected), 255}))
+            << "the far triangle at x = " << x << ": blue " << int(image.At(x, 25).b);
+    }
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 100; ++x) ASSERT_LE(image.At(x, y).g, image.At(x, y).r) << "green at " << x << ", " << y;
+    EXPECT_EQ(recorder.Count("beyond"), 1) << "dropped triangles are reported once";
 }
 
 TEST_F(SdlCanvasTest, WithoutAFontTextsAreSkippedWithOneWarningAndTheRestIsDrawn) {
