@@ -130,14 +130,12 @@ struct World {
 void Reactor::React() {
     World& w = *world;
     if (w.depth > 3 || w.in.remaining_bytes() == 0 || !w.in.ConsumeBool()) return;
-    ++w.depth;
-    try {
-        w.Act(/*fromHandler=*/true);
-    } catch (...) {
-        --w.depth;
-        throw;  // the event reports it, as it does for any handler
-    }
-    --w.depth;
+    // A failure passes to the event, which reports it as it does for any handler.
+    struct Nested {
+        int& depth;
+        ~Nested() { --depth; }
+    } nested{++w.depth};
+    w.Act(/*fromHandler=*/true);
 }
 
 }  // namespace

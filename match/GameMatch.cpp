@@ -40,10 +40,7 @@ void GameMatch::StartMatch(std::shared_ptr<const GameConfig> config) {
         SetCurrentSetTarget();
         SetCurrentSetAddedTarget();
     }
-    elapsed_ = 0.0;
-    ended_ = false;
-    started_ = true;
-    ++setGeneration_;
+    BeginSet();
     handler.MatchStarted(config_);
 }
 
@@ -54,11 +51,7 @@ void GameMatch::Update() {
     OnMatchDurationChanged.Raise(duration());
     // A handler of the tick may have stopped, restarted or destroyed the match.
     if (!started_ || set != setGeneration_ || !IsAlive()) return;
-    if (elapsed_ + Time::kTolerance >= durationLimit_) {
-        started_ = false;
-        ended_ = true;
-        OnMatchDurationEnded.Raise();
-    }
+    if (elapsed_ + Time::kTolerance >= durationLimit_) MatchEndedByDuration();
 }
 
 void GameMatch::DidRepetition() {
@@ -83,8 +76,7 @@ void GameMatch::StartMatchEndedByCondition() {
 
 Routine GameMatch::EndByConditionsAfter(float seconds) {
     co_await Seconds(seconds);
-    started_ = false;
-    ended_ = true;
+    MatchEnded();
     OnMatchEndByConditions.Raise();
 }
 
@@ -95,10 +87,7 @@ bool GameMatch::StartNextSet() {
                                config_->setConfigs.size());
         return false;
     }
-    elapsed_ = 0.0;
-    ended_ = false;
-    started_ = true;
-    ++setGeneration_;
+    BeginSet();
     ++currentSetIndex_;
     SetCurrentSetTarget();
     SetCurrentSetAddedTarget();
@@ -122,6 +111,13 @@ void GameMatch::SetCurrentSetTarget() { configTarget_ = GetCurrentSetConfig().ta
 void GameMatch::SetCurrentSetAddedTarget() {
     const Text& type = config_->trainingType;
     addedTarget_ = Is(type, TrainingType::ISOMETRY) || Is(type, TrainingType::TEMPO) ? configTarget_ : 0.0f;
+}
+
+void GameMatch::BeginSet() {
+    elapsed_ = 0.0;
+    ended_ = false;
+    started_ = true;
+    ++setGeneration_;
 }
 
 void GameMatch::MatchEnded() {

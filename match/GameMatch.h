@@ -99,6 +99,8 @@ protected:
     void SetStatsHandlerRef(StatsHandler& handler) { statsHandler_ = handler; }
 
 private:
+    // The clock restarts from 0 for a new set (of a new match or the next one).
+    void BeginSet();
     void StartMatchEndedByCondition();
     Routine EndByConditionsAfter(float seconds);
 
