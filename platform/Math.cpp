@@ -17,8 +17,6 @@ constexpr float kSlerpLinearCos = 0.9995f;
 
 float Sign(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); }
 
-bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-
 // Unit vector along v, scaling first by the largest component so that tiny or huge vectors
 // neither underflow nor overflow. False for a zero or non-finite v.
 bool TryNormalize(Vec3 v, Vec3& out) {

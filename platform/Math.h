@@ -3,6 +3,8 @@
 // Vector and rotation helpers the games use, built on glm and computed in single precision.
 // Angles at this interface are in degrees; quaternions are unit quaternions unless stated.
 
+#include <cmath>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -19,6 +21,11 @@ inline constexpr float kDegToRad = kPi / 180.0f;
 inline constexpr float kRadToDeg = 180.0f / kPi;
 
 inline Quat Identity() { return Quat(1.0f, 0.0f, 0.0f, 0.0f); }
+
+// Every component is a number (no NaN, no infinity).
+inline bool IsFinite(float v) { return std::isfinite(v); }
+inline bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+inline bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 // v < lo ? lo : (v > hi ? hi : v); a NaN v comes back unchanged.
 float Clamp(float v, float lo, float hi);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <span>
 
 #include "platform/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -17,7 +18,9 @@ using physics_detail::ShapeList;
 namespace {
 
 bool ValidSize(float v) { return std::isfinite(v) && v >= 0.0f; }
-bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool AllFinite(std::span<const Vec2> points) {
+    return std::all_of(points.begin(), points.end(), [](Vec2 p) { return math::IsFinite(p); });
+}
 b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 float RadiusScale(Vec2 scale) { return std::max(std::fabs(scale.x), std::fabs(scale.y)); }
 float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
@@ -109,7 +112,7 @@ bool Collider2D::CheckSize(float value, const char* what) const {
 }
 
 void Collider2D::SetOffset(Vec2 offset) {
-    if (!Finite(offset)) return Refuse("non-finite offset");
+    if (!math::IsFinite(offset)) return Refuse("non-finite offset");
     offset_ = offset;
     ShapeChanged();
 }
@@ -215,12 +218,12 @@ void CapsuleCollider2D::Describe(ShapeList& out, Vec2 scale) const {
 
 EdgeCollider2D::EdgeCollider2D(std::vector<Vec2> points, float thickness)
     : points_(std::move(points)), thickness_(thickness) {
-    assert(points_.size() >= 2 && std::all_of(points_.begin(), points_.end(), Finite) && "edge points");
+    assert(points_.size() >= 2 && AllFinite(points_) && "edge points");
     assert(ValidSize(thickness) && "edge thickness");
 }
 
 bool EdgeCollider2D::SetPoints(std::vector<Vec2> points) {
-    if (points.size() < 2 || !std::all_of(points.begin(), points.end(), Finite)) {
+    if (points.size() < 2 || !AllFinite(points)) {
         Refuse("edge points (two or more finite ones are needed)");
         return false;
     }
@@ -253,12 +256,12 @@ void EdgeCollider2D::Describe(ShapeList& out, Vec2 scale) const {
 // ---- Polygon --------------------------------------------------------------------------------
 
 PolygonCollider2D::PolygonCollider2D(std::vector<Vec2> points) : points_(std::move(points)) {
-    assert(std::all_of(points_.begin(), points_.end(), Finite) && UsablePolygon(ConvexHull(points_)) &&
+    assert(AllFinite(points_) && UsablePolygon(ConvexHull(points_)) &&
            "polygon points");
 }
 
 bool PolygonCollider2D::SetPoints(std::vector<Vec2> points) {
-    if (!std::all_of(points.begin(), points.end(), Finite) || !UsablePolygon(ConvexHull(points))) {
+    if (!AllFinite(points) || !UsablePolygon(ConvexHull(points))) {
         Refuse("polygon points (a convex hull of 3 to 8 corners with an area is needed)");
         return false;
     }

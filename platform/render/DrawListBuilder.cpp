@@ -17,8 +17,6 @@ namespace {
 // kMaxTextHeight are dropped too.)
 constexpr float kSmallestText = 1.0f;
 
-bool Finite(float v) { return std::isfinite(v); }
-bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 bool Within(Vec2 p) { return std::fabs(p.x) <= kDrawReach && std::fabs(p.y) <= kDrawReach; }  // NaN: false
 
 // The box around some points; one non-finite point spoils it (glm::min and max would pass over
@@ -27,7 +25,7 @@ struct Box {
     Vec2 lo{INFINITY}, hi{-INFINITY};
     bool finite = true;
     void Take(Vec2 p) {
-        finite = finite && Finite(p);
+        finite = finite && math::IsFinite(p);
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
     }
@@ -59,7 +57,7 @@ Affine PlacementMap(const Placement& p, Vec2 origin) {
     return Affine::Translate(p.position - origin) * Affine::Rotate(p.degrees) * Affine::Scale(p.size);
 }
 
-bool Sane(const Placement& p) { return Finite(p.position) && Finite(p.degrees) && Finite(p.size); }
+bool Sane(const Placement& p) { return math::IsFinite(p.position) && math::IsFinite(p.degrees) && math::IsFinite(p.size); }
 
 // How much a map stretches lengths, on average over directions (the root of its area scale).
 float LengthScale(const Affine& m) { return std::sqrt(std::fabs(m.Determinant())); }
@@ -89,12 +87,12 @@ bool DrawListBuilder::WorldTarget(Affine& map, PixelRect& clip) const {
     const Vec2 screen(static_cast<float>(list_.width), static_cast<float>(list_.height));
     if (list_.width <= 0) return false;
     const Viewport& v = camera_.viewport;
-    if (!Finite(camera_.center) || !(camera_.worldHeight > 0.0f) || !Finite(camera_.worldHeight) ||
-        !Finite(v.x) || !Finite(v.y) || !(v.width > 0.0f) || !(v.height > 0.0f) || !Finite(v.width) ||
-        !Finite(v.height))
+    if (!math::IsFinite(camera_.center) || !(camera_.worldHeight > 0.0f) || !math::IsFinite(camera_.worldHeight) ||
+        !math::IsFinite(v.x) || !math::IsFinite(v.y) || !(v.width > 0.0f) || !(v.height > 0.0f) || !math::IsFinite(v.width) ||
+        !math::IsFinite(v.height))
         return false;
     map = CameraMap(camera_, screen);
-    if (!Finite(map.a) || !(map.a > 0.0f)) return false;
+    if (!math::IsFinite(map.a) || !(map.a > 0.0f)) return false;
     const PixelRect view = ViewportPixels(camera_, screen);
     clip = {std::max(view.left, 0.0f), std::max(view.top, 0.0f), std::min(view.right, screen.x),
             std::min(view.bottom, screen.y)};
@@ -125,7 +123,7 @@ void DrawListBuilder::AddLineStrip(std::span<const Vec2> points, float width, Co
     Affine camera;
     PixelRect clip;
     const Rgba8 rgba = ToRgba8(color);
-    if (rgba.a == 0 || !Finite(width) || !WorldTarget(camera, clip)) return;
+    if (rgba.a == 0 || !math::IsFinite(width) || !WorldTarget(camera, clip)) return;
     const float half = 0.5f * std::fabs(width) * camera.a;
     ring_.clear();
     Box box;
@@ -201,7 +199,7 @@ void DrawListBuilder::DrawArt(const Art& art, const Affine& map, const PixelRect
             case Shape::Kind::Rect:
             case Shape::Kind::RoundedRect:
             case Shape::Kind::Ellipse: {
-                if (!Finite(shape.center) || !Finite(shape.size) || !Finite(shape.degrees) || !Finite(shape.radius))
+                if (!math::IsFinite(shape.center) || !math::IsFinite(shape.size) || !math::IsFinite(shape.degrees) || !math::IsFinite(shape.radius))
                     break;
                 const Affine local = map * Affine::Translate(shape.center) * Affine::Rotate(shape.degrees);
                 const Vec2 half = glm::abs(shape.size) * 0.5f;
@@ -216,7 +214,7 @@ void DrawListBuilder::DrawArt(const Art& art, const Affine& map, const PixelRect
                 break;
             case Shape::Kind::Polyline:
                 for (const Vec2& p : shape.points) ring_.push_back(map(p));
-                if (AllWithin() && Finite(shape.width))
+                if (AllWithin() && math::IsFinite(shape.width))
                     render_detail::Stroke(sink, ring_, 0.5f * std::fabs(shape.width) * lengthScale, shape.closed,
                                           color, *scratch_);
                 break;

@@ -19,7 +19,6 @@ float Cross(Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; }
 // Twice the signed area of (a, b, c).
 float Turn(Vec2 a, Vec2 b, Vec2 c) { return Cross(b - a, c - a); }
 
-bool Finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 // Drops each point that repeats the one before it (and, for a ring, a last point that repeats
 // the first).
@@ -135,7 +134,7 @@ void FillPolygon(TriangleSink& sink, std::vector<Vec2>& ring, Rgba8 color, Scrat
     const int n = static_cast<int>(ring.size());
     if (n < 3) return;
     for (const Vec2& p : ring)
-        if (!Finite(p)) return;
+        if (!math::IsFinite(p)) return;
 
     double doubled = 0.0;  // summed in double: long thin outlines lose their area in float
     for (int i = 0; i < n; ++i) doubled += static_cast<double>(Cross(ring[i], ring[(i + 1) % n]));
