@@ -12,12 +12,12 @@
 namespace ruvo {
 
 using physics_detail::kMinExtent;
+using physics_detail::ValidSize;
 using physics_detail::WithinReach;
 using physics_detail::ShapeList;
 
 namespace {
 
-bool ValidSize(float v) { return std::isfinite(v) && v >= 0.0f; }
 bool AllFinite(std::span<const Vec2> points) {
     return std::all_of(points.begin(), points.end(), [](Vec2 p) { return math::IsFinite(p); });
 }

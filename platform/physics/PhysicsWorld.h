@@ -26,6 +26,8 @@ inline constexpr float kMaxExtent = 1e6f;
 /// Within kMaxExtent of zero (false for NaN and infinities): a coordinate or size Box2D can use.
 inline bool WithinReach(float v) { return std::fabs(v) <= kMaxExtent; }
 inline bool WithinReach(Vec2 v) { return WithinReach(v.x) && WithinReach(v.y); }
+/// A size a shape may be given: a number, not negative.
+inline bool ValidSize(float v) { return std::isfinite(v) && v >= 0.0f; }
 /// Mass given to transform-driven bodies, so that a simulated body bounces off them as off a
 /// wall (they are dynamic in Box2D: it makes contacts only when one side is dynamic).
 inline constexpr float kHeavyMass = 1.0e6f;

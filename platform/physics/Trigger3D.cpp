@@ -11,11 +11,7 @@
 
 namespace ruvo {
 
-namespace {
-
-bool ValidSize(float v) { return std::isfinite(v) && v >= 0.0f; }
-
-}  // namespace
+using physics_detail::ValidSize;
 
 Trigger3D::~Trigger3D() {
     if (world_) world_->Detach(*this);
