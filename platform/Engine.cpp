@@ -90,6 +90,7 @@ void Engine::Frame(double realSeconds) {
             log_.Error("renderer failed: {}", CurrentExceptionText());
         }
     }
+    input_.EndFrame();
 }
 
 void Engine::RunStart() {

@@ -14,7 +14,8 @@
 //   7. End of frame: each system's BeforeFree (physics tells the partners of destroyed objects
 //      that they left); destroyed objects get OnDisable, then OnDestroy, their handles empty,
 //      and they are freed; then a pending scene load replaces the game scene and is announced.
-//   8. Render, when a renderer is attached.
+//   8. Render, when a renderer is attached; then this frame's input (key presses, touches)
+//      is forgotten.
 // Inbound calls made while a frame or another call runs are queued and run, in order, as soon
 // as the outermost one returns.
 #pragma once
@@ -31,6 +32,7 @@
 
 #include "platform/Event.h"
 #include "platform/HostBridge.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Routine.h"
@@ -38,6 +40,7 @@
 #include "platform/Screen.h"
 #include "platform/Systems.h"
 #include "platform/Time.h"
+#include "platform/audio/AudioMixer.h"
 
 namespace ruvo {
 
@@ -135,6 +138,11 @@ public:
     RoutineScheduler& routines() { return routines_; }
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }
+    /// This frame's key presses and touches; cleared at the end of every frame.
+    Input& input() { return input_; }
+    const Input& input() const { return input_; }
+    AudioMixer& audioMixer() { return mixer_; }
+    const AudioMixer& audioMixer() const { return mixer_; }
 
     template <class S>
     S& AddSystem(std::unique_ptr<S> system) {
@@ -186,6 +194,8 @@ private:
     Time time_;
     Random random_;
     Screen screen_;
+    Input input_;
+    AudioMixer mixer_;
     std::vector<std::unique_ptr<FixedStepSystem>> systems_;  // before the scenes: outlive the components
     std::unique_ptr<FrameRenderer> renderer_;
     std::map<std::string, SceneBuilder, std::less<>> scenes_;
