@@ -14,7 +14,7 @@ float ForceUtils::GetForcesVector(float a, float b, float rangeOfInterestSize) {
 
 float ForceUtils::LeftRight(const PlatformForces& forces) { return GetForcesVector(forces.first, forces.second, 1.0f); }
 
-float ForceUtils::ForwardBackward(const PlatformForces& forces, const Text& platformSensorType) {
+float ForceUtils::ForwardBackward(const PlatformForces& forces, const OptionalText& platformSensorType) {
     return GetForcesVector(forces.up, forces.down, PlatformSensorType::GetRangeOfInterestSizePerSensor(platformSensorType));
 }
 

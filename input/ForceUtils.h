@@ -18,7 +18,7 @@ struct ForceUtils {
     /// The left-right balance, `first` against `second` with k = 1: positive leans left.
     static float LeftRight(const PlatformForces& forces);
     /// The forward-backward balance, `up` against `down`, with the sensor's range of interest.
-    static float ForwardBackward(const PlatformForces& forces, const Text& platformSensorType);
+    static float ForwardBackward(const PlatformForces& forces, const OptionalText& platformSensorType);
 
     /// A single-channel force against the top of its range: 0 is the bottom of the axis (-1),
     /// `top` or more its top (+1). Empty when `top` is 0: a range of zero width gives no

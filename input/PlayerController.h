@@ -29,7 +29,7 @@ public:
     virtual void EnemyHit(const std::string& enemyTag) = 0;
 
     /// Keeps the match's training type; a player that changes with it extends this.
-    void SetTrainingMode(const Text& type) override { trainingType = type; }
+    void SetTrainingMode(const OptionalText& type) override { trainingType = type; }
 
     /// The running match, set when the player is readied for it; nullptr before.
     GameMatch* match() const { return match_.Get(); }
@@ -42,7 +42,7 @@ protected:
     std::optional<float> SingleChannelInput(float force);
 
     /// The match's training type, as given to SetTrainingMode.
-    Text trainingType;
+    OptionalText trainingType;
 
 private:
     Ref<GameMatch> match_;

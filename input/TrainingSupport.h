@@ -21,7 +21,7 @@ public:
     /// Horizontal offset of repetition-count items from the player.
     virtual float GetRepCountOffsetXForItem() const = 0;
     /// Switches the player into a training mode; does nothing unless the player provides it.
-    virtual void SetTrainingMode(const Text& /*trainingType*/) {}
+    virtual void SetTrainingMode(const OptionalText& /*trainingType*/) {}
     /// The vertical bounds of the player's travel; none unless the player provides them.
     virtual std::optional<PathBounds> GetMaxMinBounds() const { return std::nullopt; }
     /// The player's fixed horizontal position.

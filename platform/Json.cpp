@@ -63,9 +63,9 @@ std::optional<int> IntOf(const json& value) {
     return std::nullopt;
 }
 
-std::optional<Text> TextOf(const json& value) {
-    if (value.is_null()) return Text{};
-    if (value.is_string()) return Text{value.get_ref<const std::string&>()};
+std::optional<OptionalText> TextOf(const json& value) {
+    if (value.is_null()) return OptionalText{};
+    if (value.is_string()) return OptionalText{value.get_ref<const std::string&>()};
     return std::nullopt;
 }
 
@@ -147,10 +147,10 @@ void JsonObjectReader::Read(std::string_view name, bool& field) const {
     field = value->get<bool>();
 }
 
-void JsonObjectReader::Read(std::string_view name, Text& field) const {
+void JsonObjectReader::Read(std::string_view name, OptionalText& field) const {
     const json* value = Find(name);
     if (value == nullptr) return;
-    std::optional<Text> read = TextOf(*value);
+    std::optional<OptionalText> read = TextOf(*value);
     if (!read) Refuse(Where(name), "a string or null", *value);
     field = std::move(*read);
 }
@@ -169,14 +169,14 @@ void JsonObjectReader::Read(std::string_view name, std::vector<float>& field) co
     field = std::move(read);
 }
 
-void JsonObjectReader::Read(std::string_view name, std::vector<Text>& field) const {
+void JsonObjectReader::Read(std::string_view name, std::vector<OptionalText>& field) const {
     const json* value = Find(name);
     if (value == nullptr) return;
     if (!value->is_array()) Refuse(Where(name), "an array of strings", *value);
-    std::vector<Text> read;
+    std::vector<OptionalText> read;
     read.reserve(value->size());
     for (const json& element : *value) {
-        std::optional<Text> text = TextOf(element);
+        std::optional<OptionalText> text = TextOf(element);
         if (!text) Refuse(fmt::format("{}[{}]", Where(name), read.size()), "a string or null", element);
         read.push_back(std::move(*text));
     }

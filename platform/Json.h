@@ -26,7 +26,7 @@ public:
 };
 
 /// A text field of a host record: JSON null (or a missing member) reads as none.
-using Text = std::optional<std::string>;
+using OptionalText = std::optional<std::string>;
 
 /// Reads the members of one JSON object into record fields, by exact, case-sensitive name. A
 /// missing member leaves the field unchanged; an unknown member is ignored; a duplicate: the last
@@ -58,9 +58,9 @@ public:
     /// of range: malformed.
     void Read(std::string_view name, int& field) const;
     void Read(std::string_view name, bool& field) const;
-    void Read(std::string_view name, Text& field) const;
+    void Read(std::string_view name, OptionalText& field) const;
     void Read(std::string_view name, std::vector<float>& field) const;
-    void Read(std::string_view name, std::vector<Text>& field) const;
+    void Read(std::string_view name, std::vector<OptionalText>& field) const;
 
     /// A nested object: calls record.Read(const JsonObjectReader&) with a reader on it. A throw
     /// may leave `record` partly read (ReadJsonRecord keeps that from reaching the caller).

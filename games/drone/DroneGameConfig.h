@@ -8,9 +8,9 @@ namespace ruvo {
 class DroneGameConfig : public DistributionGameConfig {
 public:
     /// One of the drone spawn patterns, or none.
-    Text spawnPattern;
+    OptionalText spawnPattern;
     /// One of PlatformSensorType, or none.
-    Text platformSensorType;
+    OptionalText platformSensorType;
 
     void Read(const JsonObjectReader& json) override {
         DistributionGameConfig::Read(json);

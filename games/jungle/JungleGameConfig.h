@@ -8,13 +8,13 @@ namespace ruvo {
 class JungleGameConfig : public DistributionGameConfig {
 public:
     /// One of OrientationType, or none.
-    Text orientationType;
+    OptionalText orientationType;
     /// One of PlatformSensorType, or none.
-    Text platformSensorType;
+    OptionalText platformSensorType;
     /// One of the jungle game modes, or none.
-    Text gameMode;
+    OptionalText gameMode;
     /// One BodySide per set.
-    std::vector<Text> setSides;
+    std::vector<OptionalText> setSides;
 
     void Read(const JsonObjectReader& json) override {
         DistributionGameConfig::Read(json);

@@ -8,7 +8,7 @@ namespace ruvo {
 class MemoryGameConfig : public DifficultyGameConfig {
 public:
     /// One of PlatformSensorType, or none.
-    Text platformSensorType;
+    OptionalText platformSensorType;
 
     void Read(const JsonObjectReader& json) override {
         DifficultyGameConfig::Read(json);

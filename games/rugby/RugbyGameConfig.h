@@ -8,9 +8,9 @@ namespace ruvo {
 class RugbyGameConfig : public DistributionGameConfig {
 public:
     /// One of OrientationType, or none.
-    Text orientationType;
+    OptionalText orientationType;
     /// One of PlatformSensorType, or none.
-    Text platformSensorType;
+    OptionalText platformSensorType;
 
     void Read(const JsonObjectReader& json) override {
         DistributionGameConfig::Read(json);

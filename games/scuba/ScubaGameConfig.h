@@ -9,7 +9,7 @@ namespace ruvo {
 class ScubaGameConfig : public DifficultyGameConfig, public MoveDirectionSupport {
 public:
     /// One of MoveDirection, or none.
-    Text direction;
+    OptionalText direction;
 
     /// True when `direction` is "TOP".
     bool IsMoveDirectionUp() const override { return Is(direction, MoveDirection::TOP); }

@@ -49,7 +49,7 @@ public:
     /// Part of a prescribed activity: the screens offer redo and back.
     bool isActivity = false;
     /// One of TrainingType, or none.
-    Text trainingType;
+    OptionalText trainingType;
     TempoTrainingConfig tempoTrainingConfig;
     /// Accepted and kept; nothing reads it.
     std::vector<float> setErrorMargins;

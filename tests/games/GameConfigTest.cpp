@@ -55,7 +55,7 @@ TEST(GameConfigs, TheGamesReadTheirOwnTexts) {
         R"({"orientationType": "BOTH", "gameMode": "SINGLE", "setSides": ["LEFT", null, "RIGHT"]})");
     EXPECT_EQ(jungle.orientationType, "BOTH");
     EXPECT_EQ(jungle.gameMode, "SINGLE");
-    EXPECT_EQ(jungle.setSides, (std::vector<Text>{"LEFT", std::nullopt, "RIGHT"}));
+    EXPECT_EQ(jungle.setSides, (std::vector<OptionalText>{"LEFT", std::nullopt, "RIGHT"}));
     EXPECT_THROW(ReadJsonRecord<JungleGameConfig>(R"({"setSides": ["LEFT", 1]})"), MalformedInput);
 
     EXPECT_EQ(ReadJsonRecord<MemoryGameConfig>(R"({"platformSensorType": "PLATES"})").platformSensorType, "PLATES");

@@ -17,7 +17,7 @@ struct Climber : PlayerController {
     Vec3 GetTarget() const override { return {}; }
     float GetRepCountOffsetXForItem() const override { return 0.0f; }
     float GetPlayerStartX() const override { return 0.0f; }
-    const Text& TrainingType() const { return trainingType; }
+    const OptionalText& TrainingType() const { return trainingType; }
 };
 
 struct SingleChannel : MatchFixture, ::testing::Test {

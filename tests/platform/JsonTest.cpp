@@ -31,9 +31,9 @@ struct Settings {
     float speed = 1.5f;
     int rounds = 3;
     bool mirrored = true;
-    Text title = "start";
+    OptionalText title = "start";
     std::vector<float> levels = {1.0f};
-    std::vector<Text> names = {"a"};
+    std::vector<OptionalText> names = {"a"};
     Force force = {7.0f, 8.0f};
     std::vector<Force> forces = {{9.0f, 9.0f}};
 
@@ -59,9 +59,9 @@ TEST(JsonObjectReader, ReadsEveryKindOfFieldByItsName) {
     EXPECT_EQ(2.25f, s.speed);
     EXPECT_EQ(-4, s.rounds);
     EXPECT_FALSE(s.mirrored);
-    EXPECT_EQ(Text("Surf"), s.title);
+    EXPECT_EQ(OptionalText("Surf"), s.title);
     EXPECT_EQ((std::vector<float>{0.5f, 2.0f, -1000.0f}), s.levels);
-    EXPECT_EQ((std::vector<Text>{"x", std::nullopt, ""}), s.names);
+    EXPECT_EQ((std::vector<OptionalText>{"x", std::nullopt, ""}), s.names);
     EXPECT_EQ((Force{1.0f, -2.5f}), s.force);
     // Each element starts as a fresh record: the second does not inherit the first's x.
     EXPECT_EQ((std::vector<Force>{{3.0f, 0.0f}, {0.0f, 4.0f}, {0.0f, 0.0f}}), s.forces);
@@ -139,7 +139,7 @@ TEST(JsonObjectReader, FillsAnIntOnlyFromAnIntegerInRange) {
 
 TEST(JsonObjectReader, ReadsNullTextAsNone) {
     EXPECT_EQ(std::nullopt, Read(R"({"title":null})").title);
-    EXPECT_EQ((std::vector<Text>{std::nullopt}), Read(R"({"names":[null]})").names);
+    EXPECT_EQ((std::vector<OptionalText>{std::nullopt}), Read(R"({"names":[null]})").names);
 }
 
 TEST(JsonObjectReader, RefusesNullOrAWrongTypeForEveryOtherField) {
@@ -195,10 +195,10 @@ TEST(JsonObjectReader, RefusesStringsThatAreNotValidUtf8) {
 }
 
 TEST(JsonObjectReader, DecodesEscapesAndKeepsUtf8) {
-    EXPECT_EQ(Text("\xC3\xA9\xF0\x9F\x98\x80\"\\/\b\f\n\r\t"),
+    EXPECT_EQ(OptionalText("\xC3\xA9\xF0\x9F\x98\x80\"\\/\b\f\n\r\t"),
               Read(R"({"title":"\u00e9\ud83d\ude00\"\\\/\b\f\n\r\t"})").title);
-    EXPECT_EQ(Text("x\0y"s), Read(R"({"title":"x\u0000y"})").title);
-    EXPECT_EQ(Text("\xC3\xA9"), Read("{\"title\":\"\xC3\xA9\"}").title);
+    EXPECT_EQ(OptionalText("x\0y"s), Read(R"({"title":"x\u0000y"})").title);
+    EXPECT_EQ(OptionalText("\xC3\xA9"), Read("{\"title\":\"\xC3\xA9\"}").title);
 }
 
 TEST(JsonObjectReader, IgnoresTrailingNulsButRefusesANulAnywhereElse) {
@@ -357,7 +357,7 @@ TEST(JsonObjectWriter, WritesTextTheReaderReadsBack) {
         .Member("rounds", INT_MIN)
         .Member("levels", std::span<const float>(levels));
     const Settings s = Read(writer.Text());
-    EXPECT_EQ(Text("tab\t quote\" back\\ nul\0 \x01 \xC3\xA9 \xEF\xBF\xBD"s), s.title);
+    EXPECT_EQ(OptionalText("tab\t quote\" back\\ nul\0 \x01 \xC3\xA9 \xEF\xBF\xBD"s), s.title);
     EXPECT_EQ(0.73f, s.speed);
     EXPECT_EQ(INT_MIN, s.rounds);
     EXPECT_EQ(levels, s.levels);
