@@ -1,0 +1,70 @@
+#include "presentation/audio/AudioController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/audio/AudioSource.h"
+
+namespace ruvo {
+
+void AudioController::Awake() {
+    if (AudioSource* theme = themesAs.Get()) theme->SetLoop(true);
+    const auto groups = engine().audioMixer().FindMatchingGroups(kMasterGroup);
+    masterAudioGroup_ = groups.empty() ? nullptr : groups.front();
+    if (AudioSource* theme = themesAs.Get()) theme->SetOutputAudioMixerGroup(masterAudioGroup_);
+}
+
+void AudioController::PlayMenuTheme() {
+    if (AudioSource* theme = themesAs.Get()) theme->Pause();
+}
+
+void AudioController::PlayMatchTheme() {
+    AudioSource* theme = themesAs.Get();
+    if (!theme) return;
+    theme->Pause();
+    theme->SetLoop(true);
+    theme->SetClip(matchTheme);
+    theme->Play();
+}
+
+void AudioController::StopTheme() {
+    if (AudioSource* theme = themesAs.Get()) theme->Stop();
+}
+
+void AudioController::PlayClipOnce(const std::shared_ptr<const AudioClip>& clip, float volumeDiffOfTheme) {
+    if (!clip) return;
+    const float factor = std::isfinite(volumeDiffOfTheme)
+                             ? std::clamp(volumeDiffOfTheme, 0.0f, SoundEffect::kMaxVolumeDiffOfTheme)
+                             : 1.0f;
+    const AudioSource* theme = themesAs.Get();
+    GameObject& holder = engine().CreateObject(clip->name(), &transform());
+    AudioSource& source = holder.AddComponent<AudioSource>();
+    source.SetVolume((theme ? theme->volume() : 1.0f) * factor);
+    source.SetOutputAudioMixerGroup(masterAudioGroup_);
+    source.SetClip(clip);
+    source.Play();
+    // The temporary source goes once its clip has played out (game time, as any timed removal).
+    Ref<GameObject> temporary(holder);
+    Invoke("RemoveClipSource", clip->length(), [this, temporary] {
+        if (GameObject* gone = temporary.Get(); gone && gone->IsAlive()) engine().Destroy(*gone);
+    });
+}
+
+void AudioController::PlayOneOf(std::span<const SoundEffect* const> effects) {
+    if (effects.empty()) return;
+    const SoundEffect* chosen = effects[static_cast<std::size_t>(engine().random().Range(static_cast<int>(effects.size())))];
+    if (chosen) PlayClipOnce(*chosen);
+}
+
+void AudioController::SetMuteOn(bool muteOn) {
+    isMuted_ = muteOn;
+    const float gain = muteOn ? 0.0f : 1.0f;
+    // 20·log10(g) dB, clamped to the mixer's range: -80 dB muted, 0 dB otherwise.
+    const float decibels = gain > 0.0f ? std::clamp(20.0f * std::log10(gain), AudioMixer::kSilentDecibels, 0.0f)
+                                       : AudioMixer::kSilentDecibels;
+    engine().audioMixer().SetFloat(kMasterVolume, decibels);
+}
+
+}  // namespace ruvo

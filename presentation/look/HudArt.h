@@ -1,0 +1,64 @@
+// HudArt: the pictures of the HUD and screens — buttons, icons and panels — as art data.
+#pragma once
+
+#include "platform/render/Art.h"
+
+namespace ruvo::hud_art {
+
+inline constexpr Color kPanel{0.07f, 0.12f, 0.22f, 0.78f};
+inline constexpr Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr Color kGold{0.98f, 0.78f, 0.22f, 1.0f};
+
+/// A rounded panel filling its rect.
+inline const Art kPanelArt{"panel", {art::RoundedRect({0.0f, 0.0f}, {1.0f, 1.0f}, 0.18f, kPanel)}};
+
+/// A round button face in the accent colour (tinted by the image colour).
+inline const Art kButtonFace{"button face", {
+    art::RoundedRect({0.0f, -0.03f}, {1.0f, 0.94f}, 0.3f, Color{0.0f, 0.0f, 0.0f, 0.35f}),
+    art::RoundedRect({0.0f, 0.03f}, {1.0f, 0.94f}, 0.3f, Color{1.0f, 1.0f, 1.0f, 1.0f}),
+}};
+
+/// Two upright bars on a round face.
+inline const Art kPauseArt{"pause button", {
+    art::Circle({0.0f, 0.0f}, 0.5f, kPanel),
+    art::RoundedRect({-0.13f, 0.0f}, {0.13f, 0.46f}, 0.04f, kInk),
+    art::RoundedRect({0.13f, 0.0f}, {0.13f, 0.46f}, 0.04f, kInk),
+}};
+
+namespace detail {
+inline const Shape kSpeaker = art::Polygon(
+    {{-0.3f, -0.1f}, {-0.16f, -0.1f}, {0.02f, -0.26f}, {0.02f, 0.26f}, {-0.16f, 0.1f}, {-0.3f, 0.1f}}, kInk);
+}
+
+/// The loudspeaker with its sound waves: shown while sound plays.
+inline const Art kSoundOnArt{"sound on", {
+    art::Circle({0.0f, 0.0f}, 0.5f, kPanel),
+    detail::kSpeaker,
+    art::Polyline({{0.1f, 0.1f}, {0.15f, 0.0f}, {0.1f, -0.1f}}, 0.05f, kInk),
+    art::Polyline({{0.18f, 0.2f}, {0.27f, 0.0f}, {0.18f, -0.2f}}, 0.05f, kInk),
+}};
+
+/// The loudspeaker crossed out: shown while muted.
+inline const Art kSoundOffArt{"sound off", {
+    art::Circle({0.0f, 0.0f}, 0.5f, kPanel),
+    detail::kSpeaker,
+    art::Polyline({{0.1f, 0.12f}, {0.3f, -0.12f}}, 0.06f, Color::Hex(0xF25F5C)),
+    art::Polyline({{0.1f, -0.12f}, {0.3f, 0.12f}}, 0.06f, Color::Hex(0xF25F5C)),
+}};
+
+/// A five-pointed star: the points icon.
+inline const Art kStarArt{"star", {
+    art::Polygon({{0.0f, 0.5f}, {0.118f, 0.162f}, {0.476f, 0.155f}, {0.19f, -0.062f}, {0.294f, -0.405f},
+                  {0.0f, -0.2f}, {-0.294f, -0.405f}, {-0.19f, -0.062f}, {-0.476f, 0.155f}, {-0.118f, 0.162f}},
+                 kGold),
+}};
+
+/// A circling arrow: the repetitions icon.
+inline const Art kRepetitionArt{"repetitions", {
+    art::Polyline({{0.3f, 0.18f}, {0.12f, 0.34f}, {-0.12f, 0.34f}, {-0.32f, 0.14f}, {-0.34f, -0.1f},
+                   {-0.2f, -0.3f}, {0.04f, -0.36f}, {0.26f, -0.24f}},
+                  0.1f, kGold),
+    art::Polygon({{0.22f, -0.42f}, {0.42f, -0.2f}, {0.14f, -0.14f}}, kGold),
+}};
+
+}  // namespace ruvo::hud_art

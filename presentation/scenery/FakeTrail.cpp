@@ -1,0 +1,34 @@
+#include "presentation/scenery/FakeTrail.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/render/LineRenderer.h"
+
+namespace ruvo {
+
+void FakeTrail::Awake() {
+    line_ = gameObject().GetComponent<LineRenderer>();
+    if (LineRenderer* line = line_.Get()) line->useWorldSpace = true;
+    points_.assign(1, transform().Position());
+}
+
+void FakeTrail::Update() {
+    const double now = engine().time().Now();
+    const double life = Time::ToSeconds(lifetime);
+    while (!laidAt_.empty() && laidAt_.front() + life < now) {
+        laidAt_.pop_front();
+        points_.pop_back();
+    }
+    const Vec3 drift = velocity * engine().time().DeltaTime();
+    for (std::size_t i = 1; i < points_.size(); ++i) points_[i] -= drift;
+
+    const Vec3 here = transform().Position();
+    if (points_.size() < 2 || glm::length(here - points_[1]) > minimumVertexDistance) {
+        points_.insert(points_.begin() + 1, here);
+        laidAt_.push_back(now);
+    }
+    points_[0] = here;
+    if (LineRenderer* line = line_.Get()) line->SetPositions(points_);
+}
+
+}  // namespace ruvo

@@ -1,0 +1,69 @@
+#include "presentation/screens/MatchEndUI.h"
+
+#include <string>
+
+#include "match/GameMatch.h"
+#include "platform/GameObject.h"
+#include "platform/NumberFormat.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace ruvo {
+
+namespace {
+
+void Write(const Ref<Text>& line, std::string text) {
+    if (Text* l = line.Get()) {
+        l->text = std::move(text);
+        l->gameObject().SetActive(true);
+    }
+}
+
+void HideLine(const Ref<Text>& line) {
+    if (Text* l = line.Get()) l->gameObject().SetActive(false);
+}
+
+void Wire(const Ref<Button>& button, MatchEndUI* screen, void (MatchEndUI::*handler)()) {
+    if (Button* b = button.Get()) {
+        b->onClick.Clear();
+        b->onClick.Subscribe(screen, handler);
+    }
+}
+
+}  // namespace
+
+void MatchEndUI::Awake() {
+    Wire(backBtn, this, &MatchEndUI::BackPressed);
+    Wire(redoBtn, this, &MatchEndUI::RedoPressed);
+}
+
+void MatchEndUI::Show(GameMatch& match) {
+    gameObject().SetActive(true);
+    Write(scoreTxt, "Score: " + std::to_string(match.stats().Score()));
+    HideLine(serieTxt);
+    HideLine(accuracyTxt);
+}
+
+void MatchEndUI::Hide() {
+    if (Text* score = scoreTxt.Get()) score->text.clear();
+    gameObject().SetActive(false);
+}
+
+void MatchEndUI::ToggleButtonsVisibility(bool visible) {
+    for (const Ref<Button>* button : {&backBtn, &redoBtn})
+        if (Button* b = button->Get()) b->gameObject().SetActive(visible);
+}
+
+void MatchEndUI::ShowSerie(GameMatch& match) {
+    Write(serieTxt, "Biggest Serie: " + std::to_string(match.stats().MaxSerieCount()));
+}
+
+void MatchEndUI::ShowAccuracy(float percentage) { Write(accuracyTxt, "Accuracy: " + FormatF0(percentage) + "%"); }
+
+void MatchEndUI::ShowRepetitions(GameMatch& match) {
+    Write(accuracyTxt, "Repetitions: " + std::to_string(match.stats().Repetitions()));
+}
+
+void MatchEndUI::ShowButtonsFor(GameMatch& match) { ToggleButtonsVisibility(match.config().isActivity); }
+
+}  // namespace ruvo

@@ -1,0 +1,35 @@
+#include "presentation/screens/MatchPauseUI.h"
+
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+
+namespace ruvo {
+
+void MatchPauseUI::Awake() {
+    if (Button* end = endGameBtn.Get()) {
+        end->onClick.Clear();
+        end->onClick.Subscribe(this, &MatchPauseUI::EndPressed);
+    }
+    if (Button* redo = redoBtn.Get()) {
+        redo->onClick.Clear();
+        redo->onClick.Subscribe(this, &MatchPauseUI::RedoPressed);
+    }
+}
+
+void MatchPauseUI::EndPressed() {
+    ToggleShow(false);
+    OnEndButtonPressed.Raise();
+}
+
+void MatchPauseUI::RedoPressed() {
+    ToggleShow(false);
+    OnRedoButtonPressed.Raise();
+}
+
+void MatchPauseUI::ToggleRedoVisibility(bool visible) {
+    if (Button* redo = redoBtn.Get()) redo->gameObject().SetActive(visible);
+}
+
+void MatchPauseUI::ToggleShow(bool show) { gameObject().SetActive(show); }
+
+}  // namespace ruvo

@@ -1,0 +1,31 @@
+// MatchPauseUI: the pause screen, the same in every game — an end button, and a redo button
+// shown only in a prescribed activity. Either press hides the screen and is passed on.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Ref.h"
+
+namespace ruvo {
+
+class Button;
+
+class MatchPauseUI : public Component {
+public:
+    /// Set with the scene.
+    Ref<Button> redoBtn;
+    Ref<Button> endGameBtn;
+
+    Event<> OnEndButtonPressed;
+    Event<> OnRedoButtonPressed;
+
+    void EndPressed();
+    void RedoPressed();
+    void ToggleRedoVisibility(bool visible);
+    void ToggleShow(bool show);
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace ruvo

@@ -1,0 +1,36 @@
+#include "presentation/screens/UIHelper.h"
+
+#include <stdexcept>
+
+#include "platform/GameObject.h"
+#include "presentation/screens/MenuUI.h"
+
+namespace ruvo {
+
+void UIHelper::Awake() {
+    if (MenuUI* menu = menuUI.Get()) menu->OnPlayPressed.Subscribe(this, &UIHelper::MenuUi_OnPlayPressed);
+}
+
+void UIHelper::MatchStarted() {
+    if (MenuUI* menu = menuUI.Get()) menu->gameObject().SetActive(false);
+}
+
+void UIHelper::MatchStarted(GameMatch& match) {
+    MatchStarted();
+    MatchUI().MatchStarted(match);
+}
+
+void UIHelper::MatchEnded() { MatchUI().MatchEnded(); }
+
+void UIHelper::ReturnToMainMenu() {
+    MatchUI().OnReturnedToMainMenu();
+    if (MenuUI* menu = menuUI.Get()) menu->gameObject().SetActive(true);
+}
+
+ruvo::MatchUI& UIHelper::MatchUI() const {
+    ruvo::MatchUI* hud = matchUI.Get();
+    if (!hud) throw std::logic_error("the scene has no match HUD");
+    return *hud;
+}
+
+}  // namespace ruvo
