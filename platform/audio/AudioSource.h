@@ -58,7 +58,7 @@ public:
     bool playOnAwake() const { return playOnAwake_; }
     void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
 
-    /// Plays the main clip from its start (refused, logged, without a clip).
+    /// Plays the main clip from its start and lifts a pause (refused, logged, without a clip).
     void Play();
     /// Ends the main clip and every one-shot; the position goes back to 0.
     void Stop();
