@@ -39,7 +39,9 @@ struct TestHandler : StatsHandlerOf<TestStats> {
 
 struct TestMatch : MatchOf<TestConfig, TestHandler> {
     float delay = 0.0f;
+    bool points = true;
     float ConditionEndDelaySeconds() const override { return delay; }
+    bool HasPoints() const override { return points; }
 };
 
 /// Writes "<Event> <argument>" for every event of a match and its handler.

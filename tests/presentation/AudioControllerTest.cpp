@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "tests/presentation/ScreensFixture.h"
+
+namespace ruvo::testing {
+namespace {
+
+std::vector<AudioSource*> Temporaries(ScreensFixture& f) {
+    std::vector<AudioSource*> found;
+    for (AudioSource* s : f.engine.FindObjectsOfType<AudioSource>())
+        if (s != &f.theme) found.push_back(s);
+    return found;
+}
+
+TEST(AudioController, ThemePlaysInALoopDuringASetAndStopsBetweenSets) {
+    ScreensFixture f;
+    f.Frames(1, 0.1);
+    f.audio.PlayMenuTheme();
+    EXPECT_FALSE(f.theme.isPlaying());
+    f.audio.PlayMatchTheme();
+    EXPECT_TRUE(f.theme.isPlaying());
+    EXPECT_TRUE(f.theme.loop());
+    EXPECT_EQ(f.theme.clip(), f.audio.matchTheme);
+    EXPECT_EQ(f.theme.outputAudioMixerGroup(), f.engine.audioMixer().FindMatchingGroups("Master").front());
+    f.Frames(60, 0.1);  // past the clip's 4 s: it loops
+    EXPECT_TRUE(f.theme.isPlaying());
+    f.audio.StopTheme();
+    EXPECT_FALSE(f.theme.isPlaying());
+}
+
+TEST(AudioController, EachClipPlaysOnceOnItsOwnSourceThatGoesAfterTheClip) {
+    ScreensFixture f;
+    f.Frames(1, 0.1);
+    f.theme.SetVolume(0.8f);
+    f.audio.PlayClipOnce(ToneClip("gain", 0.5f), 0.5f);
+    f.audio.PlayClipOnce({ToneClip("hit", 1.0f), 1.5f});
+    f.audio.PlayClipOnce({ToneClip("loud", 1.0f), 9.0f});  // factors stop at 1.5
+    auto playing = Temporaries(f);
+    ASSERT_EQ(playing.size(), 3u);
+    EXPECT_FLOAT_EQ(playing[0]->volume(), 0.4f);
+    EXPECT_FLOAT_EQ(playing[1]->volume(), 1.0f);  // 1.2, clamped by the source
+    EXPECT_TRUE(playing[0]->isPlaying());
+    EXPECT_TRUE(playing[1]->isPlaying());
+    EXPECT_EQ(playing[0]->transform().Parent(), &f.audio.transform());
+
+    f.Frames(6, 0.1);  // 0.6 s: the short one has gone, the long ones play on
+    EXPECT_EQ(Temporaries(f).size(), 2u);
+    f.Frames(5, 0.1);
+    EXPECT_TRUE(Temporaries(f).empty());
+}
+
+TEST(AudioController, MuteSilencesThemeAndEffectsThroughTheMaster) {
+    ScreensFixture f;
+    f.Frames(1, 0.1);
+    f.audio.PlayMatchTheme();
+    f.audio.SetMuteOn(true);
+    f.audio.PlayClipOnce(ToneClip("gain", 0.5f), 1.0f);
+    f.Frames(1, 0.1);
+    for (const Voice& v : AudibleVoices(f.engine)) EXPECT_EQ(v.gain, 0.0f);
+    EXPECT_EQ(AudibleVoices(f.engine).size(), 2u);
+    f.audio.SetMuteOn(false);
+    f.Frames(1, 0.1);
+    EXPECT_FLOAT_EQ(AudibleVoices(f.engine).front().gain, 1.0f);  // the theme, at its own volume
+}
+
+TEST(AudioController, RandomChoicePlaysOneOfTheClips) {
+    ScreensFixture f;
+    f.Frames(1, 0.1);
+    SoundEffect a{ToneClip("a", 1.0f), 1.0f}, b{ToneClip("b", 1.0f), 1.0f};
+    const SoundEffect* both[] = {&a, &b};
+    int seenA = 0, seenB = 0;
+    for (int i = 0; i < 40; ++i) {
+        f.audio.PlayOneOf(both);
+        const std::string& name = Temporaries(f).back()->clip()->name();
+        (name == "a" ? seenA : seenB)++;
+    }
+    EXPECT_GT(seenA, 5);
+    EXPECT_GT(seenB, 5);
+}
+
+}  // namespace
+}  // namespace ruvo::testing
