@@ -14,7 +14,9 @@
 //
 // Nothing the renderer reads is computed here: it reads the current state, its normalised time
 // and the layer weights. An unknown name, a parameter of another type or a refused value changes
-// nothing and is logged once per name.
+// nothing and is logged once per name (game code may repeat a bad call every frame; the first
+// hundred different complaints are kept apart, later ones are not logged). Names in the
+// controller that match nothing are logged when the animator wakes or takes the controller.
 #pragma once
 
 #include <cstddef>
@@ -78,6 +80,7 @@ protected:
 private:
     static constexpr int kNone = -1;  // no state, or a name that matches nothing
     static constexpr int kAny = -2;   // a transition's `from`: any state
+    static constexpr std::size_t kMaxWarnings = 100;
 
     struct Condition {
         AnimatorCondition::Kind kind;
@@ -102,21 +105,25 @@ private:
         bool flag = false;  // a bool's value or a trigger's being set
     };
 
-    // Builds the runtime layers and values from `controller_`; `report` logs what names nothing.
-    void Bind(bool report);
+    // Builds the runtime layers and values from `controller_`, noting in problems_ what names
+    // nothing; ReportProblems logs them once the animator has an engine.
+    void Bind();
+    void ReportProblems();
     void Step(Layer& layer, const AnimatorLayer& data, double step);
     bool Holds(const Condition& condition) const;
-    bool Ended(const Layer& layer) const;
-    void Enter(Layer& layer, int state) const;
+    static bool Ended(const Layer& layer);
+    static void Enter(Layer& layer, int state);
     // The parameter named `name` of `type`, or kNone (logged once).
     int Parameter(std::string_view name, AnimatorParameter::Type type) const;
     const AnimatorLayer* LayerData(int layer) const;
+    // Logs `message` unless it was logged before (up to kMaxWarnings different ones).
     void WarnOnce(std::string message) const;
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<Layer> layers_;
     std::vector<Value> values_;
     float speed_ = 1.0f;
+    std::vector<std::string> problems_;
     mutable std::set<std::string, std::less<>> warned_;
 };
 

@@ -10,7 +10,8 @@
 //
 // The settings are plain fields a scene fills. Each is read when it is used and sanitised there:
 // non-finite or negative amounts count as 0, maxParticles is capped at kParticleLimit, and a
-// duration that is not a positive number emits the burst alone. Play logs settings it reads so.
+// duration that is not a positive number emits the burst alone. The first Play that finds
+// settings read so logs them.
 #pragma once
 
 #include <cstdint>
@@ -79,12 +80,15 @@ private:
     // Emits up to `count` particles at the object's world position (none from a non-finite one).
     void Emit(double count);
     void Burst();
+    // Logs the settings that read as something other than written; once per system.
+    void ReportSettings();
 
     std::vector<Particle> particles_;
     bool emitting_ = false;
     double cycleTime_ = 0.0;  // seconds into the current emission cycle
     double owed_ = 0.0;       // particles the rate has earned but not yet emitted (a fraction)
     std::uint32_t emitted_ = 0;  // index of the next particle, for its direction
+    bool settingsReported_ = false;
 };
 
 }  // namespace ruvo
