@@ -29,34 +29,61 @@ namespace {
 
 // ---- Animations of the displays ---------------------------------------------------------
 
+// The controllers are filled field by field: brace lists would leave members to warnings.
 AnimatorState Looping(std::string name, float length = 1.0f) {
-    return {.name = std::move(name), .length = length, .loop = true};
+    AnimatorState state;
+    state.name = std::move(name);
+    state.length = length;
+    state.loop = true;
+    return state;
 }
 AnimatorState Once(std::string name, float length, std::string next) {
-    return {.name = std::move(name), .length = length, .next = std::move(next)};
+    AnimatorState state;
+    state.name = std::move(name);
+    state.length = length;
+    state.next = std::move(next);
+    return state;
 }
 AnimatorTransition On(AnimatorCondition::Kind kind, std::string parameter, std::string from, std::string to) {
-    return {.from = std::move(from), .to = std::move(to), .conditions = {{.kind = kind, .parameter = std::move(parameter)}}};
+    AnimatorCondition condition;
+    condition.kind = kind;
+    condition.parameter = std::move(parameter);
+    AnimatorTransition transition;
+    transition.from = std::move(from);
+    transition.to = std::move(to);
+    transition.conditions.push_back(std::move(condition));
+    return transition;
 }
 AnimatorTransition OnTrigger(std::string trigger, std::string to) {
     return On(AnimatorCondition::Kind::Trigger, std::move(trigger), "", std::move(to));
 }
-AnimatorParameter Trigger(std::string name) { return {.name = std::move(name), .type = AnimatorParameter::Type::Trigger}; }
+AnimatorParameter Parameter(std::string name, AnimatorParameter::Type type) {
+    AnimatorParameter parameter;
+    parameter.name = std::move(name);
+    parameter.type = type;
+    return parameter;
+}
+AnimatorParameter Trigger(std::string name) { return Parameter(std::move(name), AnimatorParameter::Type::Trigger); }
 
+// One layer; its first state is the default.
 std::shared_ptr<const AnimatorController> Animations(std::string name, std::vector<AnimatorParameter> parameters,
                                                      std::vector<AnimatorState> states,
                                                      std::vector<AnimatorTransition> transitions) {
-    std::string first = states.front().name;
-    return std::make_shared<const AnimatorController>(AnimatorController{
-        .name = std::move(name),
-        .parameters = std::move(parameters),
-        .layers = {{.name = "Base", .states = std::move(states), .defaultState = std::move(first),
-                    .transitions = std::move(transitions)}}});
+    AnimatorLayer layer;
+    layer.name = "Base";
+    layer.defaultState = states.front().name;
+    layer.states = std::move(states);
+    layer.transitions = std::move(transitions);
+    auto controller = std::make_shared<AnimatorController>();
+    controller->name = std::move(name);
+    controller->parameters = std::move(parameters);
+    controller->layers.push_back(std::move(layer));
+    return controller;
 }
 
 std::shared_ptr<const AnimatorController> TimerAnimations() {
     using Kind = AnimatorCondition::Kind;
-    return Animations("timer", {{.name = TimerUI::kInHurry, .type = AnimatorParameter::Type::Bool}},
+    return Animations("timer", {Parameter(TimerUI::kInHurry, AnimatorParameter::Type::Bool)},
                       {Looping("Calm"), Looping("Hurry", 0.5f)},
                       {On(Kind::If, TimerUI::kInHurry, "Calm", "Hurry"), On(Kind::IfNot, TimerUI::kInHurry, "Hurry", "Calm")});
 }
@@ -257,37 +284,43 @@ MenuUI& BuildMenu(Engine& engine, GameObject& canvas, const ScreensLook& look) {
 
 MatchScreens BuildMatchScreens(Engine& engine, AudioController& audio, const ScreensLook& look,
                                const ScreenTypes& types) {
-    GameObject& root = engine.CreateObject("Canvas");
-    root.AddComponent<Canvas>();
-    root.AddComponent<RectTransform>();
+    // Built as one template, so every component wakes once the whole tree and its references
+    // are in place, whether or not a scene is being built.
+    MatchScreens built;
+    const Template screens{"Canvas", [&](GameObject& root) {
+        root.AddComponent<Canvas>();
+        root.AddComponent<RectTransform>();
 
-    // The HUD: announcements first (under everything), the displays, then the screens on top.
-    GameObject& hud = Stretched(engine, "MatchUI", root);
-    MatchUI& matchUI = types.addMatchUI(hud);
-    Stretched(engine, "Announcements", hud);
-    matchUI.timerUI = BuildTimer(engine, hud);
-    matchUI.scoreUI = BuildScore(engine, hud);
-    matchUI.serieScoreUI = BuildSerie(engine, hud, look.accent);
-    matchUI.announcementTemplate = AnnouncementTemplate();
-    matchUI.pauseUI = BuildPauseScreen(engine, hud, look.accent);
-    Button& mute = IconButton(engine, "MuteButton", hud, {kTopRight, {-150.0f, -28.0f}, {100.0f, 100.0f}},
-                              ButtonRole::Mute, &hud_art::kSoundOnArt);
-    auto& picture = mute.gameObject().AddComponent<MuteButton>();
-    picture.muteSprite = &hud_art::kSoundOffArt;
-    picture.unmuteSprite = &hud_art::kSoundOnArt;
-    matchUI.muteBtn = mute;
-    matchUI.pauseBtn = IconButton(engine, "PauseButton", hud, {kTopRight, {-28.0f, -28.0f}, {100.0f, 100.0f}},
-                                  ButtonRole::Pause, &hud_art::kPauseArt);
-    matchUI.audioController = audio;
-    MatchEndUI& endScreen = BuildEndScreen(engine, hud, types, look.accent);
-    matchUI.matchEndUi = endScreen;
-    hud.SetActive(false);
+        // The HUD: announcements first (under everything), the displays, then the screens on top.
+        GameObject& hud = Stretched(engine, "MatchUI", root);
+        MatchUI& matchUI = types.addMatchUI(hud);
+        Stretched(engine, "Announcements", hud);
+        matchUI.timerUI = BuildTimer(engine, hud);
+        matchUI.scoreUI = BuildScore(engine, hud);
+        matchUI.serieScoreUI = BuildSerie(engine, hud, look.accent);
+        matchUI.announcementTemplate = AnnouncementTemplate();
+        matchUI.pauseUI = BuildPauseScreen(engine, hud, look.accent);
+        Button& mute = IconButton(engine, "MuteButton", hud, {kTopRight, {-150.0f, -28.0f}, {100.0f, 100.0f}},
+                                  ButtonRole::Mute, &hud_art::kSoundOnArt);
+        auto& picture = mute.gameObject().AddComponent<MuteButton>();
+        picture.muteSprite = &hud_art::kSoundOffArt;
+        picture.unmuteSprite = &hud_art::kSoundOnArt;
+        matchUI.muteBtn = mute;
+        matchUI.pauseBtn = IconButton(engine, "PauseButton", hud, {kTopRight, {-28.0f, -28.0f}, {100.0f, 100.0f}},
+                                      ButtonRole::Pause, &hud_art::kPauseArt);
+        matchUI.audioController = audio;
+        MatchEndUI& endScreen = BuildEndScreen(engine, hud, types, look.accent);
+        matchUI.matchEndUi = endScreen;
+        hud.SetActive(false);
 
-    MenuUI& menu = BuildMenu(engine, root, look);
-    UIHelper& helper = types.addUIHelper(root);
-    helper.matchUI = matchUI;
-    helper.menuUI = menu;
-    return {&helper, &matchUI, &endScreen};
+        MenuUI& menu = BuildMenu(engine, root, look);
+        UIHelper& helper = types.addUIHelper(root);
+        helper.matchUI = matchUI;
+        helper.menuUI = menu;
+        built = {&helper, &matchUI, &endScreen};
+    }};
+    engine.Instantiate(screens);
+    return built;
 }
 
 }  // namespace ruvo

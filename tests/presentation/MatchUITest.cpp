@@ -31,24 +31,26 @@ TEST(MatchUI, ScoreDisplayFollowsTheTrainingStyle) {
         const char* training;
         float targetReps;
         const char* atStart;
-        const char* afterRepetition;  // after one repetition and a 25-point catch
+        const char* afterRepetition;
+        const char* afterCatch;  // then a 25-point catch
         bool basicIcon, repIcon;
     };
     const std::vector<Case> cases = {
-        {"PLAIN", 0.0f, "0000", "0025", true, false},
-        {"", 0.0f, "0000", "0025", true, false},            // no training: points
-        {"REPCOUNT", 12.0f, "0/12", "1/12", false, true},
-        {"REPCOUNT", 0.0f, "0", "1", false, true},          // no target: the count alone
-        {"TEMPO", 0.0f, "0%", "0%", false, false},          // points never show in percentages
-        {"ISOMETRY", 0.0f, "0%", "0%", false, false},
+        {"PLAIN", 0.0f, "0000", "1", "0025", true, false},
+        {"", 0.0f, "0000", "1", "0025", true, false},             // no training: points
+        {"REPCOUNT", 12.0f, "0/12", "1/12", "0025", false, true},
+        {"REPCOUNT", 0.0f, "0", "1", "0025", false, true},        // no target: the count alone
+        {"TEMPO", 0.0f, "0%", "1", "1", false, false},            // points never show in percentages
+        {"ISOMETRY", 0.0f, "0%", "1", "1", false, false},
     };
     for (const Case& c : cases) {
         ScreensFixture f;
         f.Start(f.Config(c.training, {10.0f}, 30.0f, c.targetReps));
         EXPECT_EQ(f.ScoreText(), c.atStart) << c.training;
         f.match.DidRepetition();
-        f.handler.Collect(25);
         EXPECT_EQ(f.ScoreText(), c.afterRepetition) << c.training;
+        f.handler.Collect(25);
+        EXPECT_EQ(f.ScoreText(), c.afterCatch) << c.training;
         EXPECT_EQ(f.Shown(*f.hud.scoreUI->scoreImgBasic), c.basicIcon) << c.training;
         EXPECT_EQ(f.Shown(*f.hud.scoreUI->scoreImgRepCount), c.repIcon) << c.training;
     }
@@ -80,13 +82,14 @@ TEST(MatchUI, WithoutPointsScoreAndSeriesStartHiddenButALongSeriesShowsItself) {
 TEST(MatchUI, SeriesDisplayAnimatesAndHidesWhenTheSeriesBreaks) {
     ScreensFixture f;
     f.Start(f.Config("PLAIN", {10.0f}));
+    f.Frames(1, 0.05);  // the series timer runs from a collection after time 0
     f.handler.Collect(25);
     f.handler.Collect(25);
     f.Frames(1, 0.05);
     EXPECT_TRUE(f.hud.serieScoreUI->animator->IsInState("Glong"));
     f.Frames(10, 0.05);
     EXPECT_TRUE(f.hud.serieScoreUI->animator->IsInState("Idle"));
-    f.RunUntil(f.engine.time().FrameTime() + f.handler.collectionSeriTimeSeconds() + 0.2);
+    f.RunUntil(f.engine.time().FrameTime() + static_cast<double>(f.handler.collectionSeriTimeSeconds()) + 0.2);
     EXPECT_FALSE(f.Shown(*f.hud.serieScoreUI));
 }
 

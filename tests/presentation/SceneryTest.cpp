@@ -33,7 +33,7 @@ TEST(LetterBoxer, KeepsThePictureWithinTheAspectRange) {
         {1440, 1080, 1.5f, {0.0f, 0.0555556f, 1.0f, 0.888889f}},       // too narrow: bars above and below
         {1080, 2400, 0.5625f, {0.0f, 0.1f, 1.0f, 0.8f}},               // portrait, too tall
         {1000, 1000, 2.0f / 3.0f, {1.0f / 6.0f, 0.0f, 2.0f / 3.0f, 1.0f}},  // a square counts as portrait
-        {1200, 1500, 2.0f / 3.0f, {0.0f, 0.0f, 1.0f, 1.0f}},           // 0.8 is wider than portrait allows: 2/3
+        {1200, 1500, 2.0f / 3.0f, {1.0f / 12.0f, 0.0f, 5.0f / 6.0f, 1.0f}},  // 0.8 is wider than portrait allows
     };
     for (const Case& c : cases) {
         const Letterbox box = FitLetterbox(c.width, c.height, {});
@@ -105,17 +105,18 @@ TEST(MovingEndlessBackground, TilesLeapFrogSoTheViewIsAlwaysCovered) {
     EXPECT_EQ(second.speed, 5.0f);
     EXPECT_EQ(second.Name(), "Tile");
 
-    int recycled = 0;
-    float previous = BackgroundScene::X(*scene.first);
-    for (int i = 0; i < 200; ++i) {  // 20 s: five leaps of each tile
+    int leaps = 0;
+    float previousA = BackgroundScene::X(*scene.first), previousB = BackgroundScene::X(second);
+    for (int i = 0; i < 180; ++i) {  // 18 s: each tile leaps every 8 s, the first at 4 s
         scene.engine.Frame(0.1);
         const float a = BackgroundScene::X(*scene.first), b = BackgroundScene::X(second);
         EXPECT_NEAR(std::fabs(a - b), BackgroundScene::kWidth, 0.51f);
         EXPECT_GE(std::min(a, b), -20.5f);  // the left one still reaches the edge
-        recycled += a > previous;
-        previous = a;
+        leaps += (a > previousA) + (b > previousB);
+        previousA = a;
+        previousB = b;
     }
-    EXPECT_EQ(recycled, 5);
+    EXPECT_EQ(leaps, 4);
     EXPECT_TRUE(scene.first->gameObject().GetComponent<SpriteRenderer>()->sprite != nullptr);  // drawn from the pool
 }
 
@@ -174,7 +175,8 @@ TEST(FakeTrail, LaysPointsAsTheObjectMovesAndDriftsThem) {
     // The oldest laid point has drifted nine frames by -velocity.
     EXPECT_NEAR(line.GetPosition(10).y, -0.9f, 1e-5);
     EXPECT_NEAR(line.GetPosition(10).x, 0.5f, 1e-5);
-    for (int i = 0; i < 60; ++i) engine.Frame(0.1);  // standing still after 6 s: the old points are gone
+    trail.velocity = Vec3{0.0f};
+    for (int i = 0; i < 60; ++i) engine.Frame(0.1);  // standing still for 6 s: the old points are gone
     EXPECT_EQ(line.positionCount(), 2);
 }
 

@@ -8,6 +8,7 @@
 
 #include "tests/support/MatchFixture.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Pointer.h"
 #include "platform/ui/Text.h"
 #include "presentation/MatchScreens.h"
@@ -18,6 +19,7 @@
 #include "presentation/hud/TimerUI.h"
 #include "presentation/screens/MatchEndUI.h"
 #include "presentation/screens/MatchPauseUI.h"
+#include "presentation/screens/MenuUI.h"
 #include "presentation/screens/UIHelper.h"
 
 namespace ruvo::testing {
@@ -38,15 +40,20 @@ inline std::shared_ptr<const AudioClip> ToneClip(std::string name, float seconds
 
 struct ScreensFixture : MatchFixture {
     std::shared_ptr<MessageLog> host = std::make_shared<MessageLog>();
-    GameObject& audioObject = engine.CreateObject("Audio");
-    AudioSource& theme = audioObject.AddComponent<AudioSource>();
-    AudioController& audio = [this]() -> AudioController& {
-        auto& controller = audioObject.AddComponent<AudioController>();
-        controller.themesAs = theme;
-        controller.matchTheme = ToneClip("theme", 4.0f);
-        return controller;
+    AudioSource* themePlayer = nullptr;
+    AudioController* controller = nullptr;
+    MatchScreens screens = [this] {
+        // As a scene is built: the references are set before anything wakes.
+        engine.Instantiate(Template{"Audio", [this](GameObject& root) {
+            themePlayer = &root.AddComponent<AudioSource>();
+            controller = &root.AddComponent<AudioController>();
+            controller->themesAs = *themePlayer;
+            controller->matchTheme = ToneClip("theme", 4.0f);
+        }});
+        return BuildMatchScreens<UIHelper, MatchUI, MatchEndUI>(engine, *controller, {"Test", Color::White()});
     }();
-    MatchScreens screens = BuildMatchScreens<UIHelper, MatchUI, MatchEndUI>(engine, audio, {"Test", Color::White()});
+    AudioSource& theme = *themePlayer;
+    AudioController& audio = *controller;
     MatchUI& hud = *screens.matchUI;
 
     ScreensFixture() { engine.AttachBridge(host); }
@@ -60,7 +67,8 @@ struct ScreensFixture : MatchFixture {
 
     std::string ScoreText() const { return hud.scoreUI->scoreText->text; }
     std::string TimeText() const { return hud.timerUI->timeText->text; }
-    bool Shown(const Component& c) const { return c.gameObject().ActiveInHierarchy(); }
+    static bool Shown(const Component& c) { return c.gameObject().ActiveInHierarchy(); }
+    static bool Shown(const GameObject& o) { return o.ActiveInHierarchy(); }
 };
 
 }  // namespace ruvo::testing
