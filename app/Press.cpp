@@ -1,6 +1,6 @@
 #include "app/Press.h"
 
-#include <fmt/format.h>
+#include "platform/ui/Pointer.h"
 
 namespace ruvo::app {
 
@@ -21,9 +21,11 @@ std::optional<ButtonRole> FindRole(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<std::string> PressButton(Module& /*module*/, ButtonRole role) {
-    // The games draw no screens yet, so no button of any role is on show.
-    return fmt::format("no {} button is shown", RoleName(role));
+std::optional<std::string> PressButton(Module& module, ButtonRole role) {
+    const ruvo::ButtonRole onScreen = ParseButtonRole(RoleName(role)).value_or(ruvo::ButtonRole::None);
+    const PressResult result = ruvo::PressButton(module.engine(), onScreen);
+    if (result == PressResult::Pressed) return std::nullopt;
+    return PressResultText(result, onScreen);
 }
 
 }  // namespace ruvo::app
