@@ -267,6 +267,22 @@ TEST_F(AnimatorTest, SelfTransitionsAndZeroLengthCyclesChangeStateOncePerStep) {
     EXPECT_TRUE(animator.IsInState("Off", 1));
 }
 
+TEST_F(AnimatorTest, LayersStepInOrderAndATriggerGoesToTheFirstLayerThatTakesIt) {
+    auto c = std::make_shared<AnimatorController>(*HudController());
+    AnimatorLayer face = c->layers[0];
+    face.name = "Face";
+    face.transitions = {{"Idle", "Win", {{Kind::Trigger, "show"}}}, {"Idle", "Hurry", {{Kind::If, "inHurry"}}}};
+    c->layers.push_back(face);
+    animator.SetController(c);
+
+    animator.SetTrigger("show");
+    animator.SetBool("inHurry", true);
+    Frames(1);
+    EXPECT_TRUE(animator.IsInState("Show", 0));
+    EXPECT_TRUE(animator.IsInState("Hurry", 1)) << "the trigger was consumed by the first layer";
+    EXPECT_FALSE(animator.IsTriggerSet("show"));
+}
+
 TEST_F(AnimatorTest, EachOfManyAnimatorsSharingAControllerKeepsItsOwnState) {
     Animator& other = engine.CreateObject("other display").AddComponent<Animator>(animator.controller());
     other.SetBool("inHurry", true);
