@@ -10,10 +10,11 @@
 //      target is entered at normalised time 0;
 //   3. otherwise a non-looping state that has reached its end enters its `next`, if it has one.
 // At most one state change per layer per step. A trigger no transition takes stays set until a
-// transition consumes it or ResetTrigger clears it.
+// transition consumes it or ResetTrigger clears it; a trigger two layers wait for goes to the
+// first layer that takes it. Where a controller repeats a name, the first one counts.
 //
-// Nothing the renderer reads is computed here: it reads the current state, its normalised time
-// and the layer weights. An unknown name, a parameter of another type or a refused value changes
+// The animator draws nothing: a renderer reads the current state, its normalised time and the
+// layer weights. An unknown name, a parameter of another type or a refused value changes
 // nothing and is logged once per name (game code may repeat a bad call every frame; the first
 // hundred different complaints are kept apart, later ones are not logged). Names in the
 // controller that match nothing are logged when the animator wakes or takes the controller.
@@ -61,7 +62,9 @@ public:
     /// 0 for a bad layer index.
     float GetLayerWeight(int layer) const;
 
-    /// Multiplies the game step; 0 freezes. Negative and non-finite speeds are refused.
+    /// Multiplies the game step; 0 freezes the time in state (transitions whose conditions
+    /// hold are still taken, as while the game is paused). Negative and non-finite speeds are
+    /// refused.
     void SetSpeed(float speed);
     float GetSpeed() const { return speed_; }
 

@@ -6,6 +6,9 @@
 // Names tie the pieces together: states, transitions and conditions refer to states and
 // parameters by name. A name that matches nothing is reported once by the animator that binds
 // the controller, and what refers to it never takes effect.
+//
+// Members a scene may leave out of a brace list have initialisers (`{}` included), so leaving
+// them out draws no missing-initializer warning.
 #pragma once
 
 #include <string>
@@ -30,7 +33,7 @@ struct AnimatorState {
     /// A looping state never ends by itself; its normalised time keeps growing past 1.
     bool loop = false;
     /// Entered when this non-looping state reaches its end; empty: hold the last frame.
-    std::string next;
+    std::string next{};
 };
 
 struct AnimatorCondition {
@@ -49,24 +52,24 @@ struct AnimatorTransition {
     std::string to;
     /// All must hold. None: taken when `from` reaches its end (for a looping state, the end of
     /// its first cycle).
-    std::vector<AnimatorCondition> conditions;
+    std::vector<AnimatorCondition> conditions{};
 };
 
 struct AnimatorLayer {
-    std::string name;
-    std::vector<AnimatorState> states;
+    std::string name{};
+    std::vector<AnimatorState> states{};
     /// Entered when the controller is bound; empty or unknown: the first state.
-    std::string defaultState;
+    std::string defaultState{};
     /// Tried in list order; the first whose conditions hold is taken.
-    std::vector<AnimatorTransition> transitions;
+    std::vector<AnimatorTransition> transitions{};
     /// How much of this layer shows, 0..1 (outside: clamped; NaN: 1).
     float defaultWeight = 1.0f;
 };
 
 struct AnimatorController {
-    std::string name;
-    std::vector<AnimatorParameter> parameters;
-    std::vector<AnimatorLayer> layers;
+    std::string name{};
+    std::vector<AnimatorParameter> parameters{};
+    std::vector<AnimatorLayer> layers{};
 };
 
 }  // namespace ruvo

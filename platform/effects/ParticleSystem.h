@@ -25,12 +25,16 @@ namespace ruvo {
 
 struct Art;
 
+/// One live particle, in world space.
 struct Particle {
-    Vec3 position{0.0f};  // world units
-    Vec3 velocity{0.0f};  // world units per second
-    float age = 0.0f;     // seconds since emission
+    Vec3 position{0.0f};
+    /// World units per second.
+    Vec3 velocity{0.0f};
+    /// Seconds since emission; the particle dies when it reaches its lifetime (seconds).
+    float age = 0.0f;
     float lifetime = 0.0f;
-    float size = 0.0f;    // world units across
+    /// World units across.
+    float size = 0.0f;
     Color color;
 };
 

@@ -20,7 +20,7 @@ void VisualEffect::Update() {
 }
 
 void VisualEffect::WarnOnce(std::string message) {
-    if (warned_.size() >= kMaxProperties || warned_.contains(message)) return;
+    if (warned_.size() >= kMaxWarnings || warned_.contains(message)) return;
     engine().log().Warning("visual effect: '{}': {}", Name(), message);
     warned_.insert(std::move(message));
 }

@@ -49,8 +49,12 @@ protected:
     void Update() override;
 
 private:
+    static constexpr std::size_t kMaxWarnings = 100;
+
     template <class T>
     bool Store(std::map<std::string, T, std::less<>>& into, std::string_view name, T value, bool finite);
+    // Logs `message` unless it was logged before (up to kMaxWarnings different ones): game code
+    // may repeat a bad call every frame.
     void WarnOnce(std::string message);
 
     std::map<std::string, float, std::less<>> floats_;
