@@ -78,20 +78,20 @@ void DrawSceneOfSprites(benchmark::State& state) {
         sprite.sortingOrder = i % 3;
     }
     GameObject& hud = engine.CreateObject("hud");
-    hud.AddComponent<Canvas>();
+    hud.AddComponent<ui::Canvas>();
     for (int i = 0; i < 20; ++i) {
         GameObject& row = engine.CreateObject("row", &hud.transform());
-        auto& rect = row.AddComponent<RectTransform>();
+        auto& rect = row.AddComponent<ui::RectTransform>();
         rect.anchorMin = rect.anchorMax = rect.pivot = {0.0f, 1.0f};
         rect.anchoredPosition = {20.0f, -20.0f - 50.0f * static_cast<float>(i)};
         rect.sizeDelta = {300.0f, 40.0f};
-        row.AddComponent<Image>().color = Color::Hex(0x023047, 0.5f);
+        row.AddComponent<ui::Image>().color = Color::Hex(0x023047, 0.5f);
         GameObject& label = engine.CreateObject("label", &row.transform());
-        auto& fill = label.AddComponent<RectTransform>();
+        auto& fill = label.AddComponent<ui::RectTransform>();
         fill.anchorMin = {0.0f, 0.0f};
         fill.anchorMax = {1.0f, 1.0f};
         fill.sizeDelta = {0.0f, 0.0f};
-        label.AddComponent<Text>().text = "SCORE " + std::to_string(1000 + i);
+        label.AddComponent<ui::Text>().text = "SCORE " + std::to_string(1000 + i);
     }
     DrawList list;
     DrawListBuilder builder(list);

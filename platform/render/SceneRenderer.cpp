@@ -94,8 +94,8 @@ void DrawCameras(const Engine& engine, DrawListBuilder& builder) {
     }
 }
 
-void DrawImage(const Image& image, const ui_detail::PlacedGraphic& placed, DrawListBuilder& builder) {
-    const UiRect& r = placed.screenRect;
+void DrawImage(const ui::Image& image, const ui::detail::PlacedGraphic& placed, DrawListBuilder& builder) {
+    const ui::UiRect& r = placed.screenRect;
     if (!image.sprite) {
         builder.AddScreenRect({r.x, r.y}, {r.width, r.height}, image.color);
         return;
@@ -107,8 +107,8 @@ void DrawImage(const Image& image, const ui_detail::PlacedGraphic& placed, DrawL
     builder.AddScreenArt(*image.sprite, {r.Center(), 0.0f, size * mirror}, image.color);
 }
 
-void DrawLabel(const Text& text, const ui_detail::PlacedGraphic& placed, DrawListBuilder& builder) {
-    const UiRect& r = placed.screenRect;
+void DrawLabel(const ui::Text& text, const ui::detail::PlacedGraphic& placed, DrawListBuilder& builder) {
+    const ui::UiRect& r = placed.screenRect;
     const float x = text.alignment == TextAlign::Left    ? r.x
                     : text.alignment == TextAlign::Right ? r.x + r.width
                                                          : r.Center().x;
@@ -121,10 +121,10 @@ void DrawLabel(const Text& text, const ui_detail::PlacedGraphic& placed, DrawLis
 void DrawScene(const Engine& engine, DrawListBuilder& builder) {
     builder.Begin(engine.screen().Width(), engine.screen().Height(), kBlack);
     DrawCameras(engine, builder);
-    for (const ui_detail::PlacedGraphic& placed : ui_detail::PaintOrder(engine)) {
-        if (const auto* image = dynamic_cast<const Image*>(placed.graphic))
+    for (const ui::detail::PlacedGraphic& placed : ui::detail::PaintOrder(engine)) {
+        if (const auto* image = dynamic_cast<const ui::Image*>(placed.graphic))
             DrawImage(*image, placed, builder);
-        else if (const auto* text = dynamic_cast<const Text*>(placed.graphic))
+        else if (const auto* text = dynamic_cast<const ui::Text*>(placed.graphic))
             DrawLabel(*text, placed, builder);
     }
 }

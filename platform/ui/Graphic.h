@@ -6,7 +6,7 @@
 #include "platform/Component.h"
 #include "platform/render/Color.h"
 
-namespace ruvo {
+namespace ruvo::ui {
 
 class Graphic : public Component {
 public:
@@ -19,4 +19,4 @@ protected:
     explicit Graphic(bool catchesClicks) : raycastTarget(catchesClicks) {}
 };
 
-}  // namespace ruvo
+}  // namespace ruvo::ui

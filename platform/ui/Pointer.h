@@ -12,8 +12,10 @@
 #include "platform/ui/Graphic.h"
 
 namespace ruvo {
-
 class Engine;
+}  // namespace ruvo
+
+namespace ruvo::ui {
 
 struct ClickResult {
     enum class Outcome {
@@ -46,4 +48,4 @@ PressResult PressButton(Engine& engine, ButtonRole role);
 /// For the host program: "pressed", "no <role> button is shown", "the <role> button is covered".
 std::string PressResultText(PressResult result, ButtonRole role);
 
-}  // namespace ruvo
+}  // namespace ruvo::ui

@@ -8,6 +8,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/Json.h"  // a HUD sees both the records' Text field type and ui::Text
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
@@ -28,8 +29,8 @@ struct SceneRendererUiTest : ::testing::Test {
     DrawList list;
     DrawListBuilder builder{list};
 
-    Image& AddImage(GameObject& parent, const char* name, Color color, const Layout& layout = kFill) {
-        Image& image = UiObject(engine, name, parent, layout).AddComponent<Image>();
+    ui::Image& AddImage(GameObject& parent, const char* name, Color color, const Layout& layout = kFill) {
+        ui::Image& image = UiObject(engine, name, parent, layout).AddComponent<ui::Image>();
         image.color = color;
         return image;
     }
@@ -56,7 +57,7 @@ TEST_F(SceneRendererUiTest, TheHudTextLandsInTheListAtItsPixelRectAfterTheWorld)
     };
     for (const Case& c : {Case{TextAlign::Left, 20.0f}, Case{TextAlign::Center, 120.0f}, Case{TextAlign::Right, 220.0f}}) {
         GameObject& label = UiObject(engine, "score", hud, {{0, 1}, {0, 1}, {0, 1}, {40, -30}, {400, 80}});
-        Text& score = label.AddComponent<Text>();
+        ui::Text& score = label.AddComponent<ui::Text>();
         score.text = "SCORE 120";
         score.fontSize = 48.0f;
         score.alignment = c.align;
@@ -83,18 +84,18 @@ TEST_F(SceneRendererUiTest, CanvasesPaintBySortingOrderAndTheirTreesInHierarchyO
     GameObject& top = CanvasObject(engine, "top", 1);
     AddImage(top, "top panel", kRed);
     GameObject& base = CanvasObject(engine, "base", 0);
-    Image& parent = AddImage(base, "parent", kGreen);
+    ui::Image& parent = AddImage(base, "parent", kGreen);
     AddImage(parent.gameObject(), "child", kBlue);
     AddImage(base, "sibling", kYellow);
     AddImage(base, "hidden", kCyan).gameObject().SetActive(false);
     AddImage(base, "disabled", kCyan).SetEnabled(false);
     // A canvas nested in `base` paints as a canvas of its own, by its own order.
     GameObject& popup = UiObject(engine, "popup", base, kFill);
-    popup.AddComponent<Canvas>().sortingOrder = 5;
+    popup.AddComponent<ui::Canvas>().sortingOrder = 5;
     AddImage(popup, "popup panel", kMagenta);
     GameObject& off = CanvasObject(engine, "off", 9);
     AddImage(off, "off panel", kCyan);
-    off.GetComponent<Canvas>()->SetEnabled(false);
+    off.GetComponent<ui::Canvas>()->SetEnabled(false);
 
     Draw();
     EXPECT_EQ(ColourRuns(list), (std::vector<Rgba8>{Px(kGreen), Px(kBlue), Px(kYellow), Px(kRed), Px(kMagenta)}));
@@ -105,7 +106,7 @@ TEST_F(SceneRendererUiTest, ImagesStretchTheirArtOrFitItSquareAndMirrorWithTheir
     GameObject& hud = CanvasObject(engine, "hud");
     // 200 × 100 units in the middle of the 1920 × 1080 canvas: pixels 860..1060 × 490..590.
     const Layout middle{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}};
-    Image& image = AddImage(hud, "image", kGreen, middle);
+    ui::Image& image = AddImage(hud, "image", kGreen, middle);
     Draw();
     ExpectBox(VertexBounds(list), 860.0f, 490.0f, 1060.0f, 590.0f, "a plain rectangle");
 
@@ -131,7 +132,7 @@ TEST_F(SceneRendererUiTest, AScaledParentScalesItsChildrenAndTheirText) {
     GameObject& hud = CanvasObject(engine, "hud");
     GameObject& pop = UiObject(engine, "pop", hud, {});
     pop.transform().SetLocalScale({1.5f, 1.5f, 1.0f});
-    Text& text = UiObject(engine, "label", pop, kFill).AddComponent<Text>();
+    ui::Text& text = UiObject(engine, "label", pop, kFill).AddComponent<ui::Text>();
     text.text = "+10";
     text.fontSize = 20.0f;
 
@@ -146,7 +147,7 @@ TEST_F(SceneRendererUiTest, TextsBeyondTheListsLimitsOrWithBadNumbersAreNotDrawn
     GameObject& hud = CanvasObject(engine, "hud");
     const float nan = std::numeric_limits<float>::quiet_NaN();
     auto addText = [&](std::string content, float size, const Layout& layout = kFill) {
-        Text& t = UiObject(engine, "text", hud, layout).AddComponent<Text>();
+        ui::Text& t = UiObject(engine, "text", hud, layout).AddComponent<ui::Text>();
         t.text = std::move(content);
         t.fontSize = size;
     };
