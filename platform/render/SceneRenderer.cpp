@@ -23,10 +23,10 @@ const Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 struct WorldItem {
     int sortingOrder;
     int creation;
-    const SpriteRenderer* sprite;  // or, when null, the line
+    const Art* art;  // null for a line
     Color color;
-    Placement placement;           // sprite
-    std::size_t first, count;      // line: its points in the frame's shared array
+    Placement placement;       // art
+    std::size_t first, count;  // line: its points in the frame's shared array
     float width;
 };
 
@@ -43,7 +43,7 @@ std::vector<WorldItem> WorldItems(const Engine& engine, std::vector<Vec2>& point
     std::vector<WorldItem> items;
     for (const SpriteRenderer* s : engine.FindObjectsOfType<SpriteRenderer>())
         if (s->IsActiveAndEnabled() && s->sprite)
-            items.push_back({s->sortingOrder, s->InstanceId(), s, s->color, PlacementOf(*s), 0, 0, 0.0f});
+            items.push_back({s->sortingOrder, s->InstanceId(), s->sprite, s->color, PlacementOf(*s), 0, 0, 0.0f});
     for (const LineRenderer* line : engine.FindObjectsOfType<LineRenderer>()) {
         if (!line->IsActiveAndEnabled()) continue;
         const std::size_t first = points.size();
@@ -86,8 +86,8 @@ void DrawCameras(const Engine& engine, DrawListBuilder& builder) {
         if (camera->cullingMask == 0) continue;
         builder.SetCamera(camera->View());
         for (const WorldItem& item : items) {
-            if (item.sprite)
-                builder.AddArt(*item.sprite->sprite, item.placement, item.color);
+            if (item.art)
+                builder.AddArt(*item.art, item.placement, item.color);
             else
                 builder.AddLineStrip(std::span<const Vec2>(points).subspan(item.first, item.count), item.width, item.color);
         }
