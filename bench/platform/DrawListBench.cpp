@@ -6,7 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/render/DrawListBuilder.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -49,6 +58,50 @@ void BuildFrameOfSprites(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(list.TriangleCount());
 }
 BENCHMARK(BuildFrameOfSprites);
+
+// The same frame drawn from a scene: 200 sprite objects under a camera, and a canvas of 20
+// texts on 20 images. The difference to the frame above is what finding, sorting and laying
+// out the objects costs.
+void DrawSceneOfSprites(benchmark::State& state) {
+    const Art critter = Critter();
+    Engine engine;
+    engine.screen().SetSize(1280, 720);
+    auto& camera = engine.CreateObject("camera").AddComponent<Camera>();
+    camera.backgroundColor = Color::Hex(0x8ECAE6);
+    for (int i = 0; i < 200; ++i) {
+        GameObject& o = engine.CreateObject("critter");
+        o.transform().SetPosition({static_cast<float>(i % 20) - 9.5f, static_cast<float>(i / 20) - 4.5f, 0.0f});
+        o.transform().SetLocalEulerAngles({0.0f, 0.0f, static_cast<float>(i * 7 % 360)});
+        auto& sprite = o.AddComponent<SpriteRenderer>();
+        sprite.sprite = &critter;
+        sprite.size = {0.9f, 0.9f};
+        sprite.sortingOrder = i % 3;
+    }
+    GameObject& hud = engine.CreateObject("hud");
+    hud.AddComponent<ui::Canvas>();
+    for (int i = 0; i < 20; ++i) {
+        GameObject& row = engine.CreateObject("row", &hud.transform());
+        auto& rect = row.AddComponent<ui::RectTransform>();
+        rect.anchorMin = rect.anchorMax = rect.pivot = {0.0f, 1.0f};
+        rect.anchoredPosition = {20.0f, -20.0f - 50.0f * static_cast<float>(i)};
+        rect.sizeDelta = {300.0f, 40.0f};
+        row.AddComponent<ui::Image>().color = Color::Hex(0x023047, 0.5f);
+        GameObject& label = engine.CreateObject("label", &row.transform());
+        auto& fill = label.AddComponent<ui::RectTransform>();
+        fill.anchorMin = {0.0f, 0.0f};
+        fill.anchorMax = {1.0f, 1.0f};
+        fill.sizeDelta = {0.0f, 0.0f};
+        label.AddComponent<ui::Text>().text = "SCORE " + std::to_string(1000 + i);
+    }
+    DrawList list;
+    DrawListBuilder builder(list);
+    for (auto _ : state) {
+        DrawScene(engine, builder);
+        benchmark::DoNotOptimize(list.vertices.data());
+    }
+    state.counters["triangles"] = static_cast<double>(list.TriangleCount());
+}
+BENCHMARK(DrawSceneOfSprites);
 
 // The same items, all outside the view: what culling leaves of the cost.
 void BuildFrameOfCulledSprites(benchmark::State& state) {

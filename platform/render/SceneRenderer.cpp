@@ -23,10 +23,10 @@ const Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 struct WorldItem {
     int sortingOrder;
     int creation;
-    const SpriteRenderer* sprite;  // or, when null, the line
+    const Art* art;  // null for a line
     Color color;
-    Placement placement;           // sprite
-    std::size_t first, count;      // line: its points in the frame's shared array
+    Placement placement;       // art
+    std::size_t first, count;  // line: its points in the frame's shared array
     float width;
 };
 
@@ -43,7 +43,7 @@ std::vector<WorldItem> WorldItems(const Engine& engine, std::vector<Vec2>& point
     std::vector<WorldItem> items;
     for (const SpriteRenderer* s : engine.FindObjectsOfType<SpriteRenderer>())
         if (s->IsActiveAndEnabled() && s->sprite)
-            items.push_back({s->sortingOrder, s->InstanceId(), s, s->color, PlacementOf(*s), 0, 0, 0.0f});
+            items.push_back({s->sortingOrder, s->InstanceId(), s->sprite, s->color, PlacementOf(*s), 0, 0, 0.0f});
     for (const LineRenderer* line : engine.FindObjectsOfType<LineRenderer>()) {
         if (!line->IsActiveAndEnabled()) continue;
         const std::size_t first = points.size();
@@ -86,16 +86,16 @@ void DrawCameras(const Engine& engine, DrawListBuilder& builder) {
         if (camera->cullingMask == 0) continue;
         builder.SetCamera(camera->View());
         for (const WorldItem& item : items) {
-            if (item.sprite)
-                builder.AddArt(*item.sprite->sprite, item.placement, item.color);
+            if (item.art)
+                builder.AddArt(*item.art, item.placement, item.color);
             else
                 builder.AddLineStrip(std::span<const Vec2>(points).subspan(item.first, item.count), item.width, item.color);
         }
     }
 }
 
-void DrawImage(const Image& image, const ui_detail::PlacedGraphic& placed, DrawListBuilder& builder) {
-    const UiRect& r = placed.screenRect;
+void DrawImage(const ui::Image& image, const ui::detail::PlacedGraphic& placed, DrawListBuilder& builder) {
+    const ui::UiRect& r = placed.screenRect;
     if (!image.sprite) {
         builder.AddScreenRect({r.x, r.y}, {r.width, r.height}, image.color);
         return;
@@ -107,8 +107,8 @@ void DrawImage(const Image& image, const ui_detail::PlacedGraphic& placed, DrawL
     builder.AddScreenArt(*image.sprite, {r.Center(), 0.0f, size * mirror}, image.color);
 }
 
-void DrawLabel(const Text& text, const ui_detail::PlacedGraphic& placed, DrawListBuilder& builder) {
-    const UiRect& r = placed.screenRect;
+void DrawLabel(const ui::Text& text, const ui::detail::PlacedGraphic& placed, DrawListBuilder& builder) {
+    const ui::UiRect& r = placed.screenRect;
     const float x = text.alignment == TextAlign::Left    ? r.x
                     : text.alignment == TextAlign::Right ? r.x + r.width
                                                          : r.Center().x;
@@ -121,10 +121,10 @@ void DrawLabel(const Text& text, const ui_detail::PlacedGraphic& placed, DrawLis
 void DrawScene(const Engine& engine, DrawListBuilder& builder) {
     builder.Begin(engine.screen().Width(), engine.screen().Height(), kBlack);
     DrawCameras(engine, builder);
-    for (const ui_detail::PlacedGraphic& placed : ui_detail::PaintOrder(engine)) {
-        if (const auto* image = dynamic_cast<const Image*>(placed.graphic))
+    for (const ui::detail::PlacedGraphic& placed : ui::detail::PaintOrder(engine)) {
+        if (const auto* image = dynamic_cast<const ui::Image*>(placed.graphic))
             DrawImage(*image, placed, builder);
-        else if (const auto* text = dynamic_cast<const Text*>(placed.graphic))
+        else if (const auto* text = dynamic_cast<const ui::Text*>(placed.graphic))
             DrawLabel(*text, placed, builder);
     }
 }

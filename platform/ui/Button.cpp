@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace ruvo {
+namespace ruvo::ui {
 
 namespace {
 
@@ -30,4 +30,4 @@ std::optional<ButtonRole> ParseButtonRole(std::string_view name) {
     return std::nullopt;
 }
 
-}  // namespace ruvo
+}  // namespace ruvo::ui

@@ -10,7 +10,7 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 
-namespace ruvo {
+namespace ruvo::ui {
 
 enum class ButtonRole { None, Play, Pause, Mute, End, Redo, Back };
 
@@ -28,4 +28,4 @@ public:
     ButtonRole role = ButtonRole::None;
 };
 
-}  // namespace ruvo
+}  // namespace ruvo::ui

@@ -4,7 +4,7 @@
 
 #include "platform/Screen.h"
 
-namespace ruvo {
+namespace ruvo::ui {
 
 float Canvas::ScaleFactor(const Screen& screen) const {
     // Blending the logarithms keeps the scale fair both ways: a screen twice as wide and half
@@ -15,4 +15,4 @@ float Canvas::ScaleFactor(const Screen& screen) const {
     return std::isfinite(factor) && factor > 0.0f ? factor : 1.0f;
 }
 
-}  // namespace ruvo
+}  // namespace ruvo::ui

@@ -7,8 +7,10 @@
 #include "platform/Math.h"
 
 namespace ruvo {
-
 class Screen;
+}  // namespace ruvo
+
+namespace ruvo::ui {
 
 class Canvas : public Component {
 public:
@@ -25,4 +27,4 @@ public:
     float ScaleFactor(const Screen& screen) const;
 };
 
-}  // namespace ruvo
+}  // namespace ruvo::ui

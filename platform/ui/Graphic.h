@@ -1,12 +1,12 @@
 // Graphic: what every drawn UI element shares — its colour and whether it catches clicks. An
 // element is drawn, and can be hit, when it is active and enabled, on an object with a
-// RectTransform, in the tree of an active canvas.
+// RectTransform (or on the canvas's own object), in the tree of an active canvas.
 #pragma once
 
 #include "platform/Component.h"
 #include "platform/render/Color.h"
 
-namespace ruvo {
+namespace ruvo::ui {
 
 class Graphic : public Component {
 public:
@@ -19,4 +19,4 @@ protected:
     explicit Graphic(bool catchesClicks) : raycastTarget(catchesClicks) {}
 };
 
-}  // namespace ruvo
+}  // namespace ruvo::ui

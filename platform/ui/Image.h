@@ -4,7 +4,7 @@
 #include "platform/render/Art.h"
 #include "platform/ui/Graphic.h"
 
-namespace ruvo {
+namespace ruvo::ui {
 
 class Image : public Graphic {
 public:
@@ -18,4 +18,4 @@ public:
     bool preserveAspect = false;
 };
 
-}  // namespace ruvo
+}  // namespace ruvo::ui

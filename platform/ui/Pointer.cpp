@@ -7,13 +7,13 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiLayout.h"
 
-namespace ruvo {
+namespace ruvo::ui {
 
 namespace {
 
 // The topmost raycast target at `pixel`: the last painted that contains it.
 Graphic* TopmostAt(const Engine& engine, Vec2 pixel) {
-    const std::vector<ui_detail::PlacedGraphic> painted = ui_detail::PaintOrder(engine);
+    const std::vector<detail::PlacedGraphic> painted = detail::PaintOrder(engine);
     for (auto it = painted.rbegin(); it != painted.rend(); ++it)
         if (it->graphic->raycastTarget && it->screenRect.Contains(pixel)) return it->graphic;
     return nullptr;
@@ -27,11 +27,11 @@ bool Pressable(const Button& button) { return button.IsActiveAndEnabled() && but
 bool Shown(Button& button, const Screen& screen, Vec2& middle) {
     GameObject& object = button.gameObject();
     const Canvas* canvas = object.GetComponentInParent<Canvas>();
-    ui_detail::Placed placed;
+    detail::Placed placed;
     if (!object.ActiveInHierarchy() || !canvas || !canvas->IsActiveAndEnabled() ||
-        !ui_detail::PlaceOf(object, screen, placed))
+        !detail::PlaceOf(object, screen, placed))
         return false;
-    middle = ui_detail::ToScreen(placed.frame.InCanvas(), placed.scaleFactor, screen).Center();
+    middle = detail::ToScreen(placed.frame.InCanvas(), placed.scaleFactor, screen).Center();
     return true;
 }
 
@@ -81,4 +81,4 @@ std::string PressResultText(PressResult result, ButtonRole role) {
     return "unknown press result";  // a value cast from outside the enumeration
 }
 
-}  // namespace ruvo
+}  // namespace ruvo::ui

@@ -1,10 +1,9 @@
 // Pointer: clicking the UI as a person would. A click goes to the topmost raycast target under
-// it — canvases by sortingOrder, the later drawn first within them (reverse painter's order) —
-// and from there to the nearest button at or above that target.
+// it — the reverse of the painting order: the highest canvas first, and within it the later
+// drawn first — and from there to the nearest button at or above that target.
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -12,8 +11,10 @@
 #include "platform/ui/Graphic.h"
 
 namespace ruvo {
-
 class Engine;
+}  // namespace ruvo
+
+namespace ruvo::ui {
 
 struct ClickResult {
     enum class Outcome {
@@ -46,4 +47,4 @@ PressResult PressButton(Engine& engine, ButtonRole role);
 /// For the host program: "pressed", "no <role> button is shown", "the <role> button is covered".
 std::string PressResultText(PressResult result, ButtonRole role);
 
-}  // namespace ruvo
+}  // namespace ruvo::ui

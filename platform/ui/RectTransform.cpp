@@ -3,18 +3,18 @@
 #include "platform/Engine.h"
 #include "platform/ui/UiLayout.h"
 
-namespace ruvo {
+namespace ruvo::ui {
 
 UiRect RectTransform::Rect() const {
-    ui_detail::Placed placed;
-    ui_detail::PlaceOf(gameObject(), engine().screen(), placed);  // always true: the object has this
+    detail::Placed placed;
+    detail::PlaceOf(gameObject(), engine().screen(), placed);  // always true: the object has this
     return placed.frame.InCanvas();
 }
 
 UiRect RectTransform::ScreenRect() const {
-    ui_detail::Placed placed;
-    ui_detail::PlaceOf(gameObject(), engine().screen(), placed);
-    return ui_detail::ToScreen(placed.frame.InCanvas(), placed.scaleFactor, engine().screen());
+    detail::Placed placed;
+    detail::PlaceOf(gameObject(), engine().screen(), placed);
+    return detail::ToScreen(placed.frame.InCanvas(), placed.scaleFactor, engine().screen());
 }
 
-}  // namespace ruvo
+}  // namespace ruvo::ui

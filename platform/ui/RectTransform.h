@@ -7,7 +7,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 
-namespace ruvo {
+namespace ruvo::ui {
 
 /// An axis-aligned rectangle; x, y is the corner nearest the origin (the bottom-left in canvas
 /// units, the top-left in screen pixels). Width and height are never negative.
@@ -43,4 +43,4 @@ public:
     UiRect ScreenRect() const;
 };
 
-}  // namespace ruvo
+}  // namespace ruvo::ui

@@ -7,7 +7,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/ui/Graphic.h"
 
-namespace ruvo {
+namespace ruvo::ui {
 
 class Text : public Graphic {
 public:
@@ -22,4 +22,4 @@ public:
     bool bold = false;
 };
 
-}  // namespace ruvo
+}  // namespace ruvo::ui

@@ -10,7 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 
-namespace ruvo::ui_detail {
+namespace ruvo::ui::detail {
 
 namespace {
 
@@ -122,4 +122,4 @@ std::vector<PlacedGraphic> PaintOrder(const Engine& engine) {
     return painted;
 }
 
-}  // namespace ruvo::ui_detail
+}  // namespace ruvo::ui::detail

@@ -8,13 +8,16 @@
 #include "platform/ui/RectTransform.h"
 
 namespace ruvo {
-
 class Engine;
 class GameObject;
-class Graphic;
 class Screen;
+}  // namespace ruvo
 
-namespace ui_detail {
+namespace ruvo::ui {
+
+class Graphic;
+
+namespace detail {
 
 /// A laid-out rect transform: its rect in its own local units (those its children are laid out
 /// in) and the map from those units to canvas units, canvas = offset + scale × local, where
@@ -57,5 +60,5 @@ struct PlacedGraphic {
 /// another's tree paints its own tree, not as part of the outer one.
 std::vector<PlacedGraphic> PaintOrder(const Engine& engine);
 
-}  // namespace ui_detail
-}  // namespace ruvo
+}  // namespace detail
+}  // namespace ruvo::ui

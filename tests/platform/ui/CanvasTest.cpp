@@ -15,6 +15,8 @@
 namespace ruvo::testing {
 namespace {
 
+using namespace ui;
+
 TEST(Canvas, ScaleBlendsTheWidthAndHeightRatiosByTheirLogarithms) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {

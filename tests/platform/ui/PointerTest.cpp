@@ -15,6 +15,8 @@
 namespace ruvo::testing {
 namespace {
 
+using namespace ui;
+
 class Counter : public Component {
 public:
     int clicks = 0;

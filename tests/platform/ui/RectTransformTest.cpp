@@ -15,6 +15,8 @@
 namespace ruvo::testing {
 namespace {
 
+using namespace ui;
+
 void ExpectRect(const UiRect& got, const UiRect& want, float tolerance, const std::string& what) {
     EXPECT_NEAR(got.x, want.x, tolerance) << what;
     EXPECT_NEAR(got.y, want.y, tolerance) << what;

@@ -20,8 +20,8 @@ struct Layout {
 /// Stretched over the whole parent rect.
 inline const Layout kFill{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}};
 
-inline RectTransform& Lay(GameObject& object, const Layout& layout) {
-    auto& rect = object.AddComponent<RectTransform>();
+inline ui::RectTransform& Lay(GameObject& object, const Layout& layout) {
+    auto& rect = object.AddComponent<ui::RectTransform>();
     rect.anchorMin = layout.anchorMin;
     rect.anchorMax = layout.anchorMax;
     rect.pivot = layout.pivot;
@@ -40,7 +40,7 @@ inline GameObject& UiObject(Engine& engine, std::string name, GameObject& parent
 /// A root object holding a canvas for a 1920 × 1080 layout.
 inline GameObject& CanvasObject(Engine& engine, std::string name, int sortingOrder = 0) {
     GameObject& object = engine.CreateObject(std::move(name));
-    object.AddComponent<Canvas>().sortingOrder = sortingOrder;
+    object.AddComponent<ui::Canvas>().sortingOrder = sortingOrder;
     return object;
 }
 
