@@ -22,10 +22,10 @@ std::optional<ButtonRole> FindRole(std::string_view name) {
 }
 
 std::optional<std::string> PressButton(Module& module, ButtonRole role) {
-    const ruvo::ButtonRole onScreen = ParseButtonRole(RoleName(role)).value_or(ruvo::ButtonRole::None);
-    const PressResult result = ruvo::PressButton(module.engine(), onScreen);
-    if (result == PressResult::Pressed) return std::nullopt;
-    return PressResultText(result, onScreen);
+    const ui::ButtonRole onScreen = ui::ParseButtonRole(RoleName(role)).value_or(ui::ButtonRole::None);
+    const ui::PressResult result = ui::PressButton(module.engine(), onScreen);
+    if (result == ui::PressResult::Pressed) return std::nullopt;
+    return ui::PressResultText(result, onScreen);
 }
 
 }  // namespace ruvo::app

@@ -121,7 +121,7 @@ constexpr Vec2 kTop{0.5f, 1.0f};
 
 GameObject& Element(Engine& engine, std::string name, GameObject& parent, const Place& place) {
     GameObject& o = engine.CreateObject(std::move(name), &parent.transform());
-    auto& rect = o.AddComponent<RectTransform>();
+    auto& rect = o.AddComponent<ui::RectTransform>();
     rect.anchorMin = rect.anchorMax = rect.pivot = place.anchor;
     rect.anchoredPosition = place.position;
     rect.sizeDelta = place.size;
@@ -131,24 +131,24 @@ GameObject& Element(Engine& engine, std::string name, GameObject& parent, const 
 // Fills the whole parent.
 GameObject& Stretched(Engine& engine, std::string name, GameObject& parent) {
     GameObject& o = engine.CreateObject(std::move(name), &parent.transform());
-    auto& rect = o.AddComponent<RectTransform>();
+    auto& rect = o.AddComponent<ui::RectTransform>();
     rect.anchorMin = {0.0f, 0.0f};
     rect.anchorMax = {1.0f, 1.0f};
     rect.sizeDelta = {0.0f, 0.0f};
     return o;
 }
 
-Image& Picture(GameObject& o, const Art* art, Color color = Color::White()) {
-    auto& image = o.AddComponent<Image>();
+ui::Image& Picture(GameObject& o, const Art* art, Color color = Color::White()) {
+    auto& image = o.AddComponent<ui::Image>();
     image.sprite = art;
     image.color = color;
     return image;
 }
 
-Text& Line(Engine& engine, std::string name, GameObject& parent, const Place& place, float fontSize,
+ui::Text& Line(Engine& engine, std::string name, GameObject& parent, const Place& place, float fontSize,
            std::string text = {}, TextAlign align = TextAlign::Center) {
     GameObject& o = Element(engine, std::move(name), parent, place);
-    auto& line = o.AddComponent<Text>();
+    auto& line = o.AddComponent<ui::Text>();
     line.text = std::move(text);
     line.fontSize = fontSize;
     line.alignment = align;
@@ -156,21 +156,21 @@ Text& Line(Engine& engine, std::string name, GameObject& parent, const Place& pl
     return line;
 }
 
-Button& LabelledButton(Engine& engine, std::string name, GameObject& parent, const Place& place, ButtonRole role,
+ui::Button& LabelledButton(Engine& engine, std::string name, GameObject& parent, const Place& place, ui::ButtonRole role,
                        std::string label, Color accent) {
     GameObject& o = Element(engine, std::move(name), parent, place);
     Picture(o, &hud_art::kButtonFace, accent);
-    auto& button = o.AddComponent<Button>();
+    auto& button = o.AddComponent<ui::Button>();
     button.role = role;
     Line(engine, "Label", o, {{0.5f, 0.5f}, {0.0f, 4.0f}, place.size}, 48.0f, std::move(label));
     return button;
 }
 
-Button& IconButton(Engine& engine, std::string name, GameObject& parent, const Place& place, ButtonRole role,
+ui::Button& IconButton(Engine& engine, std::string name, GameObject& parent, const Place& place, ui::ButtonRole role,
                    const Art* icon) {
     GameObject& o = Element(engine, std::move(name), parent, place);
     Picture(o, icon).preserveAspect = true;
-    auto& button = o.AddComponent<Button>();
+    auto& button = o.AddComponent<ui::Button>();
     button.role = role;
     return button;
 }
@@ -228,7 +228,7 @@ SerieScoreUI& BuildSerie(Engine& engine, GameObject& hud, Color accent) {
 Template AnnouncementTemplate() {
     return {"Announcement", [](GameObject& root) {
                 Engine& engine = root.engine();
-                auto& rect = root.AddComponent<RectTransform>();
+                auto& rect = root.AddComponent<ui::RectTransform>();
                 rect.anchoredPosition = {0.0f, 120.0f};
                 rect.sizeDelta = {1400.0f, 160.0f};
                 auto& announcement = root.AddComponent<AnnouncementUI>();
@@ -246,9 +246,9 @@ MatchPauseUI& BuildPauseScreen(Engine& engine, GameObject& hud, Color accent) {
     Line(engine, "Title", panel, {kTop, {0.0f, -40.0f}, {700.0f, 110.0f}}, 90.0f, "Paused");
     auto& pause = screen.AddComponent<MatchPauseUI>();
     pause.endGameBtn = LabelledButton(engine, "EndButton", panel, {{0.5f, 0.0f}, {-170.0f, 60.0f}, {300.0f, 120.0f}},
-                                      ButtonRole::End, "End", accent);
+                                      ui::ButtonRole::End, "End", accent);
     pause.redoBtn = LabelledButton(engine, "RedoButton", panel, {{0.5f, 0.0f}, {170.0f, 60.0f}, {300.0f, 120.0f}},
-                                   ButtonRole::Redo, "Redo", accent);
+                                   ui::ButtonRole::Redo, "Redo", accent);
     screen.SetActive(false);
     return pause;
 }
@@ -263,9 +263,9 @@ MatchEndUI& BuildEndScreen(Engine& engine, GameObject& hud, const ScreenTypes& t
     end.serieTxt = Line(engine, "SerieTxt", panel, {kTop, {0.0f, -180.0f}, {840.0f, 80.0f}}, 60.0f);
     end.accuracyTxt = Line(engine, "AccuracyTxt", panel, {kTop, {0.0f, -270.0f}, {840.0f, 80.0f}}, 60.0f);
     end.backBtn = LabelledButton(engine, "BackButton", panel, {{0.5f, 0.0f}, {-190.0f, 60.0f}, {320.0f, 120.0f}},
-                                 ButtonRole::Back, "Back", accent);
+                                 ui::ButtonRole::Back, "Back", accent);
     end.redoBtn = LabelledButton(engine, "RedoButton", panel, {{0.5f, 0.0f}, {190.0f, 60.0f}, {320.0f, 120.0f}},
-                                 ButtonRole::Redo, "Redo", accent);
+                                 ui::ButtonRole::Redo, "Redo", accent);
     screen.SetActive(false);
     return end;
 }
@@ -276,7 +276,7 @@ MenuUI& BuildMenu(Engine& engine, GameObject& canvas, const ScreensLook& look) {
     Line(engine, "Title", screen, {{0.5f, 0.5f}, {0.0f, 80.0f}, {1600.0f, 200.0f}}, 150.0f, look.title);
     auto& menu = screen.AddComponent<MenuUI>();
     menu.playBtn = LabelledButton(engine, "PlayButton", screen, {{0.5f, 0.5f}, {0.0f, -140.0f}, {360.0f, 130.0f}},
-                                  ButtonRole::Play, "Play", look.accent);
+                                  ui::ButtonRole::Play, "Play", look.accent);
     return menu;
 }
 
@@ -288,8 +288,8 @@ MatchScreens BuildMatchScreens(Engine& engine, AudioController& audio, const Scr
     // are in place, whether or not a scene is being built.
     MatchScreens built;
     const Template screens{"Canvas", [&](GameObject& root) {
-        root.AddComponent<Canvas>();
-        root.AddComponent<RectTransform>();
+        root.AddComponent<ui::Canvas>();
+        root.AddComponent<ui::RectTransform>();
 
         // The HUD: announcements first (under everything), the displays, then the screens on top.
         GameObject& hud = Stretched(engine, "MatchUI", root);
@@ -300,14 +300,14 @@ MatchScreens BuildMatchScreens(Engine& engine, AudioController& audio, const Scr
         matchUI.serieScoreUI = BuildSerie(engine, hud, look.accent);
         matchUI.announcementTemplate = AnnouncementTemplate();
         matchUI.pauseUI = BuildPauseScreen(engine, hud, look.accent);
-        Button& mute = IconButton(engine, "MuteButton", hud, {kTopRight, {-150.0f, -28.0f}, {100.0f, 100.0f}},
-                                  ButtonRole::Mute, &hud_art::kSoundOnArt);
+        ui::Button& mute = IconButton(engine, "MuteButton", hud, {kTopRight, {-150.0f, -28.0f}, {100.0f, 100.0f}},
+                                  ui::ButtonRole::Mute, &hud_art::kSoundOnArt);
         auto& picture = mute.gameObject().AddComponent<MuteButton>();
         picture.muteSprite = &hud_art::kSoundOffArt;
         picture.unmuteSprite = &hud_art::kSoundOnArt;
         matchUI.muteBtn = mute;
         matchUI.pauseBtn = IconButton(engine, "PauseButton", hud, {kTopRight, {-28.0f, -28.0f}, {100.0f, 100.0f}},
-                                      ButtonRole::Pause, &hud_art::kPauseArt);
+                                      ui::ButtonRole::Pause, &hud_art::kPauseArt);
         matchUI.audioController = audio;
         MatchEndUI& endScreen = BuildEndScreen(engine, hud, types, look.accent);
         matchUI.matchEndUi = endScreen;

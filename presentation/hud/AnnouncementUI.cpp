@@ -6,7 +6,7 @@
 namespace ruvo {
 
 void AnnouncementUI::Show(std::string text) {
-    if (Text* line = txt.Get()) line->text = std::move(text);
+    if (ui::Text* line = txt.Get()) line->text = std::move(text);
     if (Animator* a = animator.Get()) a->SetTrigger(kShow);
 }
 

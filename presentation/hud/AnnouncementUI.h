@@ -10,12 +10,14 @@
 namespace ruvo {
 
 class Animator;
+namespace ui {
 class Text;
+}
 
 class AnnouncementUI : public Component {
 public:
     /// Set with the template.
-    Ref<Text> txt;
+    Ref<ui::Text> txt;
     Ref<Animator> animator;
 
     static constexpr const char* kShow = "show";

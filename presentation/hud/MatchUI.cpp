@@ -26,11 +26,11 @@ bool IsPercentageTraining(const OptionalText& type) {
 }  // namespace
 
 void MatchUI::Awake() {
-    if (Button* pause = pauseBtn.Get()) {
+    if (ui::Button* pause = pauseBtn.Get()) {
         pause->onClick.Clear();
         pause->onClick.Subscribe(this, &MatchUI::PausePressed);
     }
-    if (Button* mute = muteBtn.Get()) {
+    if (ui::Button* mute = muteBtn.Get()) {
         mute->onClick.Clear();
         mute->onClick.Subscribe(this, &MatchUI::ToggleSoundMute);
     }
@@ -137,7 +137,7 @@ void MatchUI::SetPaused(bool paused) {
 void MatchUI::ToggleSoundMute() {
     soundMuted = !soundMuted;
     if (AudioController* audio = audioController.Get()) audio->SetMuteOn(soundMuted);
-    if (Button* mute = muteBtn.Get())
+    if (ui::Button* mute = muteBtn.Get())
         if (auto* picture = mute->gameObject().GetComponent<MuteButton>()) picture->SetSprite(!soundMuted);
 }
 

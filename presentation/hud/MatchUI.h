@@ -19,7 +19,9 @@ namespace ruvo {
 
 class AnnouncementUI;
 class AudioController;
+namespace ui {
 class Button;
+}
 class GameMatch;
 class MatchEndUI;
 class MatchPauseUI;
@@ -34,12 +36,12 @@ public:
     Ref<ScoreUI> scoreUI;
     Ref<SerieScoreUI> serieScoreUI;
     Ref<MatchPauseUI> pauseUI;
-    Ref<Button> pauseBtn;
+    Ref<ui::Button> pauseBtn;
     Ref<MatchEndUI> matchEndUi;
     /// Copied for each announcement; its root carries an AnnouncementUI.
     Template announcementTemplate;
     /// Carries a MuteButton.
-    Ref<Button> muteBtn;
+    Ref<ui::Button> muteBtn;
     Ref<AudioController> audioController;
 
     /// The running match.

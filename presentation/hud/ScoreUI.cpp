@@ -25,7 +25,7 @@ void ScoreUI::SetStyle(const OptionalText& trainingType) {
         Show(scoreImgBasic, false);
         Show(scoreImgRepCount, false);
         if (horizontalLayout)
-            if (Text* text = scoreText.Get()) text->alignment = TextAlign::Center;
+            if (ui::Text* text = scoreText.Get()) text->alignment = TextAlign::Center;
     } else {
         Show(scoreImgBasic, true);
         Show(scoreImgRepCount, false);
@@ -41,7 +41,7 @@ void ScoreUI::SetRepsCount(int reps, int targetReps) {
 void ScoreUI::UpdateScore(int newScore) { SetText(FormatMinDigits(newScore, 4)); }
 
 void ScoreUI::SetText(std::string text) {
-    if (Text* line = scoreText.Get()) line->text = std::move(text);
+    if (ui::Text* line = scoreText.Get()) line->text = std::move(text);
 }
 
 }  // namespace ruvo

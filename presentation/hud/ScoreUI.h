@@ -11,12 +11,14 @@
 namespace ruvo {
 
 class GameObject;
+namespace ui {
 class Text;
+}
 
 class ScoreUI : public Component {
 public:
     /// Set with the scene; either icon may be missing.
-    Ref<Text> scoreText;
+    Ref<ui::Text> scoreText;
     Ref<GameObject> scoreImgBasic;
     Ref<GameObject> scoreImgRepCount;
     /// The display lays its icon and number out side by side (centred when the icons go).

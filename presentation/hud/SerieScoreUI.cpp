@@ -10,8 +10,8 @@ namespace ruvo {
 
 namespace {
 
-void Write(const Ref<Text>& line, std::string text) {
-    if (Text* l = line.Get()) l->text = std::move(text);
+void Write(const Ref<ui::Text>& line, std::string text) {
+    if (ui::Text* l = line.Get()) l->text = std::move(text);
 }
 
 void Fire(const Ref<Animator>& animator, const char* trigger) {

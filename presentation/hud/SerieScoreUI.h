@@ -10,14 +10,16 @@
 namespace ruvo {
 
 class Animator;
+namespace ui {
 class Text;
+}
 
 class SerieScoreUI : public Component {
 public:
     /// Set with the scene. The notice's texts share a parent that carries `noticeAnimator`.
-    Ref<Text> scoreText;
-    Ref<Text> notifyCongratsText;
-    Ref<Text> notifyScoreText;
+    Ref<ui::Text> scoreText;
+    Ref<ui::Text> notifyCongratsText;
+    Ref<ui::Text> notifyScoreText;
     Ref<Animator> animator;
     Ref<Animator> noticeAnimator;
 

@@ -10,7 +10,7 @@
 namespace ruvo {
 
 void TimerUI::ResetUI() {
-    if (Text* text = timeText.Get()) text->text.clear();
+    if (ui::Text* text = timeText.Get()) text->text.clear();
 }
 
 void TimerUI::Init(GameMatch& match) {
@@ -30,7 +30,7 @@ void TimerUI::Match_OnMatchDurationChanged(float duration) {
 void TimerUI::Match_OnMatchDurationEnded() { SetInHurry(false); }
 
 void TimerUI::ShowTime(float seconds) {
-    if (Text* text = timeText.Get()) text->text = TimeText(seconds);
+    if (ui::Text* text = timeText.Get()) text->text = TimeText(seconds);
 }
 
 void TimerUI::SetInHurry(bool inHurry) {

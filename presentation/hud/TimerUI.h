@@ -9,12 +9,14 @@ namespace ruvo {
 
 class Animator;
 class GameMatch;
+namespace ui {
 class Text;
+}
 
 class TimerUI : public Component {
 public:
     /// Set with the scene.
-    Ref<Text> timeText;
+    Ref<ui::Text> timeText;
     Ref<Animator> animator;
 
     /// Seconds the countdown starts from: the configuration's `durationSec`.

@@ -12,19 +12,19 @@ namespace ruvo {
 
 namespace {
 
-void Write(const Ref<Text>& line, std::string text) {
-    if (Text* l = line.Get()) {
+void Write(const Ref<ui::Text>& line, std::string text) {
+    if (ui::Text* l = line.Get()) {
         l->text = std::move(text);
         l->gameObject().SetActive(true);
     }
 }
 
-void HideLine(const Ref<Text>& line) {
-    if (Text* l = line.Get()) l->gameObject().SetActive(false);
+void HideLine(const Ref<ui::Text>& line) {
+    if (ui::Text* l = line.Get()) l->gameObject().SetActive(false);
 }
 
-void Wire(const Ref<Button>& button, MatchEndUI* screen, void (MatchEndUI::*handler)()) {
-    if (Button* b = button.Get()) {
+void Wire(const Ref<ui::Button>& button, MatchEndUI* screen, void (MatchEndUI::*handler)()) {
+    if (ui::Button* b = button.Get()) {
         b->onClick.Clear();
         b->onClick.Subscribe(screen, handler);
     }
@@ -45,13 +45,13 @@ void MatchEndUI::Show(GameMatch& match) {
 }
 
 void MatchEndUI::Hide() {
-    if (Text* score = scoreTxt.Get()) score->text.clear();
+    if (ui::Text* score = scoreTxt.Get()) score->text.clear();
     gameObject().SetActive(false);
 }
 
 void MatchEndUI::ToggleButtonsVisibility(bool visible) {
-    for (const Ref<Button>* button : {&backBtn, &redoBtn})
-        if (Button* b = button->Get()) b->gameObject().SetActive(visible);
+    for (const Ref<ui::Button>* button : {&backBtn, &redoBtn})
+        if (ui::Button* b = button->Get()) b->gameObject().SetActive(visible);
 }
 
 void MatchEndUI::ShowSerie(GameMatch& match) {

@@ -9,18 +9,22 @@
 
 namespace ruvo {
 
+namespace ui {
 class Button;
+}
 class GameMatch;
+namespace ui {
 class Text;
+}
 
 class MatchEndUI : public Component {
 public:
     /// Set with the scene.
-    Ref<Button> redoBtn;
-    Ref<Button> backBtn;
-    Ref<Text> scoreTxt;
-    Ref<Text> serieTxt;
-    Ref<Text> accuracyTxt;
+    Ref<ui::Button> redoBtn;
+    Ref<ui::Button> backBtn;
+    Ref<ui::Text> scoreTxt;
+    Ref<ui::Text> serieTxt;
+    Ref<ui::Text> accuracyTxt;
 
     Event<> OnBackButtonPressed;
     Event<> OnRedoButtonPressed;

@@ -6,11 +6,11 @@
 namespace ruvo {
 
 void MatchPauseUI::Awake() {
-    if (Button* end = endGameBtn.Get()) {
+    if (ui::Button* end = endGameBtn.Get()) {
         end->onClick.Clear();
         end->onClick.Subscribe(this, &MatchPauseUI::EndPressed);
     }
-    if (Button* redo = redoBtn.Get()) {
+    if (ui::Button* redo = redoBtn.Get()) {
         redo->onClick.Clear();
         redo->onClick.Subscribe(this, &MatchPauseUI::RedoPressed);
     }
@@ -27,7 +27,7 @@ void MatchPauseUI::RedoPressed() {
 }
 
 void MatchPauseUI::ToggleRedoVisibility(bool visible) {
-    if (Button* redo = redoBtn.Get()) redo->gameObject().SetActive(visible);
+    if (ui::Button* redo = redoBtn.Get()) redo->gameObject().SetActive(visible);
 }
 
 void MatchPauseUI::ToggleShow(bool show) { gameObject().SetActive(show); }

@@ -8,13 +8,15 @@
 
 namespace ruvo {
 
+namespace ui {
 class Button;
+}
 
 class MatchPauseUI : public Component {
 public:
     /// Set with the scene.
-    Ref<Button> redoBtn;
-    Ref<Button> endGameBtn;
+    Ref<ui::Button> redoBtn;
+    Ref<ui::Button> endGameBtn;
 
     Event<> OnEndButtonPressed;
     Event<> OnRedoButtonPressed;

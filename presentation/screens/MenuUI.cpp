@@ -6,7 +6,7 @@
 namespace ruvo {
 
 void MenuUI::Awake() {
-    if (Button* play = playBtn.Get()) play->gameObject().SetActive(false);
+    if (ui::Button* play = playBtn.Get()) play->gameObject().SetActive(false);
 }
 
 }  // namespace ruvo

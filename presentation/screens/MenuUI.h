@@ -8,12 +8,14 @@
 
 namespace ruvo {
 
+namespace ui {
 class Button;
+}
 
 class MenuUI : public Component {
 public:
     /// Set with the scene.
-    Ref<Button> playBtn;
+    Ref<ui::Button> playBtn;
     Event<> OnPlayPressed;
 
 protected:

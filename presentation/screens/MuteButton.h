@@ -8,7 +8,9 @@
 
 namespace ruvo {
 
+namespace ui {
 class Image;
+}
 
 class MuteButton : public Component {
 public:
@@ -24,7 +26,7 @@ protected:
     void Start() override;
 
 private:
-    Ref<Image> image_;
+    Ref<ui::Image> image_;
 };
 
 }  // namespace ruvo

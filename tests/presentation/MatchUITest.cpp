@@ -15,8 +15,8 @@ TEST(MatchUI, IsHiddenWithTheScreensUntilAMatchStarts) {
     f.Frames(1, 0.1);
     EXPECT_FALSE(f.Shown(f.hud));
     EXPECT_TRUE(f.Shown(*f.screens.uiHelper->menuUI));
-    EXPECT_EQ(f.Press(ButtonRole::Pause), PressResult::NotShown);
-    EXPECT_EQ(f.Press(ButtonRole::Play), PressResult::NotShown);  // matches start only from the host
+    EXPECT_EQ(f.Press(ui::ButtonRole::Pause), ui::PressResult::NotShown);
+    EXPECT_EQ(f.Press(ui::ButtonRole::Play), ui::PressResult::NotShown);  // matches start only from the host
 
     f.Start(f.Config("PLAIN", {10.0f}));
     EXPECT_TRUE(f.Shown(f.hud));
@@ -120,13 +120,13 @@ TEST(MatchUI, PausePressedTwiceFreezesTheClockAndTellsTheHost) {
     ScreensFixture f;
     f.Start(f.Config("PLAIN", {10.0f}, 30.0f));
     f.Frames(10, 0.1);
-    EXPECT_EQ(f.Press(ButtonRole::Pause), PressResult::Pressed);
+    EXPECT_EQ(f.Press(ui::ButtonRole::Pause), ui::PressResult::Pressed);
     EXPECT_EQ(f.host->Take(), (Strings{"GamePaused"}));
     EXPECT_TRUE(f.Shown(*f.hud.pauseUI));
     const float frozen = f.match.duration();
     f.Frames(20, 0.1);
     EXPECT_EQ(f.match.duration(), frozen);
-    EXPECT_EQ(f.Press(ButtonRole::Pause), PressResult::Pressed);  // the pause screen leaves it in reach
+    EXPECT_EQ(f.Press(ui::ButtonRole::Pause), ui::PressResult::Pressed);  // the pause screen leaves it in reach
     EXPECT_EQ(f.host->Take(), (Strings{"GameUnpaused"}));
     EXPECT_FALSE(f.Shown(*f.hud.pauseUI));
     f.Frames(2, 0.1);
@@ -139,8 +139,8 @@ TEST(MatchUI, PauseThenEndEndsFrozenWithoutUnpausing) {
     f.reaction.action = [&] { ++ends; };
     f.hud.OnEndButtonPressed.Subscribe(&f.reaction, &Reaction::Run);
     f.Start(f.Config("PLAIN", {10.0f}, 30.0f));
-    f.Press(ButtonRole::Pause);
-    EXPECT_EQ(f.Press(ButtonRole::End), PressResult::Pressed);
+    f.Press(ui::ButtonRole::Pause);
+    EXPECT_EQ(f.Press(ui::ButtonRole::End), ui::PressResult::Pressed);
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(f.Shown(*f.hud.pauseUI));
     EXPECT_EQ(f.engine.time().TimeScale(), 0.0f);  // frozen until the next start
@@ -168,13 +168,13 @@ TEST(MatchUI, RedoAndBackAreOfferedOnlyInAnActivity) {
         f.hud.OnRedoButtonPressed.Subscribe(&redo, &Counter::Count);
         f.hud.OnBackButtonPressed.Subscribe(&back, &Counter::Count);
 
-        f.Press(ButtonRole::Pause);
-        EXPECT_EQ(f.Press(ButtonRole::Redo), activity ? PressResult::Pressed : PressResult::NotShown);
+        f.Press(ui::ButtonRole::Pause);
+        EXPECT_EQ(f.Press(ui::ButtonRole::Redo), activity ? ui::PressResult::Pressed : ui::PressResult::NotShown);
         f.screens.uiHelper->MatchEnded();
         EXPECT_TRUE(f.Shown(*f.hud.matchEndUi));
         f.hud.matchEndUi->ToggleButtonsVisibility(activity);  // a game's end screen does this last
-        EXPECT_EQ(f.Press(ButtonRole::Back), activity ? PressResult::Pressed : PressResult::NotShown);
-        EXPECT_EQ(f.Press(ButtonRole::Redo), activity ? PressResult::Pressed : PressResult::NotShown);
+        EXPECT_EQ(f.Press(ui::ButtonRole::Back), activity ? ui::PressResult::Pressed : ui::PressResult::NotShown);
+        EXPECT_EQ(f.Press(ui::ButtonRole::Redo), activity ? ui::PressResult::Pressed : ui::PressResult::NotShown);
         EXPECT_EQ(redos, activity ? 2 : 0);
         EXPECT_EQ(backs, activity ? 1 : 0);
     }
@@ -187,7 +187,7 @@ TEST(MatchUI, EndScreenCoversTheHudButtonsAndShowsTheSetScore) {
     f.screens.uiHelper->MatchEnded();
     EXPECT_EQ(f.hud.matchEndUi->scoreTxt->text, "Score: 25");
     EXPECT_FALSE(f.Shown(*f.hud.matchEndUi->serieTxt));
-    EXPECT_EQ(f.Press(ButtonRole::Pause), PressResult::Covered);
+    EXPECT_EQ(f.Press(ui::ButtonRole::Pause), ui::PressResult::Covered);
     EXPECT_TRUE(f.host->Take().empty());
 
     f.screens.uiHelper->ReturnToMainMenu();
@@ -199,13 +199,13 @@ TEST(MatchUI, EndScreenCoversTheHudButtonsAndShowsTheSetScore) {
 TEST(MatchUI, MuteTwiceSilencesThenRestoresAndSwapsThePicture) {
     ScreensFixture f;
     f.Start(f.Config("PLAIN", {10.0f}));
-    const Image& picture = *f.hud.muteBtn->gameObject().GetComponent<Image>();
+    const ui::Image& picture = *f.hud.muteBtn->gameObject().GetComponent<ui::Image>();
     const Art* playing = picture.sprite;
-    EXPECT_EQ(f.Press(ButtonRole::Mute), PressResult::Pressed);
+    EXPECT_EQ(f.Press(ui::ButtonRole::Mute), ui::PressResult::Pressed);
     EXPECT_EQ(f.engine.audioMixer().GetFloat("MasterVolume"), -80.0f);
     EXPECT_TRUE(f.audio.IsMuted());
     EXPECT_NE(picture.sprite, playing);
-    EXPECT_EQ(f.Press(ButtonRole::Mute), PressResult::Pressed);
+    EXPECT_EQ(f.Press(ui::ButtonRole::Mute), ui::PressResult::Pressed);
     EXPECT_EQ(f.engine.audioMixer().GetFloat("MasterVolume"), 0.0f);
     EXPECT_EQ(picture.sprite, playing);
     EXPECT_TRUE(f.host->Take().empty());  // mute is the module's own business

@@ -63,7 +63,7 @@ struct ScreensFixture : MatchFixture {
         match.StartMatch(std::move(config));
         screens.uiHelper->MatchStarted(match);
     }
-    PressResult Press(ButtonRole role) { return PressButton(engine, role); }
+    ui::PressResult Press(ui::ButtonRole role) { return ui::PressButton(engine, role); }
 
     std::string ScoreText() const { return hud.scoreUI->scoreText->text; }
     std::string TimeText() const { return hud.timerUI->timeText->text; }
