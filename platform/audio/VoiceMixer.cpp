@@ -50,7 +50,8 @@ const std::vector<float>* VoiceMixer::Samples(const AudioClip& clip) {
         break;
     }
     const bool renders = sampleRate_ >= AudioClip::kMinSampleRate && sampleRate_ <= AudioClip::kMaxSampleRate;
-    const double sampleCount = renders ? std::round(static_cast<double>(clip.length()) * static_cast<double>(sampleRate_)) : 0.0;
+    const double sampleCount =
+        renders ? std::round(static_cast<double>(clip.length()) * static_cast<double>(sampleRate_)) : 0.0;
     const double bytes = sampleCount * static_cast<double>(sizeof(float)) +
                          static_cast<double>(clip.recipe().size() * sizeof(Tone) + sizeof(Entry));
     if (bytes > static_cast<double>(budget_)) {

@@ -134,7 +134,9 @@ TEST_F(VoiceMixerTest, ANewClipAtAFreedClipsAddressIsHeardAsItself) {
 TEST_F(VoiceMixerTest, TheCacheLetsTheLeastRecentlyMixedGo) {
     // Room for two half-second clips at 8 kHz (16 kB of samples each), not three.
     VoiceMixer small(log, kRate, 40'000);
-    const AudioClip a("a", Beep(100.0f, 0.5f, 0.25f)), b("b", Beep(200.0f, 0.5f, 0.25f)), c("c", Beep(300.0f, 0.5f, 0.25f));
+    const AudioClip a("a", Beep(100.0f, 0.5f, 0.25f));
+    const AudioClip b("b", Beep(200.0f, 0.5f, 0.25f));
+    const AudioClip c("c", Beep(300.0f, 0.5f, 0.25f));
     small.Mix({Voice{&a, 0.0, 1.0f, false}}, 10, out);
     small.Mix({Voice{&b, 0.0, 1.0f, false}}, 10, out);
     small.Mix({Voice{&a, 0.0, 1.0f, false}}, 10, out);
