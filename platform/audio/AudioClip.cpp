@@ -78,9 +78,10 @@ double WaveAt(Tone::Wave wave, double phase) {
 
 // The linear fades: 1 in the middle, ramping from 0 over `attack` and down to 0 over `release`.
 double Envelope(const Tone& t, double into) {
+    const double attack = static_cast<double>(t.attack), release = static_cast<double>(t.release);
     double level = 1.0;
-    if (t.attack > 0.0f) level = std::min(level, into / static_cast<double>(t.attack));
-    if (t.release > 0.0f) level = std::min(level, (static_cast<double>(t.seconds) - into) / static_cast<double>(t.release));
+    if (attack > 0.0) level = std::min(level, into / attack);
+    if (release > 0.0) level = std::min(level, (static_cast<double>(t.seconds) - into) / release);
     return std::max(level, 0.0);
 }
 
