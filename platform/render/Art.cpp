@@ -81,7 +81,7 @@ Shape Label(std::string text, Vec2 at, float height, Color color, TextAlign alig
 
 namespace {
 
-ArtBounds Bounds(const Art& art, bool withLabels) {
+ArtBounds BoxAround(const Art& art, bool withLabels) {
     Vec2 lo(INFINITY), hi(-INFINITY);
     const auto take = [&](Vec2 p, Vec2 pad) {
         lo = glm::min(lo, p - pad);
@@ -122,8 +122,8 @@ ArtBounds Bounds(const Art& art, bool withLabels) {
 
 }  // namespace
 
-ArtBounds BoundsOf(const Art& art) { return Bounds(art, true); }
+ArtBounds BoundsOf(const Art& art) { return BoxAround(art, true); }
 
-ArtBounds ShapeBoundsOf(const Art& art) { return Bounds(art, false); }
+ArtBounds ShapeBoundsOf(const Art& art) { return BoxAround(art, false); }
 
 }  // namespace ruvo
