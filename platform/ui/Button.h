@@ -26,6 +26,13 @@ public:
     /// False: clicks reaching the button do nothing (and go no further).
     bool interactable = true;
     ButtonRole role = ButtonRole::None;
+
+    /// Empties the click list, then adds `handler`: from now on a click does just that.
+    template <class S>
+    void SetClickHandler(S* subscriber, Event<>::Handler<S> handler) {
+        onClick.Clear();
+        onClick.Subscribe(subscriber, handler);
+    }
 };
 
 }  // namespace ruvo::ui

@@ -26,14 +26,8 @@ bool IsPercentageTraining(const OptionalText& type) {
 }  // namespace
 
 void MatchUI::Awake() {
-    if (ui::Button* pause = pauseBtn.Get()) {
-        pause->onClick.Clear();
-        pause->onClick.Subscribe(this, &MatchUI::PausePressed);
-    }
-    if (ui::Button* mute = muteBtn.Get()) {
-        mute->onClick.Clear();
-        mute->onClick.Subscribe(this, &MatchUI::ToggleSoundMute);
-    }
+    if (ui::Button* pause = pauseBtn.Get()) pause->SetClickHandler(this, &MatchUI::PausePressed);
+    if (ui::Button* mute = muteBtn.Get()) mute->SetClickHandler(this, &MatchUI::ToggleSoundMute);
     if (MatchEndUI* end = matchEndUi.Get()) {
         end->OnBackButtonPressed.Subscribe(this, &MatchUI::PassBack);
         end->OnRedoButtonPressed.Subscribe(this, &MatchUI::PassRedo);

@@ -23,18 +23,11 @@ void HideLine(const Ref<ui::Text>& line) {
     if (ui::Text* l = line.Get()) l->gameObject().SetActive(false);
 }
 
-void Wire(const Ref<ui::Button>& button, MatchEndUI* screen, void (MatchEndUI::*handler)()) {
-    if (ui::Button* b = button.Get()) {
-        b->onClick.Clear();
-        b->onClick.Subscribe(screen, handler);
-    }
-}
-
 }  // namespace
 
 void MatchEndUI::Awake() {
-    Wire(backBtn, this, &MatchEndUI::BackPressed);
-    Wire(redoBtn, this, &MatchEndUI::RedoPressed);
+    if (ui::Button* back = backBtn.Get()) back->SetClickHandler(this, &MatchEndUI::BackPressed);
+    if (ui::Button* redo = redoBtn.Get()) redo->SetClickHandler(this, &MatchEndUI::RedoPressed);
 }
 
 void MatchEndUI::Show(GameMatch& match) {

@@ -6,14 +6,8 @@
 namespace ruvo {
 
 void MatchPauseUI::Awake() {
-    if (ui::Button* end = endGameBtn.Get()) {
-        end->onClick.Clear();
-        end->onClick.Subscribe(this, &MatchPauseUI::EndPressed);
-    }
-    if (ui::Button* redo = redoBtn.Get()) {
-        redo->onClick.Clear();
-        redo->onClick.Subscribe(this, &MatchPauseUI::RedoPressed);
-    }
+    if (ui::Button* end = endGameBtn.Get()) end->SetClickHandler(this, &MatchPauseUI::EndPressed);
+    if (ui::Button* redo = redoBtn.Get()) redo->SetClickHandler(this, &MatchPauseUI::RedoPressed);
 }
 
 void MatchPauseUI::EndPressed() {

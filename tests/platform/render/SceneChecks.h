@@ -2,6 +2,8 @@
 // where each one landed. Scene tests give every sprite, line, clear and image its own colour.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -45,6 +47,14 @@ inline double AreaOf(const DrawList& list, Rgba8 color) {
         if (list.vertices[i].color == color)
             total += TriangleArea(list.vertices[i], list.vertices[i + 1], list.vertices[i + 2]);
     return total;
+}
+
+/// Expects `box` to be the given pixel box, within a thousandth of a pixel.
+inline void ExpectBox(const PixelBox& box, float left, float top, float right, float bottom, const char* what) {
+    EXPECT_NEAR(box.left, left, 1e-3f) << what;
+    EXPECT_NEAR(box.top, top, 1e-3f) << what;
+    EXPECT_NEAR(box.right, right, 1e-3f) << what;
+    EXPECT_NEAR(box.bottom, bottom, 1e-3f) << what;
 }
 
 }  // namespace ruvo::testing

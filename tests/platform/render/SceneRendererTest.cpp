@@ -58,13 +58,6 @@ struct SceneRendererTest : ::testing::Test {
     void Draw() { DrawScene(engine, builder); }
 };
 
-void ExpectBox(const PixelBox& box, float left, float top, float right, float bottom, const char* what) {
-    EXPECT_NEAR(box.left, left, 1e-3f) << what;
-    EXPECT_NEAR(box.top, top, 1e-3f) << what;
-    EXPECT_NEAR(box.right, right, 1e-3f) << what;
-    EXPECT_NEAR(box.bottom, bottom, 1e-3f) << what;
-}
-
 TEST_F(SceneRendererTest, AFrameWithoutCamerasIsTheScreenClearedToBlack) {
     AddSprite("unseen", kRed);
     Draw();

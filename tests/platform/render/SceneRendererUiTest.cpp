@@ -37,13 +37,6 @@ struct SceneRendererUiTest : ::testing::Test {
     void Draw() { DrawScene(engine, builder); }
 };
 
-void ExpectBox(const PixelBox& box, float left, float top, float right, float bottom, const char* what) {
-    EXPECT_NEAR(box.left, left, 1e-3f) << what;
-    EXPECT_NEAR(box.top, top, 1e-3f) << what;
-    EXPECT_NEAR(box.right, right, 1e-3f) << what;
-    EXPECT_NEAR(box.bottom, bottom, 1e-3f) << what;
-}
-
 TEST_F(SceneRendererUiTest, TheHudTextLandsInTheListAtItsPixelRectAfterTheWorld) {
     engine.screen().SetSize(960, 540);  // half the reference: half a pixel per canvas unit
     engine.CreateObject("camera").AddComponent<Camera>();
