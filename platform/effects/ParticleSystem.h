@@ -64,6 +64,8 @@ public:
     bool playOnAwake = false;
     /// What each particle looks like, at its size and colour; nullptr: a round dot.
     const Art* particleArt = nullptr;
+    /// Drawn with the sprites and lines, by (sortingOrder, creation).
+    int sortingOrder = 0;
 
     /// Starts a new emission cycle: the burst at once, then the rate. Live particles go on.
     void Play();

@@ -6,6 +6,7 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/effects/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -18,6 +19,9 @@ namespace ruvo {
 namespace {
 
 const Color kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+
+// A particle without art of its own: a soft round dot in its colour.
+const Art kParticleDot{"particle", {art::Circle({0.0f, 0.0f}, 0.5f, Color::White())}};
 
 // One sprite or line of the frame, in the order every camera draws them.
 struct WorldItem {
@@ -44,6 +48,16 @@ std::vector<WorldItem> WorldItems(const Engine& engine, std::vector<Vec2>& point
     for (const SpriteRenderer* s : engine.FindObjectsOfType<SpriteRenderer>())
         if (s->IsActiveAndEnabled() && s->sprite)
             items.push_back({s->sortingOrder, s->InstanceId(), s->sprite, s->color, PlacementOf(*s), 0, 0, 0.0f});
+    for (const ParticleSystem* system : engine.FindObjectsOfType<ParticleSystem>()) {
+        if (!system->IsActiveAndEnabled()) continue;
+        const Art* art = system->particleArt ? system->particleArt : &kParticleDot;
+        for (const Particle& p : system->particles()) {
+            // Fades out over its life.
+            const float left = p.lifetime > 0.0f ? std::clamp(1.0f - p.age / p.lifetime, 0.0f, 1.0f) : 0.0f;
+            items.push_back({system->sortingOrder, system->InstanceId(), art, p.color.WithAlpha(p.color.a * left),
+                             {{p.position.x, p.position.y}, 0.0f, Vec2(p.size)}, 0, 0, 0.0f});
+        }
+    }
     for (const LineRenderer* line : engine.FindObjectsOfType<LineRenderer>()) {
         if (!line->IsActiveAndEnabled()) continue;
         const std::size_t first = points.size();
@@ -55,7 +69,7 @@ std::vector<WorldItem> WorldItems(const Engine& engine, std::vector<Vec2>& point
         items.push_back({line->sortingOrder, line->InstanceId(), nullptr, line->color, {}, first, points.size() - first,
                          line->width});
     }
-    std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+    std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
         return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.creation < b.creation;
     });
     return items;

@@ -2,7 +2,7 @@
 // canvases into the flat draw list a backend paints.
 //
 // Order of the list: the screen cleared to black; then each active camera by depth (ties in
-// creation order): its clear, then — unless its cullingMask is 0 — every active sprite and line
+// creation order): its clear, then — unless its cullingMask is 0 — every active sprite, particle and line
 // by (sortingOrder, creation order); then every active canvas by sortingOrder (ties in creation
 // order), its images and texts in hierarchy (painter's) order. Nothing here throws for bad data:
 // what cannot be drawn is skipped.

@@ -10,6 +10,7 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/effects/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -136,6 +137,32 @@ TEST_F(SceneRendererTest, SpritesAndLinesArePaintedBySortingOrderThenCreation) {
 
     Draw();
     EXPECT_EQ(ColourRuns(list), (std::vector<Rgba8>{Px(kGreen), Px(kMagenta), Px(kBlue), Px(kYellow), Px(kRed)}));
+}
+
+TEST_F(SceneRendererTest, ParticlesAreDrawnWithTheSpritesAndFadeOverTheirLife) {
+    AddCamera("camera");
+    AddSprite("under", kGreen, {3.0f, 0.0f}, {4.0f, 4.0f}).sortingOrder = -1;
+    GameObject& sparks = engine.CreateObject("sparks");
+    sparks.transform().SetPosition({3.0f, 0.0f, 0.0f});
+    auto& system = sparks.AddComponent<ParticleSystem>();
+    system.startColor = kRed;
+    system.startSize = 0.5f;
+    system.burstCount = 6;
+    system.particleArt = &kSquare;
+    system.startLifetime = 1.0f;
+    system.Play();
+
+    Draw();  // just emitted: full colour, over the sprite, around the system
+    EXPECT_EQ(ColourRuns(list), (std::vector<Rgba8>{Px(kGreen), Px(kRed)}));
+    const PixelBox box = BoundsOf(list, Px(kRed));
+    EXPECT_NEAR(box.left, 127.5f, 1e-3f);
+    EXPECT_NEAR(box.bottom, 52.5f, 1e-3f);
+
+    engine.Frame(0.25);
+    engine.Frame(0.25);  // half their life: half their alpha
+    Draw();
+    ASSERT_EQ(ColourRuns(list).size(), 2u);
+    EXPECT_NEAR(ColourRuns(list)[1].a, 128, 2);
 }
 
 TEST_F(SceneRendererTest, SpritesArePlacedByTheirWorldTransformSizeFlipsAndTurn) {
