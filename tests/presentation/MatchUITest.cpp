@@ -150,6 +150,16 @@ TEST(MatchUI, PauseThenEndEndsFrozenWithoutUnpausing) {
     EXPECT_TRUE(f.host->Take().empty());
 }
 
+TEST(MatchUI, PauseOutlivesASceneLoadAndANewMatchResumes) {
+    ScreensFixture f;
+    f.engine.RegisterScene("Other", [](Engine&) {});
+    f.Start(f.Config("PLAIN", {10.0f}, 30.0f));
+    f.Press(ui::ButtonRole::Pause);
+    f.engine.LoadScene("Other");
+    f.Frames(2, 0.1);
+    EXPECT_EQ(f.engine.time().TimeScale(), 0.0f);  // the module's, not the scene's
+}
+
 TEST(MatchUI, RedoAndBackAreOfferedOnlyInAnActivity) {
     for (bool activity : {false, true}) {
         ScreensFixture f;

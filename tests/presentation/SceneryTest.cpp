@@ -7,10 +7,13 @@
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/animation/Animator.h"
+#include "presentation/scenery/BoxLogic.h"
 #include "presentation/scenery/Bubble.h"
 #include "presentation/scenery/FakeTrail.h"
 #include "presentation/scenery/LetterBoxer.h"
 #include "presentation/scenery/MovingEndlessBackground.h"
+#include "presentation/scenery/PlayerMove.h"
 #include "presentation/scenery/ScrollerMovingObject.h"
 #include "presentation/scenery/ShockWaveManager.h"
 
@@ -219,6 +222,51 @@ TEST(Bubble, WobblesAlongLoopingCurvesFromItsStartValues) {
     EXPECT_EQ(bubble.transform().LocalPosition().z, 5.0f);
     Frames(engine, 3, 0.25);  // t = 1.25: the curve has started over
     EXPECT_NEAR(bubble.transform().LocalScale().x, 2.0f * 1.25f, 1e-5);
+}
+
+TEST(PlayerMove, WalksForwardStartsOverPastTheEndLineAndJumpsOnATouchOrSpace) {
+    Engine engine;
+    GameObject& end = engine.CreateObject("EndLine");
+    end.transform().SetPosition({0.0f, 0.0f, 1.0f});
+    GameObject& runner = engine.CreateObject("Runner");
+    const std::shared_ptr<const AnimatorController> jumps = [] {
+        auto controller = std::make_shared<AnimatorController>();
+        AnimatorParameter jump;
+        jump.name = PlayerMove::kJump;
+        jump.type = AnimatorParameter::Type::Trigger;
+        controller->parameters.push_back(jump);
+        return controller;
+    }();
+    Animator& animator = runner.AddComponent<Animator>(jumps);
+    PlayerMove& move = runner.AddComponent<PlayerMove>();
+    move.speed = 2.0f;
+    move.endLine = end;
+    move.anim = animator;
+
+    Frames(engine, 4, 0.1);
+    EXPECT_NEAR(runner.transform().Position().z, 0.8f, 1e-5);
+    Frames(engine, 2, 0.1);  // 1.2 is past the line: back to 0
+    EXPECT_EQ(runner.transform().Position().z, 0.0f);
+    EXPECT_FALSE(animator.IsTriggerSet(PlayerMove::kJump));
+    engine.input().PressKey("space");
+    engine.Frame(0.1);
+    EXPECT_TRUE(animator.IsTriggerSet(PlayerMove::kJump));
+    animator.ResetTrigger(PlayerMove::kJump);
+    engine.Frame(0.1);  // the press was that frame's only
+    EXPECT_FALSE(animator.IsTriggerSet(PlayerMove::kJump));
+    engine.input().Touch();
+    engine.Frame(0.1);
+    EXPECT_TRUE(animator.IsTriggerSet(PlayerMove::kJump));
+}
+
+TEST(BoxLogic, TurnsAboutItsOwnAxesAtItsRate) {
+    Engine engine;
+    GameObject& box = engine.CreateObject("Box");
+    box.AddComponent<BoxLogic>();
+    engine.Frame(0.1);
+    const Quat expected = math::Euler(BoxLogic::kDegreesPerSecond * 0.1f);
+    const Quat turned = box.transform().LocalRotation();
+    EXPECT_NEAR(std::fabs(glm::dot(turned, expected)), 1.0f, 1e-6);
 }
 
 }  // namespace
