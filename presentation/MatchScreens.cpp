@@ -182,7 +182,7 @@ void Backdrop(Engine& engine, GameObject& screen, float alpha) {
 
 TimerUI& BuildTimer(Engine& engine, GameObject& hud) {
     GameObject& o = Element(engine, "Timer", hud, {kTop, {0.0f, -28.0f}, {250.0f, 96.0f}});
-    Picture(o, &hud_art::kPanelArt);
+    Picture(o, &hud_art::kTimerPanel);
     auto& timer = o.AddComponent<TimerUI>();
     timer.timeText = Line(engine, "TimeText", o, {{0.5f, 0.5f}, {0.0f, 0.0f}, {250.0f, 96.0f}}, 64.0f);
     timer.animator = o.AddComponent<Animator>(TimerAnimations());
@@ -191,7 +191,7 @@ TimerUI& BuildTimer(Engine& engine, GameObject& hud) {
 
 ScoreUI& BuildScore(Engine& engine, GameObject& hud) {
     GameObject& o = Element(engine, "Score", hud, {kTopLeft, {28.0f, -28.0f}, {330.0f, 96.0f}});
-    Picture(o, &hud_art::kPanelArt);
+    Picture(o, &hud_art::kScorePanel);
     auto& score = o.AddComponent<ScoreUI>();
     GameObject& basic = Element(engine, "ScoreIconBasic", o, {{0.0f, 0.5f}, {14.0f, 0.0f}, {72.0f, 72.0f}});
     Picture(basic, &hud_art::kStarArt).preserveAspect = true;
@@ -207,7 +207,7 @@ ScoreUI& BuildScore(Engine& engine, GameObject& hud) {
 
 SerieScoreUI& BuildSerie(Engine& engine, GameObject& hud, Color accent) {
     GameObject& o = Element(engine, "Serie", hud, {kTopLeft, {28.0f, -136.0f}, {200.0f, 84.0f}});
-    Picture(o, &hud_art::kPanelArt);
+    Picture(o, &hud_art::kSeriePanel);
     auto& serie = o.AddComponent<SerieScoreUI>();
     Line(engine, "SerieLabel", o, {{0.0f, 0.5f}, {18.0f, 0.0f}, {70.0f, 84.0f}}, 46.0f, "x", TextAlign::Left);
     serie.scoreText = Line(engine, "SerieCount", o, {{1.0f, 0.5f}, {-18.0f, 0.0f}, {120.0f, 84.0f}}, 56.0f, "0",
@@ -242,7 +242,7 @@ MatchPauseUI& BuildPauseScreen(Engine& engine, GameObject& hud, Color accent) {
     // Dim but click-through: the pause button above stays in reach to resume.
     Picture(Stretched(engine, "Shade", screen), nullptr, Color{0.0f, 0.0f, 0.0f, 0.45f}).raycastTarget = false;
     GameObject& panel = Element(engine, "Panel", screen, {{0.5f, 0.5f}, {0.0f, 0.0f}, {760.0f, 460.0f}});
-    Picture(panel, &hud_art::kPanelArt);
+    Picture(panel, &hud_art::kDialogPanel);
     Line(engine, "Title", panel, {kTop, {0.0f, -40.0f}, {700.0f, 110.0f}}, 90.0f, "Paused");
     auto& pause = screen.AddComponent<MatchPauseUI>();
     pause.endGameBtn = LabelledButton(engine, "EndButton", panel, {{0.5f, 0.0f}, {-170.0f, 60.0f}, {300.0f, 120.0f}},
@@ -257,7 +257,7 @@ MatchEndUI& BuildEndScreen(Engine& engine, GameObject& hud, const ScreenTypes& t
     GameObject& screen = Stretched(engine, "EndScreen", hud);
     Backdrop(engine, screen, 0.55f);
     GameObject& panel = Element(engine, "Panel", screen, {{0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 620.0f}});
-    Picture(panel, &hud_art::kPanelArt);
+    Picture(panel, &hud_art::kDialogPanel);
     MatchEndUI& end = types.addMatchEndUI(screen);
     end.scoreTxt = Line(engine, "ScoreTxt", panel, {kTop, {0.0f, -60.0f}, {840.0f, 110.0f}}, 90.0f);
     end.serieTxt = Line(engine, "SerieTxt", panel, {kTop, {0.0f, -180.0f}, {840.0f, 80.0f}}, 60.0f);

@@ -9,13 +9,20 @@ inline constexpr Color kPanel{0.07f, 0.12f, 0.22f, 0.78f};
 inline constexpr Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr Color kGold{0.98f, 0.78f, 0.22f, 1.0f};
 
-/// A rounded panel filling its rect.
-inline const Art kPanelArt{"panel", {art::RoundedRect({0.0f, 0.0f}, {1.0f, 1.0f}, 0.18f, kPanel)}};
+/// A box with round corners filling the unit box, for a rect `aspect` times as wide as tall:
+/// the corners, `radius` of the height, stay round once the box is stretched to that rect.
+Shape RoundedBox(float aspect, float radius, Color color, Vec2 offset = {0.0f, 0.0f});
 
-/// A round button face in the accent colour (tinted by the image colour).
+/// Panels for the displays and screens, each for the shape of its rect.
+inline const Art kTimerPanel{"timer panel", {RoundedBox(250.0f / 96.0f, 0.3f, kPanel)}};
+inline const Art kScorePanel{"score panel", {RoundedBox(330.0f / 96.0f, 0.3f, kPanel)}};
+inline const Art kSeriePanel{"series panel", {RoundedBox(200.0f / 84.0f, 0.3f, kPanel)}};
+inline const Art kDialogPanel{"dialog panel", {RoundedBox(1.5f, 0.08f, kPanel)}};
+
+/// A button face with a drop shadow, white so the image colour tints it.
 inline const Art kButtonFace{"button face", {
-    art::RoundedRect({0.0f, -0.03f}, {1.0f, 0.94f}, 0.3f, Color{0.0f, 0.0f, 0.0f, 0.35f}),
-    art::RoundedRect({0.0f, 0.03f}, {1.0f, 0.94f}, 0.3f, Color{1.0f, 1.0f, 1.0f, 1.0f}),
+    RoundedBox(2.5f, 0.3f, Color{0.0f, 0.0f, 0.0f, 0.35f}, {0.0f, -0.05f}),
+    RoundedBox(2.5f, 0.3f, Color{1.0f, 1.0f, 1.0f, 1.0f}),
 }};
 
 /// Two upright bars on a round face.
@@ -34,8 +41,8 @@ inline const Shape kSpeaker = art::Polygon(
 inline const Art kSoundOnArt{"sound on", {
     art::Circle({0.0f, 0.0f}, 0.5f, kPanel),
     detail::kSpeaker,
-    art::Polyline({{0.1f, 0.1f}, {0.15f, 0.0f}, {0.1f, -0.1f}}, 0.05f, kInk),
-    art::Polyline({{0.18f, 0.2f}, {0.27f, 0.0f}, {0.18f, -0.2f}}, 0.05f, kInk),
+    art::Polyline({{0.1f, 0.11f}, {0.16f, 0.0f}, {0.1f, -0.11f}}, 0.07f, kInk),
+    art::Polyline({{0.2f, 0.21f}, {0.3f, 0.0f}, {0.2f, -0.21f}}, 0.07f, kInk),
 }};
 
 /// The loudspeaker crossed out: shown while muted.
