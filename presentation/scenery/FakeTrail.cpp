@@ -27,6 +27,12 @@ void FakeTrail::Update() {
         points_.insert(points_.begin() + 1, here);
         laidAt_.push_back(now);
     }
+    // A line takes no more points than this: past it (a lifetime longer than the pace allows,
+    // or not a number) the oldest go early, so the trail stays bounded and drawn.
+    while (points_.size() > LineRenderer::kMaxPositions) {
+        points_.pop_back();
+        laidAt_.pop_front();
+    }
     points_[0] = here;
     if (LineRenderer* line = line_.Get()) line->SetPositions(points_);
 }

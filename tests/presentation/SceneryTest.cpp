@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -178,6 +181,26 @@ TEST(FakeTrail, LaysPointsAsTheObjectMovesAndDriftsThem) {
     trail.velocity = Vec3{0.0f};
     for (int i = 0; i < 60; ++i) engine.Frame(0.1);  // standing still for 6 s: the old points are gone
     EXPECT_EQ(line.positionCount(), 2);
+}
+
+TEST(FakeTrail, StaysWithinWhatALineDrawsWhenItsLifetimeIsNotANumber) {
+    // Such a lifetime never runs out (nor does one the object outlasts): every laid point stays.
+    Engine engine;
+    std::vector<std::string> warnings;
+    engine.log().SetSink([&](LogLevel, std::string_view line) { warnings.emplace_back(line); });
+    GameObject& kite = engine.CreateObject("Kite");
+    LineRenderer& line = kite.AddComponent<LineRenderer>();
+    FakeTrail& trail = kite.AddComponent<FakeTrail>();
+    trail.lifetime = std::numeric_limits<float>::quiet_NaN();
+    const int frames = static_cast<int>(LineRenderer::kMaxPositions) + 20;
+    for (int i = 1; i <= frames; ++i) {
+        kite.transform().SetPosition({static_cast<float>(i), 0.0f, 0.0f});
+        engine.Frame(1.0 / 60.0);
+    }
+    EXPECT_EQ(trail.points().size(), LineRenderer::kMaxPositions);
+    EXPECT_TRUE(line.positions() == trail.points()) << "the line keeps up";
+    EXPECT_EQ(line.GetPosition(1).x, static_cast<float>(frames)) << "the newest laid point stays";
+    EXPECT_TRUE(warnings.empty());
 }
 
 TEST(ShockWaveManager, SpreadsOverItsTimeThenHides) {
