@@ -20,7 +20,10 @@ void FakeTrail::Update() {
         points_.pop_back();
     }
     const Vec3 drift = velocity * engine().time().DeltaTime();
-    for (std::size_t i = 1; i < points_.size(); ++i) points_[i] -= drift;
+    // A point the drift would carry out of the float range (or a drift that is not a number)
+    // stays: the line renderer refuses a strip with one such point.
+    for (std::size_t i = 1; i < points_.size(); ++i)
+        if (const Vec3 drifted = points_[i] - drift; math::IsFinite(drifted)) points_[i] = drifted;
 
     const Vec3 here = transform().Position();
     if (points_.size() < 2 || glm::length(here - points_[1]) > minimumVertexDistance) {

@@ -203,6 +203,27 @@ TEST(FakeTrail, StaysWithinWhatALineDrawsWhenItsLifetimeIsNotANumber) {
     EXPECT_TRUE(warnings.empty());
 }
 
+TEST(FakeTrail, PointsADriftWouldTakeOutOfTheNumbersStayPut) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float huge = std::numeric_limits<float>::max();
+    for (Vec3 velocity : {Vec3(nan, 0.0f, 0.0f), Vec3(0.0f, huge, 0.0f)}) {
+        Engine engine;
+        std::vector<std::string> warnings;
+        engine.log().SetSink([&](LogLevel, std::string_view line) { warnings.emplace_back(line); });
+        GameObject& kite = engine.CreateObject("Kite");
+        LineRenderer& line = kite.AddComponent<LineRenderer>();
+        FakeTrail& trail = kite.AddComponent<FakeTrail>();
+        trail.velocity = velocity;
+        for (int i = 1; i <= 30; ++i) {
+            kite.transform().SetPosition({static_cast<float>(i), 0.0f, 0.0f});
+            engine.Frame(0.1);
+        }
+        EXPECT_EQ(line.positionCount(), 31) << velocity.x << " " << velocity.y;
+        for (const Vec3& p : trail.points()) EXPECT_TRUE(math::IsFinite(p));
+        EXPECT_TRUE(warnings.empty());
+    }
+}
+
 TEST(ShockWaveManager, SpreadsOverItsTimeThenHides) {
     Engine engine;
     GameObject& wave = engine.CreateObject("ShockWave");
