@@ -14,6 +14,7 @@
 #include "presentation/scenery/FakeTrail.h"
 #include "presentation/scenery/LetterBoxer.h"
 #include "presentation/scenery/MovingEndlessBackground.h"
+#include "presentation/scenery/PlayerMove.h"
 #include "presentation/scenery/ScrollerMovingObject.h"
 #include "presentation/scenery/ShockWaveManager.h"
 
@@ -148,6 +149,39 @@ TEST(ScrollerMovingObject, ScrollsLeftAndGoesPastTwentyUnlessKept) {
         EXPECT_NEAR(dust.transform().LocalPosition().x, -19.0f, 1e-4);
         Frames(engine, 2, 0.1);
         EXPECT_EQ(static_cast<bool>(handle), !selfDestroy);
+    }
+}
+
+TEST(SceneryMovers, ASpeedThatGivesNoNumberedStepLeavesTheObjectWhereItIs) {
+    // Not a number, or infinite while the game is paused (an infinite speed times a step of 0).
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float speed;
+        bool paused;
+    };
+    const Vec3 start{1.0f, 2.0f, 3.0f};
+    for (const Case& c : {Case{nan, false}, Case{inf, true}}) {
+        Engine engine;
+        engine.CreateObject(MovingEndlessBackground::kLeftEdge).transform().SetPosition({-100.0f, 0.0f, 0.0f});
+        auto mover = [&](const char* name) -> GameObject& {
+            GameObject& o = engine.CreateObject(name);
+            o.transform().SetPosition(start);
+            return o;
+        };
+        GameObject& dust = mover("Dust");
+        dust.AddComponent<ScrollerMovingObject>().SetSpeed(c.speed);
+        GameObject& tile = mover("Tile");
+        auto& background = tile.AddComponent<MovingEndlessBackground>();
+        background.isEndless = false;
+        background.SetSpeed(c.speed);
+        GameObject& runner = mover("Runner");
+        runner.AddComponent<PlayerMove>().speed = c.speed;
+        if (c.paused) engine.time().SetTimeScale(0.0f);
+        Frames(engine, 3, 0.1);
+        for (const GameObject* o : {&dust, &tile, &runner})
+            EXPECT_EQ(o->transform().Position(), start) << o->Name() << " at speed " << c.speed;
+        EXPECT_TRUE(dust.IsAlive());
     }
 }
 
