@@ -35,6 +35,12 @@ void AudioController::StopTheme() {
 
 void AudioController::PlayClipOnce(const std::shared_ptr<const AudioClip>& clip, float volumeDiffOfTheme) {
     if (!clip) return;
+    // Its removal is a timer of this object, which an inactive object cannot start: the source
+    // would stay for ever.
+    if (!gameObject().ActiveInHierarchy()) {
+        engine().log().Warning("'{}' is inactive: clip '{}' not played", Name(), clip->name());
+        return;
+    }
     const float factor = std::isfinite(volumeDiffOfTheme)
                              ? std::clamp(volumeDiffOfTheme, 0.0f, SoundEffect::kMaxVolumeDiffOfTheme)
                              : 1.0f;

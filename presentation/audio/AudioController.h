@@ -44,7 +44,8 @@ public:
     void StopTheme();
     /// Plays `clip` once on a temporary source of its own (a child of this object, at the
     /// theme's current volume × `volumeDiffOfTheme`, through "Master"), which removes itself
-    /// after the clip's length. Overlapping clips each get their own source.
+    /// after the clip's length. Overlapping clips each get their own source. Refused (logged)
+    /// while this object is inactive.
     void PlayClipOnce(const std::shared_ptr<const AudioClip>& clip, float volumeDiffOfTheme);
     void PlayClipOnce(const SoundEffect& effect) { PlayClipOnce(effect.clip, effect.volumeDiffOfTheme); }
     /// One of `effects`, each with probability 1/n, at its own factor.

@@ -20,12 +20,21 @@ void FakeTrail::Update() {
         points_.pop_back();
     }
     const Vec3 drift = velocity * engine().time().DeltaTime();
-    for (std::size_t i = 1; i < points_.size(); ++i) points_[i] -= drift;
+    // A point the drift would carry out of the float range (or a drift that is not a number)
+    // stays: the line renderer refuses a strip with one such point.
+    for (std::size_t i = 1; i < points_.size(); ++i)
+        if (const Vec3 drifted = points_[i] - drift; math::IsFinite(drifted)) points_[i] = drifted;
 
     const Vec3 here = transform().Position();
     if (points_.size() < 2 || glm::length(here - points_[1]) > minimumVertexDistance) {
         points_.insert(points_.begin() + 1, here);
         laidAt_.push_back(now);
+    }
+    // A line takes no more points than this: past it (a lifetime longer than the pace allows,
+    // or not a number) the oldest go early, so the trail stays bounded and drawn.
+    while (points_.size() > LineRenderer::kMaxPositions) {
+        points_.pop_back();
+        laidAt_.pop_front();
     }
     points_[0] = here;
     if (LineRenderer* line = line_.Get()) line->SetPositions(points_);

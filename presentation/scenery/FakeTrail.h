@@ -2,8 +2,9 @@
 // 0 follows the object; a new point 1 is laid whenever the object has moved far enough; older
 // points drift by -velocity and the oldest goes after `lifetime`.
 //
-// Every frame: drop expired points, drift the others, lay a point if needed, hand the points to
-// the object's line renderer (in world space).
+// Every frame: drop expired points, drift the others, lay a point if needed, keep at most the
+// line renderer's kMaxPositions (the oldest go first), hand the points to the object's line
+// renderer (in world space).
 #pragma once
 
 #include <deque>

@@ -1,6 +1,7 @@
 #include "presentation/scenery/MovingEndlessBackground.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -62,7 +63,9 @@ void MovingEndlessBackground::Update() {
         }
         if (*passed) Recycle();
     }
-    const float step = std::clamp(engine().time().DeltaTime() * speed, 0.0f, 1.0f);
+    // A speed that is not a number (or infinite while paused) moves nothing.
+    const float raw = engine().time().DeltaTime() * speed;
+    const float step = std::isnan(raw) ? 0.0f : std::clamp(raw, 0.0f, 1.0f);
     const float direction = oppositeMovement ? 1.0f : -1.0f;
     Vec3 position = transform().LocalPosition();
     switch (MovingAxis()) {

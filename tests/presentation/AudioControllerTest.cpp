@@ -49,6 +49,21 @@ TEST(AudioController, EachClipPlaysOnceOnItsOwnSourceThatGoesAfterTheClip) {
     EXPECT_TRUE(Temporaries(f).empty());
 }
 
+TEST(AudioController, AnInactiveControllerPlaysNothingAndLeavesNoSourceBehind) {
+    ScreensFixture f;
+    std::vector<std::string> warnings;
+    f.engine.log().SetSink([&](LogLevel, std::string_view line) { warnings.emplace_back(line); });
+    f.Frames(1, 0.1);
+    f.audio.gameObject().SetActive(false);
+    f.audio.PlayClipOnce(ToneClip("gain", 0.2f), 1.0f);
+    EXPECT_EQ(f.audio.transform().ChildCount(), 0u);
+    EXPECT_EQ(warnings.size(), 1u);
+    f.audio.gameObject().SetActive(true);
+    f.Frames(10, 0.1);
+    EXPECT_TRUE(Temporaries(f).empty());
+    EXPECT_EQ(f.audio.transform().ChildCount(), 0u);
+}
+
 TEST(AudioController, MuteSilencesThemeAndEffectsThroughTheMaster) {
     ScreensFixture f;
     f.Frames(1, 0.1);

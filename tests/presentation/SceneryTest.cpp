@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -151,6 +154,39 @@ TEST(ScrollerMovingObject, ScrollsLeftAndGoesPastTwentyUnlessKept) {
     }
 }
 
+TEST(SceneryMovers, ASpeedThatGivesNoNumberedStepLeavesTheObjectWhereItIs) {
+    // Not a number, or infinite while the game is paused (an infinite speed times a step of 0).
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float speed;
+        bool paused;
+    };
+    const Vec3 start{1.0f, 2.0f, 3.0f};
+    for (const Case& c : {Case{nan, false}, Case{inf, true}}) {
+        Engine engine;
+        engine.CreateObject(MovingEndlessBackground::kLeftEdge).transform().SetPosition({-100.0f, 0.0f, 0.0f});
+        auto mover = [&](const char* name) -> GameObject& {
+            GameObject& o = engine.CreateObject(name);
+            o.transform().SetPosition(start);
+            return o;
+        };
+        GameObject& dust = mover("Dust");
+        dust.AddComponent<ScrollerMovingObject>().SetSpeed(c.speed);
+        GameObject& tile = mover("Tile");
+        auto& background = tile.AddComponent<MovingEndlessBackground>();
+        background.isEndless = false;
+        background.SetSpeed(c.speed);
+        GameObject& runner = mover("Runner");
+        runner.AddComponent<PlayerMove>().speed = c.speed;
+        if (c.paused) engine.time().SetTimeScale(0.0f);
+        Frames(engine, 3, 0.1);
+        for (const GameObject* o : {&dust, &tile, &runner})
+            EXPECT_EQ(o->transform().Position(), start) << o->Name() << " at speed " << c.speed;
+        EXPECT_TRUE(dust.IsAlive());
+    }
+}
+
 TEST(FakeTrail, StillObjectKeepsTwoPointsAndRelaysTheExpiredOne) {
     Engine engine;
     GameObject& kite = engine.CreateObject("Kite");
@@ -181,6 +217,47 @@ TEST(FakeTrail, LaysPointsAsTheObjectMovesAndDriftsThem) {
     trail.velocity = Vec3{0.0f};
     for (int i = 0; i < 60; ++i) engine.Frame(0.1);  // standing still for 6 s: the old points are gone
     EXPECT_EQ(line.positionCount(), 2);
+}
+
+TEST(FakeTrail, StaysWithinWhatALineDrawsWhenItsLifetimeIsNotANumber) {
+    // Such a lifetime never runs out (nor does one the object outlasts): every laid point stays.
+    Engine engine;
+    std::vector<std::string> warnings;
+    engine.log().SetSink([&](LogLevel, std::string_view line) { warnings.emplace_back(line); });
+    GameObject& kite = engine.CreateObject("Kite");
+    LineRenderer& line = kite.AddComponent<LineRenderer>();
+    FakeTrail& trail = kite.AddComponent<FakeTrail>();
+    trail.lifetime = std::numeric_limits<float>::quiet_NaN();
+    const int frames = static_cast<int>(LineRenderer::kMaxPositions) + 20;
+    for (int i = 1; i <= frames; ++i) {
+        kite.transform().SetPosition({static_cast<float>(i), 0.0f, 0.0f});
+        engine.Frame(1.0 / 60.0);
+    }
+    EXPECT_EQ(trail.points().size(), LineRenderer::kMaxPositions);
+    EXPECT_TRUE(line.positions() == trail.points()) << "the line keeps up";
+    EXPECT_EQ(line.GetPosition(1).x, static_cast<float>(frames)) << "the newest laid point stays";
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST(FakeTrail, PointsADriftWouldTakeOutOfTheNumbersStayPut) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float huge = std::numeric_limits<float>::max();
+    for (Vec3 velocity : {Vec3(nan, 0.0f, 0.0f), Vec3(0.0f, huge, 0.0f)}) {
+        Engine engine;
+        std::vector<std::string> warnings;
+        engine.log().SetSink([&](LogLevel, std::string_view line) { warnings.emplace_back(line); });
+        GameObject& kite = engine.CreateObject("Kite");
+        LineRenderer& line = kite.AddComponent<LineRenderer>();
+        FakeTrail& trail = kite.AddComponent<FakeTrail>();
+        trail.velocity = velocity;
+        for (int i = 1; i <= 30; ++i) {
+            kite.transform().SetPosition({static_cast<float>(i), 0.0f, 0.0f});
+            engine.Frame(0.1);
+        }
+        EXPECT_EQ(line.positionCount(), 31) << velocity.x << " " << velocity.y;
+        for (const Vec3& p : trail.points()) EXPECT_TRUE(math::IsFinite(p));
+        EXPECT_TRUE(warnings.empty());
+    }
 }
 
 TEST(ShockWaveManager, SpreadsOverItsTimeThenHides) {
