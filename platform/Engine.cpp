@@ -81,6 +81,7 @@ void Engine::Frame(double realSeconds) {
     RunHook(&Component::Update, "Update");
     routines_.ResumeFrameWaits(gameStep > 0.0);
     RunHook(&Component::LateUpdate, "LateUpdate");
+    DestroyTimedOut();
     DestroyDoomed();
     PerformLoad();
     if (renderer_) {

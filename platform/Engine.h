@@ -11,9 +11,10 @@
 //   5. Routines waiting for a frame, and those waiting seconds whose moment has come (not while
 //      game time stands still).
 //   6. LateUpdate.
-//   7. End of frame: each system's BeforeFree (physics tells the partners of destroyed objects
-//      that they left); destroyed objects get OnDisable, then OnDestroy, their handles empty,
-//      and they are freed; then a pending scene load replaces the game scene and is announced.
+//   7. End of frame: objects whose DestroyAfter moment has come are destroyed; each system's
+//      BeforeFree (physics tells the partners of destroyed objects that they left); destroyed
+//      objects get OnDisable, then OnDestroy, their handles empty, and they are freed; then a
+//      pending scene load replaces the game scene and is announced.
 //   8. Render, when a renderer is attached; then this frame's input (key presses, touches)
 //      is forgotten.
 // Inbound calls made while a frame or another call runs are queued and run, in order, as soon
@@ -34,6 +35,7 @@
 #include "platform/HostBridge.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Ref.h"
 #include "platform/Random.h"
 #include "platform/Routine.h"
 #include "platform/Scene.h"
@@ -94,6 +96,10 @@ public:
     /// Dooms the object and its children at once; they are freed at the end of the frame. Each
     /// system hears of every doomed object at once (FixedStepSystem::ObjectDoomed).
     void Destroy(GameObject& object);
+    /// Destroys the object `seconds` of game time from now (at the end of the first frame whose
+    /// game time has reached that moment), whether or not it is active then; nothing if it is
+    /// gone by then. A non-finite or negative delay counts as 0.
+    void DestroyAfter(GameObject& object, float seconds);
     /// Moves the object's root into the scene that survives scene loads.
     void MarkPersistent(GameObject& object);
 
@@ -181,6 +187,7 @@ private:
     void WakePending();
     void RunStart();
     void RunHook(void (Component::*hook)(), const char* where);
+    void DestroyTimedOut();
     void DestroyDoomed();
     void SystemsBeforeFree();
     // Marks the object and its components dead and ends their routines.
@@ -207,6 +214,11 @@ private:
     std::vector<Component*> order_;        // every live component, in creation order
     std::vector<Component*> pendingWake_;  // built inside an unfinished template or scene
     std::vector<GameObject*> doomed_;      // roots whose destruction was asked for
+    struct TimedDestroy {
+        Ref<GameObject> object;
+        double at;
+    };
+    std::vector<TimedDestroy> timedDestroys_;  // in the order asked for
     std::optional<std::string> pendingLoad_;
     std::deque<QueuedCall> queued_;
     int buildDepth_ = 0;

@@ -1,6 +1,7 @@
 // The engine's objects: creation, waking, activation, destruction at the end of the frame, and
 // lookups.
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Engine.h"
 #include "platform/Failure.h"
@@ -97,6 +98,24 @@ void Engine::RefreshTree(GameObject& object) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) Refresh(*object.components_[i]);
     const std::vector<Transform*> children(object.transform_.children_);
     for (Transform* child : children) RefreshTree(child->gameObject());
+}
+
+void Engine::DestroyAfter(GameObject& object, float seconds) {
+    const double delay = std::isfinite(seconds) && seconds > 0.0f ? Time::ToSeconds(seconds) : 0.0;
+    timedDestroys_.push_back({object, time_.FrameTime() + delay});
+}
+
+void Engine::DestroyTimedOut() {
+    // Taken out first: destroying runs no hooks now, but keeps the list simple to reason about.
+    std::vector<TimedDestroy> due;
+    std::erase_if(timedDestroys_, [&](const TimedDestroy& t) {
+        if (!t.object.IsAlive()) return true;
+        if (time_.FrameTime() + Time::kTolerance < t.at) return false;
+        due.push_back(t);
+        return true;
+    });
+    for (const TimedDestroy& t : due)
+        if (GameObject* o = t.object.Get(); o && o->IsAlive()) Destroy(*o);
 }
 
 void Engine::Destroy(GameObject& object) {

@@ -35,8 +35,7 @@ void AudioController::StopTheme() {
 
 void AudioController::PlayClipOnce(const std::shared_ptr<const AudioClip>& clip, float volumeDiffOfTheme) {
     if (!clip) return;
-    // Its removal is a timer of this object, which an inactive object cannot start: the source
-    // would stay for ever.
+    // An inactive controller makes no sound.
     if (!gameObject().ActiveInHierarchy()) {
         engine().log().Warning("'{}' is inactive: clip '{}' not played", Name(), clip->name());
         return;
@@ -51,11 +50,9 @@ void AudioController::PlayClipOnce(const std::shared_ptr<const AudioClip>& clip,
     source.SetOutputAudioMixerGroup(masterAudioGroup_);
     source.SetClip(clip);
     source.Play();
-    // The temporary source goes once its clip has played out (game time, as any timed removal).
-    Ref<GameObject> temporary(holder);
-    Invoke("RemoveClipSource", clip->length(), [this, temporary] {
-        if (GameObject* gone = temporary.Get(); gone && gone->IsAlive()) engine().Destroy(*gone);
-    });
+    // The temporary source goes once its clip has played out (game time, as any timed removal),
+    // even if the controller is deactivated meanwhile.
+    engine().DestroyAfter(holder, clip->length());
 }
 
 void AudioController::PlayOneOf(std::span<const SoundEffect* const> effects) {

@@ -43,6 +43,7 @@ private:
 template <class THud>
 class UIHelperOf : public UIHelper {
 public:
+    using Hud = THud;
     THud& MatchUI() const { return static_cast<THud&>(UIHelper::MatchUI()); }
 };
 

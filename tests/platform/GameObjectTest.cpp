@@ -423,3 +423,43 @@ TEST_F(ObjectLifecycle, APersistentTreeSurvivesASceneLoadAndFollowsReparenting) 
 
 }  // namespace
 }  // namespace ruvo::testing
+
+namespace ruvo {
+namespace {
+
+TEST(DestroyAfter, DestroysAtTheEndOfTheFrameThatReachesTheMomentActiveOrNot) {
+    struct Case {
+        float seconds;
+        bool active;
+        int framesAlive;  // at 60 fps
+    };
+    const std::vector<Case> cases = {
+        {0.5f, true, 29},                // the 30th frame reaches 0.5 s and ends it
+        {0.5f, false, 29},               // inactive objects keep the appointment
+        {0.0f, true, 0},                 // the end of this very frame
+        {std::nanf(""), true, 0}, {-2.0f, true, 0},
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        GameObject& o = engine.CreateObject("timed");
+        o.SetActive(c.active);
+        Ref<GameObject> handle(o);
+        engine.DestroyAfter(o, c.seconds);
+        int alive = 0;
+        for (; alive < 100 && handle; ++alive) engine.Frame(1.0 / 60.0);
+        EXPECT_EQ(alive - 1, c.framesAlive) << c.seconds;
+    }
+}
+
+TEST(DestroyAfter, AnObjectGoneBeforeItsMomentIsLeftAlone) {
+    Engine engine;
+    GameObject& o = engine.CreateObject("timed");
+    engine.DestroyAfter(o, 0.1f);
+    engine.Destroy(o);
+    engine.Frame(0.2);
+    engine.Frame(0.2);  // nothing left to destroy, nothing touched
+    EXPECT_EQ(engine.FindObject("timed"), nullptr);
+}
+
+}  // namespace
+}  // namespace ruvo

@@ -64,6 +64,15 @@ TEST(AudioController, AnInactiveControllerPlaysNothingAndLeavesNoSourceBehind) {
     EXPECT_EQ(f.audio.transform().ChildCount(), 0u);
 }
 
+TEST(AudioController, ASourceGoesAfterItsClipEvenIfTheControllerWasHiddenMeanwhile) {
+    ScreensFixture f;
+    f.Frames(1, 0.1);
+    f.audio.PlayClipOnce(ToneClip("gain", 0.5f), 1.0f);
+    f.audio.gameObject().SetActive(false);
+    f.Frames(6, 0.1);
+    EXPECT_EQ(f.audio.transform().ChildCount(), 0u);
+}
+
 TEST(AudioController, MuteSilencesThemeAndEffectsThroughTheMaster) {
     ScreensFixture f;
     f.Frames(1, 0.1);
