@@ -154,19 +154,23 @@ void MatchUI::ShowAnnouncement(std::string announcementText, float durationSecon
     }
     currentAnnouncement = announcement;
     announcement->Show(std::move(announcementText));
-    StartRoutine(RemoveAnnouncementAfter(announcement, durationSeconds));
+    announcementTimer_ = StartRoutine(RemoveAnnouncementAfter(durationSeconds));
 }
 
 void MatchUI::RemoveAnnouncement() {
     if (AnnouncementUI* shown = currentAnnouncement.Get(); shown && shown->IsAlive())
         engine().Destroy(shown->gameObject());
     currentAnnouncement.Reset();
+    // Its timer has nothing left to remove (a timer of no end would otherwise wait for ever).
+    if (announcementTimer_ != 0) StopRoutine(announcementTimer_);
+    announcementTimer_ = 0;
 }
 
-Routine MatchUI::RemoveAnnouncementAfter(Ref<AnnouncementUI> announcement, float seconds) {
+Routine MatchUI::RemoveAnnouncementAfter(float seconds) {
     co_await Seconds(seconds);
-    // Only its own announcement: a newer one has replaced it already, and stays its own time.
-    if (currentAnnouncement == announcement) RemoveAnnouncement();
+    // A newer announcement would have stopped this timer: the one on screen is its own.
+    announcementTimer_ = 0;
+    RemoveAnnouncement();
 }
 
 }  // namespace ruvo

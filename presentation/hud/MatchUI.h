@@ -96,7 +96,9 @@ private:
 
     void SetPaused(bool paused);
     void RemoveAnnouncement();
-    Routine RemoveAnnouncementAfter(Ref<AnnouncementUI> announcement, float seconds);
+    Routine RemoveAnnouncementAfter(float seconds);
+
+    RoutineId announcementTimer_ = 0;  // the current announcement's, while it waits
 };
 
 }  // namespace ruvo
