@@ -37,7 +37,7 @@ TEST(PlayFrames, AreSecondsTimesFramesASecondRoundedUpButNoneEndingAfterTheLastM
     }
 }
 
-TEST(RunPlay, EndsAfterTheFrameWhereTheOutputFails) {
+TEST(PlayHost, EndsAfterTheFrameWhereTheOutputFails) {
     PlayOptions options;
     options.gameType = "KANGAROO_SURFING";
     options.seconds = 1;
@@ -45,7 +45,8 @@ TEST(RunPlay, EndsAfterTheFrameWhereTheOutputFails) {
     std::vector<std::string> lines;
     const auto printer = MakeJsonPrinter([&](std::string_view line) { lines.emplace_back(line); });
     int checks = 0;
-    const RunSummary summary = RunPlay(options, *printer, {}, [&] { return ++checks == 3; });
+    PlayHost host(options, *printer);
+    const RunSummary summary = host.Run(PlayFrames(options.seconds, options.fps), nullptr, [&] { return ++checks == 3; });
     EXPECT_EQ(summary.frames, 3);
     EXPECT_EQ(checks, 3);
     ASSERT_FALSE(lines.empty());
