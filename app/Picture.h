@@ -13,8 +13,8 @@ namespace ruvo::app {
 bool CanDraw();
 
 /// Paints `list` at its size and writes it to `path` as a PNG; false, with the reason in
-/// `error`, when it cannot (an unwritable place, a list without a screen). Painting troubles
-/// short of that (no font for the texts) go to `log`.
+/// `error` ("cannot write 'path': why"), when it cannot (an unwritable place, a list without a
+/// screen). Painting troubles short of that (no font for the texts) go to `log`.
 bool WritePicture(const DrawList& list, const std::string& path, const Log& log, std::string& error);
 
 }  // namespace ruvo::app

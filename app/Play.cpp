@@ -229,11 +229,9 @@ bool PlayRun::Run(const OutputCheck& outputFailed, RunSummary& summary, std::str
     const PlayOptions& options = host_.options();
     summary = host_.Run(PlayFrames(options.seconds, options.fps), window_.get(), outputFailed);
     if (options.snapshot.empty()) return true;
+    // Open starts the drawing; without it there is no picture to write.
     const DrawList* picture = host_.Picture();
-    std::string why = "no frame was drawn";
-    if (picture != nullptr && WritePicture(*picture, options.snapshot, host_.engine().log(), why)) return true;
-    error = fmt::format("cannot write '{}': {}", options.snapshot, why);
-    return false;
+    return WritePicture(picture != nullptr ? *picture : DrawList{}, options.snapshot, host_.engine().log(), error);
 }
 
 int Play(Args args) {

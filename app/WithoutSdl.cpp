@@ -1,5 +1,7 @@
 // Stand-ins for the pieces of ruvo that draw, in a build without the SDL backend (the fuzz
 // build): they refuse, saying why.
+#include <fmt/format.h>
+
 #include "app/Picture.h"
 #include "app/Window.h"
 
@@ -13,8 +15,8 @@ constexpr const char* kNoBackend = "this ruvo was built without SDL, so it draws
 
 bool CanDraw() { return false; }
 
-bool WritePicture(const DrawList&, const std::string&, const Log&, std::string& error) {
-    error = kNoBackend;
+bool WritePicture(const DrawList&, const std::string& path, const Log&, std::string& error) {
+    error = fmt::format("cannot write '{}': {}", path, kNoBackend);
     return false;
 }
 
