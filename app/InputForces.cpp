@@ -49,8 +49,10 @@ long WholeUnits(float force) {
 PlatformForces NextPlatformForces(const PlatformForces& previous, const SteerInput& input, double seconds) {
     const auto most = static_cast<float>(static_cast<double>(kMostShare - 0.5f) / kShiftSeconds * Step(seconds));
     // More weight on the left-hand platform steers left; the stick's x is to the right.
-    const float first = NextShare(Share(previous.first, previous.second), Axis(input.left, input.right, -input.stick.x), most);
-    const float up = NextShare(Share(previous.up, previous.down), Axis(input.forward, input.backward, input.stick.y), most);
+    const float sideways = Axis(input.left, input.right, -input.stick.x);
+    const float forward = Axis(input.forward, input.backward, input.stick.y);
+    const float first = NextShare(Share(previous.first, previous.second), sideways, most);
+    const float up = NextShare(Share(previous.up, previous.down), forward, most);
     return {first * kAxisWeight, (1.0f - first) * kAxisWeight, up * kAxisWeight, (1.0f - up) * kAxisWeight};
 }
 

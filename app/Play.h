@@ -102,7 +102,8 @@ public:
     /// The host's clock between frames: the start of the frame that runs next.
     double Clock() const;
 
-    void Call(std::string_view object, std::string_view method, std::optional<std::string_view> argument = std::nullopt);
+    void Call(std::string_view object, std::string_view method,
+              std::optional<std::string_view> argument = std::nullopt);
     /// Presses the on-screen button of `role` as a person would; prints the reason when none
     /// takes the press.
     void Press(ButtonRole role);

@@ -77,8 +77,8 @@ void CheckRecordable(const PlayOptions& options) {
     const SessionCall start{std::string(game->entryObject), "startGame", StartConfig(options)};
     const std::size_t bytes = SessionLine(SessionStep{0.0, start}).size() - NumberText(0.0).size() + kLongestAtBytes;
     if (bytes > kMaxSessionLineBytes)
-        throw UsageError(fmt::format("the configuration takes {} bytes in a session line, more than the {} a line holds",
-                                     bytes, kMaxSessionLineBytes));
+        throw UsageError(fmt::format("the configuration takes {} bytes in a session line, which holds {}", bytes,
+                                     kMaxSessionLineBytes));
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ int Snapshot(Args args) {
     std::string output;
     const auto stop = HandleUsage("snapshot", kUsage, [&] {
         std::vector<Option> table = SharedPlayOptions(options);
-        table.push_back({"--at", "", true, [&](std::string_view v) { at = PositiveNumber("--at", v, kMaxSessionSeconds); }});
+        table.push_back(
+            {"--at", "", true, [&](std::string_view v) { at = PositiveNumber("--at", v, kMaxSessionSeconds); }});
         table.push_back({"--output", "-o", true, [&](std::string_view v) {
                              if (v.empty()) throw UsageError("-o needs a file name");
                              output = v;
