@@ -79,6 +79,19 @@ std::uint32_t Seed(std::string_view option, std::string_view text) {
     return value;
 }
 
+PixelSize SizeValue(std::string_view option, std::string_view text, int least, int most) {
+    const auto side = [&](std::string_view part, int& value) {
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        return error == std::errc{} && end == part.data() + part.size() && value >= least && value <= most;
+    };
+    const std::size_t x = text.find('x');
+    PixelSize size;
+    if (x == std::string_view::npos || !side(text.substr(0, x), size.width) || !side(text.substr(x + 1), size.height))
+        throw UsageError(fmt::format("{} needs WIDTHxHEIGHT, each a whole number from {} to {}, not '{}'", option,
+                                     least, most, text));
+    return size;
+}
+
 void PrintLine(std::string_view line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);

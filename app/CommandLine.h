@@ -51,6 +51,14 @@ double PositiveNumber(std::string_view option, std::string_view text, double max
 /// A whole number from 0 to 4294967295.
 std::uint32_t Seed(std::string_view option, std::string_view text);
 
+struct PixelSize {
+    int width = 0, height = 0;
+
+    bool operator==(const PixelSize&) const = default;
+};
+/// "WxH" ("1280x720"): two whole numbers, each from `least` to `most`.
+PixelSize SizeValue(std::string_view option, std::string_view text, int least, int most);
+
 /// Writes one line and its end to standard output.
 void PrintLine(std::string_view line);
 /// Whether writing to standard output has failed. Sends on what is printed and still buffered

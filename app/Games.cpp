@@ -30,19 +30,23 @@ std::string CallsColumn(const GameEntry& game) {
 
 }  // namespace
 
+std::optional<std::vector<std::string>> PublishedCalls(const Engine& engine, std::string_view object) {
+    const GameObject* found = engine.FindObject(object);
+    if (found == nullptr) return std::nullopt;
+    std::vector<std::string> calls;
+    for (const auto& component : found->Components())
+        if (const auto* host = dynamic_cast<const HostObject*>(component.get()))
+            for (const HostMethod& method : host->HostMethods()) calls.emplace_back(method.name);
+    return calls;
+}
+
 std::optional<std::vector<std::string>> EntryCalls(const GameEntry& game) {
     // A module of its own, with no bridge and no log sink: nothing it does reaches anyone.
     Module module;
     Engine& engine = module.engine();
     engine.LoadScene(game.sceneName);  // replaces the start-up scene's request: the first frame builds the game
     module.Frame(1.0 / 60);
-    const GameObject* entry = engine.FindObject(game.entryObject);
-    if (entry == nullptr) return std::nullopt;
-    std::vector<std::string> calls;
-    for (const auto& component : entry->Components())
-        if (const auto* host = dynamic_cast<const HostObject*>(component.get()))
-            for (const HostMethod& method : host->HostMethods()) calls.emplace_back(method.name);
-    return calls;
+    return PublishedCalls(engine, game.entryObject);
 }
 
 std::vector<std::string> GamesListing() {

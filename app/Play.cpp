@@ -6,8 +6,13 @@
 #include <optional>
 #include <utility>
 
+#include "app/ConfigOption.h"
+#include "app/DefaultConfigs.h"
+#include "app/Picture.h"
+#include "app/Window.h"
 #include "host/GameType.h"
 #include "module/Module.h"
+#include "platform/render/SceneRenderer.h"
 
 namespace ruvo::app {
 
@@ -19,8 +24,28 @@ const std::string_view kPlayOptionsUsage =
     "                of game time, so below 3 frames a second less game time passes than S\n"
     "  --seed N      the module's random seed (default 5489)\n"
     "  --json        print JSON Lines instead of text: {\"at\",\"frame\",\"call\"} for each call,\n"
-    "                {\"at\",\"frame\",\"message\"} for each message, {\"at\",\"frame\",\"error\"}\n"
-    "                for each error, then {\"summary\":{\"frames\",\"seconds\",\"messages\"}}\n"
+    "                {\"at\",\"frame\",\"press\"} for each press, {\"at\",\"frame\",\"message\"} for\n"
+    "                each message, {\"at\",\"frame\",\"error\"} for each error, then\n"
+    "                {\"summary\":{\"frames\",\"seconds\",\"messages\"}}\n"
+    "  --config FILE|JSON\n"
+    "                startGame's configuration: the text of FILE (a regular file of at most\n"
+    "                64 KiB), or else the argument itself as JSON text; the module judges it\n"
+    "                and ignores a malformed one. Default: the game's own default, a set of\n"
+    "                30 s with a target of 10 (shown in full with --json)\n"
+    "  --snapshot FILE.png\n"
+    "                write the picture of the last frame to FILE.png (status 1 when it cannot)\n"
+    "  --size WxH    the picture's size in pixels (default 1280x720, each side 16 to 4096);\n"
+    "                with --window, the window's first size\n"
+    "  --window      play in a window, in real time, until it is closed or Escape is pressed\n"
+    "                (or, when given, S seconds have passed); status 1 where no window can\n"
+    "                open (no display). For a game that takes setPlatformForces, the arrows\n"
+    "                or W, A, S, D (or a gamepad's left stick) shift the weight between the\n"
+    "                platforms: 400 units an axis, even at rest, 85/15 while a key is held.\n"
+    "                For a game that takes setForce, Space (or Up, where the game takes no\n"
+    "                platform forces) pushes up to a top while held, and the mouse wheel sets\n"
+    "                the level the push falls back to. Forces are sent when they change, at\n"
+    "                most 10 times a second. P presses the pause button, M the mute button,\n"
+    "                and a click clicks the screen where it is\n"
     "  -h, --help    show this help\n"
     "\n"
     "GAME_TYPE: KANGAROO_BREAKOUT KANGAROO_DESERT DRONE JUNGLE KANGAROO_MEMORY KANGAROO_RUGBY\n"
@@ -32,68 +57,62 @@ namespace {
 constexpr double kFrameRounding = 1e-9;
 
 constexpr std::string_view kPlayUsageHead =
-    "usage: ruvo play GAME_TYPE [--seconds S] [--fps F] [--seed N] [--json]\n"
+    "usage: ruvo play GAME_TYPE [--seconds S] [--fps F] [--seed N] [--json] [--config FILE|JSON]\n"
+    "                 [--snapshot FILE.png] [--size WxH] [--window]\n"
     "\n"
-    "Plays the host's part against the module, headless: the handshake, LoadGame GAME_TYPE,\n"
-    "then initGame. Prints every inbound call as '→ Object.method argument', every outbound\n"
-    "message as '← message', every error a call returns as '  (error)', and a summary line.\n"
+    "Plays the host's part against the module, headless unless --window: the handshake,\n"
+    "LoadGame GAME_TYPE, then initGame and startGame with the configuration. Prints every\n"
+    "inbound call as '→ Object.method argument' (a long argument summarised), every press as\n"
+    "'→ press role', every outbound message as '← message', every error a call returns as\n"
+    "'  (error)', and a summary line.\n"
     "\n";
-
-// The host's side: answers the module's messages between frames, printing each call.
-class Host {
-public:
-    Host(Module& module, const PlayOptions& options, EventPrinter& printer, const CallListener& listener)
-        : module_(module), options_(options), printer_(printer), listener_(listener) {}
-
-    void React(const std::string& message) {
-        if (message == "UnityLoaded" && !acknowledged_) {
-            acknowledged_ = true;
-            Call("IntroManager", "UnityLoadedAck");
-            Call("ScenesManager", "LoadGame", options_.gameType);
-        } else if (message.starts_with("GameLoaded_")) {
-            Call(std::string(FindGame(options_.gameType)->entryObject), "initGame");
-        }
-    }
-
-private:
-    void Call(const std::string& object, const std::string& method,
-              std::optional<std::string> argument = std::nullopt) {
-        const Engine& engine = module_.engine();
-        if (listener_) {
-            // Between frame n and n + 1 the host's clock reads the start of frame n + 1.
-            const double clock = FrameStart(engine.time().FrameCount() + 1, options_.fps);
-            listener_(SessionStep{clock, SessionCall{object, method, argument}});
-        }
-        printer_.Call(MomentOf(engine), object, method, argument);
-        const CallResult result = module_.Call(object, method, argument);
-        if (const std::optional<std::string> error = CallError(result)) printer_.Error(MomentOf(engine), *error);
-    }
-
-    Module& module_;
-    const PlayOptions& options_;
-    EventPrinter& printer_;
-    const CallListener& listener_;
-    bool acknowledged_ = false;
-};
 
 }  // namespace
 
-Parsed ParsePlayArgs(Args args, PlayOptions& options, std::span<const Option> extra) {
-    std::vector<Option> table{
-        {"--seconds", "", true, [&](std::string_view v) { options.seconds = PositiveNumber("--seconds", v, 86400.0); }},
+std::string StartConfig(const PlayOptions& options) {
+    return options.config ? *options.config : DefaultConfig(options.gameType).value_or("");
+}
+
+std::vector<Option> SharedPlayOptions(PlayOptions& options) {
+    return {
         {"--fps", "", true, [&](std::string_view v) { options.fps = PositiveNumber("--fps", v, 1000.0); }},
         {"--seed", "", true, [&](std::string_view v) { options.seed = Seed("--seed", v); }},
-        {"--json", "", false, [&](std::string_view) { options.json = true; }},
+        {"--config", "", true, [&](std::string_view v) { options.config = ConfigText(v); }},
+        {"--size", "", true,
+         [&](std::string_view v) { options.size = SizeValue("--size", v, kMinPictureSide, kMaxPictureSide); }},
     };
+}
+
+void CheckGameType(std::string_view gameType) {
+    if (gameType.empty()) throw UsageError("GAME_TYPE is missing");
+    if (!GameType::GetSceneName(gameType)) throw UsageError(fmt::format("'{}' is not a game type", gameType));
+}
+
+Parsed ParsePlayArgs(Args args, PlayOptions& options, std::span<const Option> extra) {
+    bool timed = false;
+    std::vector<Option> table = SharedPlayOptions(options);
+    table.insert(table.end(), {
+        {"--seconds", "", true,
+         [&](std::string_view v) {
+             options.seconds = PositiveNumber("--seconds", v, kMaxSessionSeconds);
+             timed = true;
+         }},
+        {"--json", "", false, [&](std::string_view) { options.json = true; }},
+        {"--snapshot", "", true,
+         [&](std::string_view v) {
+             if (v.empty()) throw UsageError("--snapshot needs a file name");
+             options.snapshot = v;
+         }},
+        {"--window", "", false, [&](std::string_view) { options.window = true; }},
+    });
     table.insert(table.end(), extra.begin(), extra.end());
     const Parsed parsed = ParseArgs(args, table, [&](std::string_view arg) {
         if (!options.gameType.empty()) throw UsageError(fmt::format("unexpected argument '{}'", arg));
         options.gameType = arg;
     });
     if (parsed == Parsed::Help) return parsed;
-    if (options.gameType.empty()) throw UsageError("GAME_TYPE is missing");
-    if (!GameType::GetSceneName(options.gameType))
-        throw UsageError(fmt::format("'{}' is not a game type", options.gameType));
+    CheckGameType(options.gameType);
+    if (options.window && !timed) options.seconds = kMaxSessionSeconds;
     if (options.seconds * options.fps < 1.0 - kFrameRounding || PlayFrames(options.seconds, options.fps) < 1)
         throw UsageError(fmt::format("--seconds {} is shorter than one frame at --fps {}", NumberText(options.seconds),
                                      NumberText(options.fps)));
@@ -111,27 +130,108 @@ std::int64_t PlayFrames(double seconds, double fps) {
     return wanted < static_cast<double>(fit) ? static_cast<std::int64_t>(wanted) : fit;
 }
 
-RunSummary RunPlay(const PlayOptions& options, EventPrinter& printer, const CallListener& listener,
-                   const OutputCheck& outputFailed) {
-    Module module({options.seed});
-    Engine& engine = module.engine();
-    LogToStandardError(engine);
-    auto bridge = std::make_shared<PrintingBridge>(engine, printer);
-    module.AttachBridge(bridge);
-    Host host(module, options, printer, listener);
+PlayHost::PlayHost(const PlayOptions& options, EventPrinter& printer, CallListener listener)
+    : options_(options),
+      printer_(printer),
+      listener_(std::move(listener)),
+      module_({options.seed}),
+      bridge_(std::make_shared<PrintingBridge>(module_.engine(), printer)) {
+    LogToStandardError(module_.engine());
+    module_.AttachBridge(bridge_);
+    if (const GameEntry* game = FindGame(options.gameType)) entry_ = game->entryObject;
+}
 
-    const double step = 1.0 / options.fps;
-    const std::int64_t frames = PlayFrames(options.seconds, options.fps);
-    for (std::int64_t i = 0; i < frames; ++i) {
-        module.Frame(step);
-        // The host answers between frames, as a real host does.
-        for (const std::string& message : bridge->TakeUnanswered()) host.React(message);
-        if (outputFailed && outputFailed()) break;
+PlayHost::~PlayHost() = default;
+
+double PlayHost::Clock() const {
+    // Between frame n and n + 1 the host's clock reads the start of frame n + 1.
+    return FrameStart(module_.engine().time().FrameCount() + 1, options_.fps);
+}
+
+void PlayHost::Call(std::string_view object, std::string_view method, std::optional<std::string_view> argument) {
+    const Engine& engine = module_.engine();
+    if (listener_) {
+        std::optional<std::string> kept;
+        if (argument) kept.emplace(*argument);
+        listener_(SessionStep{Clock(), SessionCall{std::string(object), std::string(method), std::move(kept)}});
     }
+    printer_.Call(MomentOf(engine), object, method, argument);
+    const CallResult result = module_.Call(object, method, argument);
+    if (const std::optional<std::string> error = CallError(result)) printer_.Error(MomentOf(engine), *error);
+}
 
-    const RunSummary summary{engine.time().FrameCount(), engine.time().FrameTime(), bridge->Sent()};
-    printer.Summary(summary);
+void PlayHost::Press(ButtonRole role) {
+    Pressed(role);
+    if (const std::optional<std::string> error = PressButton(module_, role))
+        printer_.Error(MomentOf(module_.engine()), *error);
+}
+
+void PlayHost::Pressed(ButtonRole role) {
+    if (listener_) listener_(SessionStep{Clock(), role});
+    printer_.Press(MomentOf(module_.engine()), RoleName(role));
+}
+
+void PlayHost::Draw() {
+    if (renderer_ != nullptr) return;
+    auto renderer = std::make_unique<SceneRenderer>();
+    renderer_ = renderer.get();
+    module_.engine().AttachRenderer(std::move(renderer));
+}
+
+const DrawList* PlayHost::Picture() const { return renderer_ != nullptr ? &renderer_->list() : nullptr; }
+
+void PlayHost::React(const std::string& message) {
+    if (message == "UnityLoaded" && !acknowledged_) {
+        acknowledged_ = true;
+        Call("IntroManager", "UnityLoadedAck");
+        Call("ScenesManager", "LoadGame", options_.gameType);
+    } else if (message.starts_with("GameLoaded_") && !entry_.empty()) {
+        Call(entry_, "initGame");
+        Call(entry_, "startGame", StartConfig(options_));
+    }
+}
+
+RunSummary PlayHost::Run(std::int64_t frames, PlayDriver* driver, const OutputCheck& outputFailed) {
+    const double step = 1.0 / options_.fps;
+    for (std::int64_t i = 0; i < frames; ++i) {
+        if (driver != nullptr && !driver->BeforeFrame(*this)) break;
+        module_.Frame(step);
+        // The host answers between frames, as a real host does.
+        for (const std::string& message : bridge_->TakeUnanswered()) React(message);
+        const bool goOn = driver == nullptr || driver->AfterFrame(*this);
+        if (!goOn || (outputFailed && outputFailed())) break;
+    }
+    const Time& time = module_.engine().time();
+    const RunSummary summary{time.FrameCount(), time.FrameTime(), bridge_->Sent()};
+    printer_.Summary(summary);
     return summary;
+}
+
+PlayRun::PlayRun(const PlayOptions& options, EventPrinter& printer, CallListener listener)
+    : host_(options, printer, std::move(listener)) {}
+
+PlayRun::~PlayRun() = default;
+
+bool PlayRun::Open(std::string& error) {
+    const PlayOptions& options = host_.options();
+    if (options.window) {
+        window_ = OpenWindow(host_, error);
+        if (!window_) return false;
+    }
+    if (options.window || !options.snapshot.empty()) {
+        host_.engine().screen().SetSize(options.size.width, options.size.height);
+        host_.Draw();
+    }
+    return true;
+}
+
+bool PlayRun::Run(const OutputCheck& outputFailed, RunSummary& summary, std::string& error) {
+    const PlayOptions& options = host_.options();
+    summary = host_.Run(PlayFrames(options.seconds, options.fps), window_.get(), outputFailed);
+    if (options.snapshot.empty()) return true;
+    // Open starts the drawing; without it there is no picture to write.
+    const DrawList* picture = host_.Picture();
+    return WritePicture(picture != nullptr ? *picture : DrawList{}, options.snapshot, host_.engine().log(), error);
 }
 
 int Play(Args args) {
@@ -140,7 +240,13 @@ int Play(Args args) {
     if (const auto stop = HandleUsage("play", usage, [&] { return ParsePlayArgs(args, options); })) return *stop;
 
     const auto printer = options.json ? MakeJsonPrinter(PrintLine) : MakeTextPrinter(PrintLine);
-    RunPlay(options, *printer, {}, &StandardOutputFailed);
+    PlayRun run(options, *printer);
+    std::string error;
+    RunSummary summary;
+    if (!run.Open(error) || !run.Run(&StandardOutputFailed, summary, error)) {
+        fmt::print(stderr, "ruvo play: {}\n", error);
+        return kExitFailure;
+    }
     return kExitOk;
 }
 

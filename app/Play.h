@@ -1,19 +1,33 @@
-// `ruvo play`: runs the host's side against a module, headless, and prints every call and
-// message. `ruvo record` is play that also writes the calls down, so both share the options and
-// the run.
+// `ruvo play`: runs the host's side against a module, headless or in a window, and prints every
+// call and message. `ruvo record` is play that also writes the calls down, and `ruvo snapshot`
+// a silent play that ends in a picture, so all three share the options and the run.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/Press.h"
 #include "app/Printer.h"
 #include "app/Session.h"
+#include "platform/render/DrawList.h"
+
+namespace ruvo {
+class SceneRenderer;
+}  // namespace ruvo
 
 namespace ruvo::app {
+
+/// The screen pictures are drawn at unless --size says otherwise.
+inline constexpr PixelSize kDefaultPictureSize{1280, 720};
+/// The bounds of each side of --size.
+inline constexpr int kMinPictureSide = 16;
+inline constexpr int kMaxPictureSide = 4096;
 
 struct PlayOptions {
     std::string gameType;
@@ -21,14 +35,30 @@ struct PlayOptions {
     double fps = 60.0;
     std::uint32_t seed = 5489u;
     bool json = false;
+    /// startGame's argument; none: the game's DefaultConfig.
+    std::optional<std::string> config;
+    /// Where to write the picture of the last frame; empty: no picture.
+    std::string snapshot;
+    /// The screen a picture is drawn at; a window's first size.
+    PixelSize size = kDefaultPictureSize;
+    bool window = false;
 };
+
+/// The configuration startGame is called with: --config's, or else the game's default.
+std::string StartConfig(const PlayOptions& options);
 
 /// The lines of play's usage that describe GAME_TYPE and its options.
 extern const std::string_view kPlayOptionsUsage;
 
+/// The options play, record and snapshot share: --fps, --seed, --config and --size.
+std::vector<Option> SharedPlayOptions(PlayOptions& options);
+/// Throws UsageError unless `gameType` is given and is a game type.
+void CheckGameType(std::string_view gameType);
+
 /// Reads play's arguments into `options`, with `extra` options of the calling command; checks
-/// that GAME_TYPE is given and is a game type, and that the play lasts at least a frame. Throws
-/// UsageError.
+/// that GAME_TYPE is given and is a game type, and that the play lasts at least a frame. With
+/// --window and no --seconds the play lasts until the window closes (at most
+/// kMaxSessionSeconds). Throws UsageError.
 Parsed ParsePlayArgs(Args args, PlayOptions& options, std::span<const Option> extra = {});
 
 /// The frames a play of `seconds` at `fps` runs: seconds × fps rounded up (forgiving 1e-9 of
@@ -36,14 +66,92 @@ Parsed ParsePlayArgs(Args args, PlayOptions& options, std::span<const Option> ex
 /// ended can be read back.
 std::int64_t PlayFrames(double seconds, double fps);
 
-/// Receives each inbound call just before the host makes it, with the host's clock.
-using CallListener = std::function<void(const SessionStep& call)>;
+/// Receives each inbound call and each press just before the host makes it, with the host's
+/// clock.
+using CallListener = std::function<void(const SessionStep& step)>;
 
-/// Plays as `options` say: the handshake, LoadGame, initGame, for the given seconds at the given
-/// frame rate, printing every call, message and error and then the summary through `printer`.
-/// `outputFailed` is asked after every frame; once it says yes the play ends there.
-RunSummary RunPlay(const PlayOptions& options, EventPrinter& printer, const CallListener& listener = {},
-                   const OutputCheck& outputFailed = {});
+class PlayHost;
+
+/// What the host does in a play besides answering the module: a window's input and display, or
+/// knowing when to stop.
+class PlayDriver {
+public:
+    virtual ~PlayDriver() = default;
+    /// On the host's turn before each frame; false ends the play instead of running the frame.
+    virtual bool BeforeFrame(PlayHost& host) = 0;
+    /// After each frame, once the host has answered what it sent; false ends the play there.
+    virtual bool AfterFrame(PlayHost& host) = 0;
+};
+
+/// The host's side of a play: a module with a printing bridge, the host's answers to its
+/// messages (the handshake, LoadGame, then initGame and startGame once the game has loaded),
+/// and the calls and presses a driver adds — each printed and told to the listener with the
+/// host's clock.
+class PlayHost {
+public:
+    PlayHost(const PlayOptions& options, EventPrinter& printer, CallListener listener = {});
+    ~PlayHost();
+    PlayHost(const PlayHost&) = delete;
+    PlayHost& operator=(const PlayHost&) = delete;
+
+    Module& module() { return module_; }
+    Engine& engine() { return module_.engine(); }
+    const PlayOptions& options() const { return options_; }
+    /// The entry object of the game played ("" for a text that is not a game type).
+    std::string_view EntryObject() const { return entry_; }
+    /// The host's clock between frames: the start of the frame that runs next.
+    double Clock() const;
+
+    void Call(std::string_view object, std::string_view method,
+              std::optional<std::string_view> argument = std::nullopt);
+    /// Presses the on-screen button of `role` as a person would; prints the reason when none
+    /// takes the press.
+    void Press(ButtonRole role);
+    /// Tells of a press the player made another way (a click that raised a button of `role`),
+    /// as Press would, without pressing again.
+    void Pressed(ButtonRole role);
+
+    /// Draws every frame from now on, at the engine's screen size.
+    void Draw();
+    /// The last frame's picture; nullptr unless Draw was asked for.
+    const DrawList* Picture() const;
+
+    /// Runs up to `frames` frames of 1/fps s, answering the module after each, until `driver`
+    /// (when given) ends the play or `outputFailed` (asked after every frame) says yes; then
+    /// prints the summary.
+    RunSummary Run(std::int64_t frames, PlayDriver* driver = nullptr, const OutputCheck& outputFailed = {});
+
+private:
+    void React(const std::string& message);
+
+    const PlayOptions& options_;
+    EventPrinter& printer_;
+    CallListener listener_;
+    Module module_;
+    std::shared_ptr<PrintingBridge> bridge_;
+    std::string entry_;
+    const SceneRenderer* renderer_ = nullptr;  // owned by the engine
+    bool acknowledged_ = false;
+};
+
+/// A play as its options ask: headless or in a window, and the picture of its last frame
+/// written where --snapshot says.
+class PlayRun {
+public:
+    PlayRun(const PlayOptions& options, EventPrinter& printer, CallListener listener = {});
+    ~PlayRun();
+
+    /// Opens the window --window asks for (and starts drawing when a picture or window needs
+    /// it); false, with the reason in `error`, when none can open.
+    bool Open(std::string& error);
+    /// Plays, prints the summary and writes the --snapshot picture; false, with the reason in
+    /// `error`, when the picture cannot be written.
+    bool Run(const OutputCheck& outputFailed, RunSummary& summary, std::string& error);
+
+private:
+    PlayHost host_;
+    std::unique_ptr<PlayDriver> window_;
+};
 
 /// Runs `ruvo play GAME_TYPE [options]`; returns the exit status.
 int Play(Args args);

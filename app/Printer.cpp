@@ -22,8 +22,9 @@ public:
 
     void Call(Moment, std::string_view object, std::string_view method,
               std::optional<std::string_view> argument) override {
-        out_(fmt::format("→ {}.{}{}{}", object, method, argument ? " " : "", argument.value_or("")));
+        out_(fmt::format("→ {}.{}{}{}", object, method, argument ? " " : "", ShownArgument(argument.value_or(""))));
     }
+    void Press(Moment, std::string_view role) override { out_(fmt::format("→ press {}", role)); }
     void Message(Moment, std::string_view text) override { out_(fmt::format("← {}", text)); }
     void Error(Moment, std::string_view text) override { out_(fmt::format("  ({})", text)); }
     void Summary(const RunSummary& summary) override {
@@ -44,6 +45,9 @@ public:
         std::string call = fmt::format("\"object\":{},\"method\":{}", JsonString(object), JsonString(method));
         if (argument) call += fmt::format(",\"arg\":{}", JsonString(*argument));
         out_(fmt::format("{{{},\"call\":{{{}}}}}", MomentMembers(when), call));
+    }
+    void Press(Moment when, std::string_view role) override {
+        out_(fmt::format("{{{},\"press\":{}}}", MomentMembers(when), JsonString(role)));
     }
     void Message(Moment when, std::string_view text) override {
         out_(fmt::format("{{{},\"message\":{}}}", MomentMembers(when), JsonString(text)));
@@ -70,6 +74,27 @@ std::unique_ptr<EventPrinter> MakeTextPrinter(LineOutput out) {
 
 std::unique_ptr<EventPrinter> MakeJsonPrinter(LineOutput out) {
     return std::make_unique<JsonPrinter>(std::move(out));
+}
+
+std::string ShownArgument(std::string_view argument) {
+    constexpr std::string_view kBlank = " \t\r\n\v\f";
+    std::string shown;
+    bool blank = false;
+    for (const char c : argument) {
+        if (kBlank.find(c) != std::string_view::npos) {
+            blank = true;
+            continue;
+        }
+        if (blank) shown += ' ';
+        blank = false;
+        shown += c;
+    }
+    if (blank) shown += ' ';
+    if (shown.size() <= kShownArgumentBytes) return shown;
+    // Back off the continuation bytes (10xxxxxx) of a character the cut would split.
+    std::size_t cut = kShownArgumentBytes;
+    while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0u) == 0x80u) --cut;
+    return fmt::format("{}… ({} bytes)", shown.substr(0, cut), argument.size());
 }
 
 std::optional<std::string> CallError(const CallResult& result) {

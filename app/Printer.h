@@ -4,6 +4,7 @@
 // event reads the same in all three.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,17 +43,27 @@ public:
     virtual void Call(Moment when, std::string_view object, std::string_view method,
                       std::optional<std::string_view> argument) = 0;
     virtual void Message(Moment when, std::string_view text) = 0;
+    /// The on-screen button of `role` ("pause") pressed by the host.
+    virtual void Press(Moment when, std::string_view role) = 0;
     /// An error a call (or a press) returned.
     virtual void Error(Moment when, std::string_view text) = 0;
     virtual void Summary(const RunSummary& summary) = 0;
 };
 
-/// "→ Object.method argument", "← message", "  (error)", "N frames, S s of game time, M messages sent".
+/// "→ Object.method argument" (the argument as ShownArgument gives it), "→ press role",
+/// "← message", "  (error)", "N frames, S s of game time, M messages sent".
 std::unique_ptr<EventPrinter> MakeTextPrinter(LineOutput out);
 /// {"at":..,"frame":..,"call":{"object":..,"method":..,"arg":..}} ("arg" only when given),
-/// {"at":..,"frame":..,"message":..}, {"at":..,"frame":..,"error":..},
-/// {"summary":{"frames":..,"seconds":..,"messages":..}}.
+/// {"at":..,"frame":..,"press":..}, {"at":..,"frame":..,"message":..},
+/// {"at":..,"frame":..,"error":..}, {"summary":{"frames":..,"seconds":..,"messages":..}}.
 std::unique_ptr<EventPrinter> MakeJsonPrinter(LineOutput out);
+
+/// Arguments longer than this many bytes are summarised in text.
+inline constexpr std::size_t kShownArgumentBytes = 100;
+/// A call's argument as the text printer shows it, on one line: each run of white space (the
+/// line ends of a configuration file) as one space; past kShownArgumentBytes, the first of them
+/// (never cutting a UTF-8 character) followed by "… (N bytes)".
+std::string ShownArgument(std::string_view argument);
 
 /// The error text of a call that was neither handled nor queued: the text it raised, or else
 /// its outcome's name ("no such object"); nullopt for a call that went through.

@@ -11,6 +11,7 @@
 
 #include "app/Play.h"
 #include "app/Session.h"
+#include "host/GameType.h"
 
 namespace ruvo::app {
 
@@ -18,10 +19,15 @@ namespace {
 
 constexpr std::string_view kRecordUsageHead =
     "usage: ruvo record GAME_TYPE -o SESSION.jsonl [--seconds S] [--fps F] [--seed N] [--json]\n"
+    "                   [--config FILE|JSON] [--snapshot FILE.png] [--size WxH] [--window]\n"
     "\n"
-    "Plays as 'ruvo play' does and writes every inbound call it makes, with the time on the\n"
-    "host's clock, to SESSION.jsonl (one JSON object a line), ending with the moment the play\n"
-    "ended. 'ruvo replay SESSION.jsonl' with the same --seed and --fps prints the same messages.\n"
+    "Plays as 'ruvo play' does and writes every inbound call and press it makes, with the time\n"
+    "on the host's clock, to SESSION.jsonl (one JSON object a line), ending with the moment the\n"
+    "play ended. 'ruvo replay SESSION.jsonl' with the same --seed and --fps prints the same\n"
+    "messages. In a window, a click is written as the press of the button it raised when that\n"
+    "button has a role a session knows (pause, mute, end, redo, back); any other click is not\n"
+    "written, and the replay may differ from the play after it. The configuration must fit in\n"
+    "a session line (64 KiB, written as a JSON string).\n"
     "\n"
     "  -o, --output SESSION.jsonl\n"
     "                the session file to write (replaced if it exists)\n";
@@ -60,6 +66,21 @@ private:
     int error_ = 0;
 };
 
+// The longest `at` a session line may hold, as text ("86399.999999999985" and the like).
+constexpr std::size_t kLongestAtBytes = 24;
+
+// startGame's argument is written into one session line, which replay reads only up to
+// kMaxSessionLineBytes.
+void CheckRecordable(const PlayOptions& options) {
+    const GameEntry* game = FindGame(options.gameType);
+    if (game == nullptr) return;
+    const SessionCall start{std::string(game->entryObject), "startGame", StartConfig(options)};
+    const std::size_t bytes = SessionLine(SessionStep{0.0, start}).size() - NumberText(0.0).size() + kLongestAtBytes;
+    if (bytes > kMaxSessionLineBytes)
+        throw UsageError(fmt::format("the configuration takes {} bytes in a session line, which holds {}", bytes,
+                                     kMaxSessionLineBytes));
+}
+
 }  // namespace
 
 int Record(Args args) {
@@ -72,24 +93,40 @@ int Record(Args args) {
     const std::string usage = fmt::format("{}{}", kRecordUsageHead, kPlayOptionsUsage);
     const auto stop = HandleUsage("record", usage, [&] {
         const Parsed parsed = ParsePlayArgs(args, options, {&outputOption, 1});
-        if (parsed == Parsed::Run && output.empty()) throw UsageError("-o SESSION.jsonl is missing");
+        if (parsed == Parsed::Help) return parsed;
+        if (output.empty()) throw UsageError("-o SESSION.jsonl is missing");
+        CheckRecordable(options);
         return parsed;
     });
     if (stop) return *stop;
 
-    SessionFile session(output);
-    if (!session.IsOpen()) {
+    const auto printer = options.json ? MakeJsonPrinter(PrintLine) : MakeTextPrinter(PrintLine);
+    std::optional<SessionFile> session;
+    PlayRun run(options, *printer, [&](const SessionStep& step) {
+        if (session) session->Write(step);
+    });
+    // The window first: a play that cannot open one leaves no session behind.
+    std::string error;
+    if (!run.Open(error)) {
+        fmt::print(stderr, "ruvo record: {}\n", error);
+        return kExitFailure;
+    }
+    session.emplace(output);
+    if (!session->IsOpen()) {
         fmt::print(stderr, "ruvo record: cannot write '{}': {}\n", output, std::strerror(errno));
         return kExitUsage;
     }
-    const auto printer = options.json ? MakeJsonPrinter(PrintLine) : MakeTextPrinter(PrintLine);
-    const RunSummary summary =
-        RunPlay(options, *printer, [&](const SessionStep& call) { session.Write(call); }, &StandardOutputFailed);
+    RunSummary summary;
+    const bool pictured = run.Run(&StandardOutputFailed, summary, error);
     // The replay runs up to here: the start of the frame that would have come next (at most
     // kMaxSessionSeconds, as PlayFrames sees to).
-    session.Write(SessionStep{FrameStart(summary.frames + 1, options.fps), {}});
-    if (const std::optional<std::string> error = session.Close()) {
-        fmt::print(stderr, "ruvo record: writing '{}' failed{}{}\n", output, error->empty() ? "" : ": ", *error);
+    session->Write(SessionStep{FrameStart(summary.frames + 1, options.fps), {}});
+    if (const std::optional<std::string> failure = session->Close()) {
+        fmt::print(stderr, "ruvo record: writing '{}' failed{}{}\n", output, failure->empty() ? "" : ": ", *failure);
+        return kExitFailure;
+    }
+    if (!pictured) {
+        fmt::print(stderr, "ruvo record: {}\n", error);
         return kExitFailure;
     }
     return kExitOk;

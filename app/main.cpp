@@ -20,6 +20,7 @@
 #include "app/Play.h"
 #include "app/Record.h"
 #include "app/Replay.h"
+#include "app/Snapshot.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ constexpr std::array kCommands{
     Command{"play", "play a game headless, printing every call and message", &ruvo::app::Play},
     Command{"record", "play, and write the calls made to a session file", &ruvo::app::Record},
     Command{"replay", "replay a session file, printing every message", &ruvo::app::Replay},
+    Command{"snapshot", "play a game silently up to a moment and write its picture", &ruvo::app::Snapshot},
     Command{"games", "list the game types, their scenes and entry objects", &ruvo::app::Games},
 };
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace ruvo {
@@ -25,6 +26,14 @@ Uint32 WindowOf(const SDL_Event& e) {
     }
 }
 
+// SDL falls back on a driver that shows nothing (its offscreen one) where no display answers;
+// that is no window for a person. Asked for by name (SDL_VIDEODRIVER), as tests do, it is.
+bool NoDisplay(std::string_view driver) {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool chosen = asked != nullptr && std::string_view(asked).find(driver) != std::string_view::npos;
+    return !chosen && (driver == "offscreen" || driver == "dummy");
+}
+
 }  // namespace
 
 struct SdlWindow::Impl {
@@ -39,9 +48,10 @@ struct SdlWindow::Impl {
     // Held keys, tracked from the events themselves: arrows first, then W, A, S, D.
     bool arrowLeft = false, arrowRight = false, arrowUp = false, arrowDown = false;
     bool keyA = false, keyD = false, keyW = false, keyS = false;
+    bool space = false;
     // What happened since this window's last PumpEvents; another window's pump may deliver it.
     float wheelSince = 0.0f;
-    bool pauseSince = false, muteSince = false;
+    bool pauseSince = false, muteSince = false, escapeSince = false;
     std::vector<Click> clicksSince;
 
     // Every open window: SDL has one event queue for the process, and whichever window pumps it
@@ -66,8 +76,8 @@ struct SdlWindow::Impl {
             if (to == 0 || w->id == to) w->Handle(e);
     }
 
-    // The arrows and W, A, S, D by where they sit on the keyboard (so WASD stays a cross on
-    // any layout); P and M by the letter they bear.
+    // The arrows, W, A, S, D and Space by where they sit on the keyboard (so WASD stays a
+    // cross on any layout); P, M and Escape by what they bear.
     void Key(const SDL_Keysym& key, bool down, bool repeat) {
         switch (key.scancode) {
             case SDL_SCANCODE_LEFT: arrowLeft = down; break;
@@ -78,14 +88,16 @@ struct SdlWindow::Impl {
             case SDL_SCANCODE_D: keyD = down; break;
             case SDL_SCANCODE_W: keyW = down; break;
             case SDL_SCANCODE_S: keyS = down; break;
+            case SDL_SCANCODE_SPACE: space = down; break;
             default: break;
         }
         const bool pressed = down && !repeat;
         if (key.sym == SDLK_p) pauseSince = pauseSince || pressed;
         if (key.sym == SDLK_m) muteSince = muteSince || pressed;
+        if (key.sym == SDLK_ESCAPE) escapeSince = escapeSince || pressed;
     }
 
-    void ReleaseAll() { arrowLeft = arrowRight = arrowUp = arrowDown = keyA = keyD = keyW = keyS = false; }
+    void ReleaseAll() { arrowLeft = arrowRight = arrowUp = arrowDown = keyA = keyD = keyW = keyS = space = false; }
 
     // Window points to canvas pixels (they differ on high-density displays).
     Vec2 ToPixels(int x, int y) const {
@@ -150,14 +162,16 @@ struct SdlWindow::Impl {
         input.wheelThisFrame = wheelSince;
         input.pausePressed = pauseSince;
         input.mutePressed = muteSince;
+        input.escapePressed = escapeSince;
         input.clicks.swap(clicksSince);
         clicksSince.clear();
         wheelSince = 0.0f;
-        pauseSince = muteSince = false;
+        pauseSince = muteSince = escapeSince = false;
         input.left = arrowLeft || keyA;
         input.right = arrowRight || keyD;
         input.up = arrowUp || keyW;
         input.down = arrowDown || keyS;
+        input.space = space;
     }
 };
 
@@ -172,6 +186,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, const L
         return nullptr;
     }
     impl->subsystems = SDL_INIT_VIDEO;
+    if (const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        NoDisplay(driver)) {
+        error = fmt::format("cannot open a window (is there a display?): SDL found none, only its '{}' driver", driver);
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
         impl->subsystems = kSubsystems;
     else

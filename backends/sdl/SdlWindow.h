@@ -37,9 +37,13 @@ struct InputState {
     /// opened, and within this frame.
     float wheel = 0.0f;
     float wheelThisFrame = 0.0f;
+    /// Space held down now.
+    bool space = false;
     /// P and M (by the letter on the key) went down this frame (key repeats do not count).
     bool pausePressed = false;
     bool mutePressed = false;
+    /// Escape went down this frame (key repeats do not count).
+    bool escapePressed = false;
     /// The first gamepad's left stick, each axis -1..1, y up; zero without a gamepad.
     Vec2 stick{0.0f};
     bool gamepad = false;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DefaultConfigs.h"
 #include "app/Play.h"
 
 namespace ruvo::app {
@@ -116,6 +117,20 @@ TEST(OptionValues, SeedsAreWholeNumbersThatFitThirtyTwoBits) {
     }
 }
 
+TEST(OptionValues, SizesAreTwoWholeNumbersWithinTheirBounds) {
+    EXPECT_EQ(SizeValue("--size", "1280x720", 16, 4096), (PixelSize{1280, 720}));
+    EXPECT_EQ(SizeValue("--size", "16x4096", 16, 4096), (PixelSize{16, 4096}));
+    for (std::string_view text : {"15x720", "1280x4097", "1280", "x720", "1280x", "1280X720", "-16x16", "+16x16",
+                                  "16x16x16", " 16x16", "16 x16", "1e3x16", "16.0x16", "99999999999x16", ""}) {
+        EXPECT_THROW(SizeValue("--size", text, 16, 4096), UsageError) << "'" << text << "'";
+    }
+    try {
+        SizeValue("--size", "8x8", 16, 4096);
+    } catch (const UsageError& error) {
+        EXPECT_STREQ(error.what(), "--size needs WIDTHxHEIGHT, each a whole number from 16 to 4096, not '8x8'");
+    }
+}
+
 TEST(PlayArgs, NeedOneKnownGameTypeAndKeepTheOptions) {
     PlayOptions options;
     ASSERT_EQ(ParsePlayArgs(std::vector<std::string_view>{"DRONE", "--seconds", "2", "--fps", "30", "--seed", "9",
@@ -145,6 +160,10 @@ TEST(PlayArgs, NeedOneKnownGameTypeAndKeepTheOptions) {
         {{"DRONE", "--seconds", "0.01"}, "--seconds 0.01 is shorter than one frame at --fps 60"},
         {{"DRONE", "--seconds", "1e-320"}, "--seconds 1e-320 is shorter than one frame at --fps 60"},
         {{"DRONE", "--fps", "1e-300"}, "--seconds 10 is shorter than one frame at --fps 1e-300"},
+        {{"DRONE", "--config", ""}, "--config needs a file or JSON text"},
+        {{"DRONE", "--snapshot", ""}, "--snapshot needs a file name"},
+        {{"DRONE", "--size", "0x0"}, "--size needs WIDTHxHEIGHT, each a whole number from 16 to 4096, not '0x0'"},
+        {{"DRONE", "--window=yes"}, "--window takes no value"},
     };
     for (const auto& [args, message] : bad) {
         PlayOptions refused;
@@ -154,6 +173,40 @@ TEST(PlayArgs, NeedOneKnownGameTypeAndKeepTheOptions) {
         } catch (const UsageError& error) {
             EXPECT_EQ(error.what(), message);
         }
+    }
+}
+
+TEST(PlayArgs, ReadTheConfigurationThePictureAndTheWindow) {
+    PlayOptions defaults;
+    ASSERT_EQ(ParsePlayArgs(std::vector<std::string_view>{"DRONE"}, defaults), Parsed::Run);
+    EXPECT_EQ(defaults.config, std::nullopt) << "the game's default";
+    EXPECT_EQ(StartConfig(defaults), DefaultConfig("DRONE"));
+    EXPECT_EQ(defaults.snapshot, "");
+    EXPECT_EQ(defaults.size, kDefaultPictureSize);
+    EXPECT_FALSE(defaults.window);
+
+    PlayOptions options;
+    ASSERT_EQ(ParsePlayArgs(std::vector<std::string_view>{"DRONE", "--config", R"({"durationSec":5})", "--snapshot",
+                                                          "last.png", "--size=640x360"},
+                            options),
+              Parsed::Run);
+    EXPECT_EQ(options.config, R"({"durationSec":5})");
+    EXPECT_EQ(StartConfig(options), R"({"durationSec":5})");
+    EXPECT_EQ(options.snapshot, "last.png");
+    EXPECT_EQ(options.size, (PixelSize{640, 360}));
+    EXPECT_EQ(options.seconds, 10.0) << "a picture changes nothing of the play's length";
+}
+
+TEST(PlayArgs, AWindowPlaysUntilItClosesUnlessSecondsAreGiven) {
+    PlayOptions open;
+    ASSERT_EQ(ParsePlayArgs(std::vector<std::string_view>{"DRONE", "--window"}, open), Parsed::Run);
+    EXPECT_TRUE(open.window);
+    EXPECT_EQ(open.seconds, kMaxSessionSeconds);
+    for (const std::vector<std::string_view>& args : {std::vector<std::string_view>{"DRONE", "--window", "--seconds", "5"},
+                                                      {"DRONE", "--seconds", "5", "--window"}}) {
+        PlayOptions timed;
+        ASSERT_EQ(ParsePlayArgs(args, timed), Parsed::Run);
+        EXPECT_EQ(timed.seconds, 5.0) << ::testing::PrintToString(args);
     }
 }
 

@@ -25,6 +25,7 @@ std::vector<std::string> PrintSampleEvents(std::unique_ptr<EventPrinter> (*make)
     printer->Call({0.05, 3}, "ScenesManager", "LoadGame", "KANGAROO_SURFING");
     printer->Call({0.05, 3}, "IntroManager", "UnityLoadedAck", std::nullopt);
     printer->Call({0.05, 3}, "IntroManager", "UnityLoaded", "");
+    printer->Press({2.5, 150}, "pause");
     printer->Message({0.30000000000000004, 18}, R"(GameEnded_{"Score":12,"note":"a\b"})");
     printer->Error({0.0, 0}, "no such object");
     printer->Summary({30, 1.0, 2});
@@ -37,18 +38,45 @@ TEST(JsonPrinter, WritesOneJsonObjectPerEventWithItsMoment) {
                 ElementsAre(R"({"at":0.05,"frame":3,"call":{"object":"ScenesManager","method":"LoadGame","arg":"KANGAROO_SURFING"}})",
                             R"({"at":0.05,"frame":3,"call":{"object":"IntroManager","method":"UnityLoadedAck"}})",
                             R"({"at":0.05,"frame":3,"call":{"object":"IntroManager","method":"UnityLoaded","arg":""}})",
+                            R"({"at":2.5,"frame":150,"press":"pause"})",
                             R"({"at":0.30000000000000004,"frame":18,"message":"GameEnded_{\"Score\":12,\"note\":\"a\\b\"}"})",
                             R"({"at":0,"frame":0,"error":"no such object"})",
                             R"({"summary":{"frames":30,"seconds":1,"messages":2}})"));
     // A machine reads the message back exactly as it was sent.
-    EXPECT_EQ(nlohmann::json::parse(lines[3])["message"], R"(GameEnded_{"Score":12,"note":"a\b"})");
+    EXPECT_EQ(nlohmann::json::parse(lines[4])["message"], R"(GameEnded_{"Score":12,"note":"a\b"})");
 }
 
 TEST(TextPrinter, WritesArrowsForCallsAndMessagesAndTheSummaryLine) {
     EXPECT_THAT(PrintSampleEvents(&MakeTextPrinter),
                 ElementsAre("→ ScenesManager.LoadGame KANGAROO_SURFING", "→ IntroManager.UnityLoadedAck",
-                            "→ IntroManager.UnityLoaded ", R"(← GameEnded_{"Score":12,"note":"a\b"})",
+                            "→ IntroManager.UnityLoaded ", "→ press pause", R"(← GameEnded_{"Score":12,"note":"a\b"})",
                             "  (no such object)", "30 frames, 1.00 s of game time, 2 messages sent"));
+}
+
+TEST(ShownArgument, PutsAnArgumentOnOneLineAndSummarisesALongOne) {
+    const std::string hundred(100, 'a');
+    const std::pair<std::string, std::string> cases[] = {
+        {"KANGAROO_SURFING", "KANGAROO_SURFING"},
+        {"", ""},
+        {"{\n  \"durationSec\": 5,\r\n\t\"difficulty\": 3\n}\n", R"({ "durationSec": 5, "difficulty": 3 } )"},
+        {hundred, hundred},
+        {hundred + "b", hundred + "… (101 bytes)"},
+        // The cut backs off a character it would split: "é" is two bytes, from byte 99 on.
+        {std::string(99, 'a') + "é" + hundred, std::string(99, 'a') + "… (201 bytes)"},
+        // Counted once its white space is folded; the size told is the argument's own.
+        {std::string(60, ' ') + hundred, " " + std::string(99, 'a') + "… (160 bytes)"},
+    };
+    for (const auto& [argument, shown] : cases) EXPECT_EQ(ShownArgument(argument), shown) << argument;
+}
+
+TEST(Printers, ShowALongArgumentSummarisedAsTextAndWholeAsJson) {
+    const std::string config = "{\"setConfigs\":[" + std::string(200, ' ') + "],\n\"difficulty\":5}";
+    std::vector<std::string> text, json;
+    MakeTextPrinter([&](std::string_view line) { text.emplace_back(line); })->Call({}, "SurfManager", "startGame", config);
+    MakeJsonPrinter([&](std::string_view line) { json.emplace_back(line); })->Call({}, "SurfManager", "startGame", config);
+    EXPECT_THAT(text, ElementsAre("→ SurfManager.startGame " + ShownArgument(config)));
+    ASSERT_EQ(json.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(json[0])["call"]["arg"], config);
 }
 
 TEST(NumberText, IsTheShortestTextThatReadsBackAsTheSameDouble) {
