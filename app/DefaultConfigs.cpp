@@ -21,17 +21,17 @@ struct GameMembers {
 // Texts a game chooses among values of its own (a drone's spawn pattern, the jungle's game
 // mode) are left out, so the game falls back on its own choice.
 constexpr std::array<GameMembers, kGames.size()> kGameMembers{{
-    {GameType::BREAKOUT, R"("difficulty":5,"distributionLeft":50,"distributionRight":50)"},
+    {GameType::BREAKOUT, R"("difficulty":5,"distributionLeft":0.8,"distributionRight":0.8)"},
     {GameType::DESERT, R"("difficulty":5)"},
-    {GameType::DRONE, R"("difficulty":5,"distributionLeft":50,"distributionRight":50,"platformSensorType":"PLATES")"},
-    {GameType::JUNGLE, R"("difficulty":5,"distributionLeft":50,"distributionRight":50,"orientationType":"HORIZONTAL",)"
+    {GameType::DRONE, R"("difficulty":5,"distributionLeft":0.8,"distributionRight":0.8,"platformSensorType":"PLATES")"},
+    {GameType::JUNGLE, R"("difficulty":5,"distributionLeft":0.8,"distributionRight":0.8,"orientationType":"HORIZONTAL",)"
                        R"("platformSensorType":"PLATES","setSides":["NONE"])"},
     {GameType::MEMORY, R"("difficulty":5,"platformSensorType":"PLATES")"},
-    {GameType::RUGBY, R"("difficulty":5,"distributionLeft":50,"distributionRight":50,"orientationType":"HORIZONTAL",)"
+    {GameType::RUGBY, R"("difficulty":5,"distributionLeft":0.8,"distributionRight":0.8,"orientationType":"HORIZONTAL",)"
                       R"("platformSensorType":"PLATES")"},
     {GameType::SCUBA, R"("difficulty":5,"direction":"TOP")"},
     {GameType::SMOOTHIE, R"("difficulty":5)"},
-    {GameType::SURFING, R"("difficulty":5,"distributionLeft":50,"distributionRight":50)"},
+    {GameType::SURFING, R"("difficulty":5,"distributionLeft":0.8,"distributionRight":0.8)"},
 }};
 
 }  // namespace

@@ -32,8 +32,8 @@ void ExpectBase(const DifficultyGameConfig& config) {
 }
 
 void ExpectEvenlyShared(const DistributionGameConfig& config) {
-    EXPECT_EQ(config.distributionLeft, 50.0f);
-    EXPECT_EQ(config.distributionRight, 50.0f);
+    EXPECT_EQ(config.distributionLeft, 0.8f);  // shares of the half width
+    EXPECT_EQ(config.distributionRight, 0.8f);
 }
 
 // Reads `text` with the record of one game and checks what it holds; throws MalformedInput as
