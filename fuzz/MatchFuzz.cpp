@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "fuzz/CallbackDepth.h"
 #include "match/GameMatch.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -130,11 +131,7 @@ struct World {
 void Reactor::React() {
     World& w = *world;
     if (w.depth > 3 || w.in.remaining_bytes() == 0 || !w.in.ConsumeBool()) return;
-    // A failure passes to the event, which reports it as it does for any handler.
-    struct Nested {
-        int& depth;
-        ~Nested() { --depth; }
-    } nested{++w.depth};
+    const fuzzing::CallbackDepth nested(w.depth);
     w.Act(/*fromHandler=*/true);
 }
 

@@ -13,6 +13,7 @@
 #include <regex>
 #include <string>
 
+#include "fuzz/CallbackDepth.h"
 #include "match/GameMatch.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -137,10 +138,7 @@ void Controller::End() {
 void Controller::Other() {
     World& w = *world;
     if (w.depth > 3 || w.in.remaining_bytes() == 0 || !w.in.ConsumeBool()) return;
-    struct Nested {
-        int& depth;
-        ~Nested() { --depth; }
-    } nested{++w.depth};
+    const fuzzing::CallbackDepth nested(w.depth);
     w.Act(/*fromHandler=*/true);
 }
 
