@@ -108,12 +108,12 @@ int Record(Args args) {
     // The window first: a play that cannot open one leaves no session behind.
     std::string error;
     if (!run.Open(error)) {
-        fmt::print(stderr, "ruvo record: {}\n", error);
+        PrintError(fmt::format("ruvo record: {}\n", error));
         return kExitFailure;
     }
     session.emplace(output);
     if (!session->IsOpen()) {
-        fmt::print(stderr, "ruvo record: cannot write '{}': {}\n", output, std::strerror(errno));
+        PrintError(fmt::format("ruvo record: cannot write '{}': {}\n", output, std::strerror(errno)));
         return kExitUsage;
     }
     RunSummary summary;
@@ -122,11 +122,12 @@ int Record(Args args) {
     // kMaxSessionSeconds, as PlayFrames sees to).
     session->Write(SessionStep{FrameStart(summary.frames + 1, options.fps), {}});
     if (const std::optional<std::string> failure = session->Close()) {
-        fmt::print(stderr, "ruvo record: writing '{}' failed{}{}\n", output, failure->empty() ? "" : ": ", *failure);
+        PrintError(
+            fmt::format("ruvo record: writing '{}' failed{}{}\n", output, failure->empty() ? "" : ": ", *failure));
         return kExitFailure;
     }
     if (!pictured) {
-        fmt::print(stderr, "ruvo record: {}\n", error);
+        PrintError(fmt::format("ruvo record: {}\n", error));
         return kExitFailure;
     }
     return kExitOk;

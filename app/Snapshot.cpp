@@ -86,7 +86,7 @@ int Snapshot(Args args) {
 
     std::string error;
     if (!WritePicture(*host.Picture(), output, host.engine().log(), error)) {
-        fmt::print(stderr, "ruvo snapshot: {}\n", error);
+        PrintError(fmt::format("ruvo snapshot: {}\n", error));
         return kExitFailure;
     }
     PrintLine(fmt::format("wrote {}: {}x{}, frame {} at {:.2f} s of game time", output, options.size.width,
