@@ -58,7 +58,7 @@ std::optional<int> HandleUsage(std::string_view command, std::string_view usage,
         fmt::print("{}", usage);
         return kExitOk;
     } catch (const UsageError& error) {
-        fmt::print(stderr, "ruvo {}: {}\n\n{}", command, error.what(), usage);
+        PrintError(fmt::format("ruvo {}: {}\n\n{}", command, error.what(), usage));
         return kExitUsage;
     }
 }
@@ -96,6 +96,8 @@ void PrintLine(std::string_view line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
 }
+
+void PrintError(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }
 
 bool StandardOutputFailed() { return std::fflush(stdout) != 0 || std::ferror(stdout) != 0; }
 

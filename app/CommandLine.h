@@ -61,6 +61,9 @@ PixelSize SizeValue(std::string_view option, std::string_view text, int least, i
 
 /// Writes one line and its end to standard output.
 void PrintLine(std::string_view line);
+/// Writes `text` to standard error as it is. A failure to write there is let pass: nothing is
+/// left to tell it on, and the exit status still says what went wrong.
+void PrintError(std::string_view text);
 /// Whether writing to standard output has failed. Sends on what is printed and still buffered
 /// first (nothing to do when nothing is), so that a failure shows as soon as it happens.
 bool StandardOutputFailed();

@@ -244,7 +244,7 @@ int Play(Args args) {
     std::string error;
     RunSummary summary;
     if (!run.Open(error) || !run.Run(&StandardOutputFailed, summary, error)) {
-        fmt::print(stderr, "ruvo play: {}\n", error);
+        PrintError(fmt::format("ruvo play: {}\n", error));
         return kExitFailure;
     }
     return kExitOk;

@@ -27,7 +27,7 @@ constexpr std::string_view kRecordUsageHead =
     "messages. In a window, a click is written as the press of the button it raised when that\n"
     "button has a role a session knows (pause, mute, end, redo, back); any other click is not\n"
     "written, and the replay may differ from the play after it. The configuration must fit in\n"
-    "a session line (64 KiB, written as a JSON string).\n"
+    "a session line (64 KiB, written as a JSON string) and be UTF-8 text.\n"
     "\n"
     "  -o, --output SESSION.jsonl\n"
     "                the session file to write (replaced if it exists)\n";
@@ -70,15 +70,19 @@ private:
 constexpr std::size_t kLongestAtBytes = 24;
 
 // startGame's argument is written into one session line, which replay reads only up to
-// kMaxSessionLineBytes.
+// kMaxSessionLineBytes, and only as UTF-8 text (other bytes would be written as U+FFFD, and
+// replayed as a configuration the play never sent).
 void CheckRecordable(const PlayOptions& options) {
     const GameEntry* game = FindGame(options.gameType);
     if (game == nullptr) return;
-    const SessionCall start{std::string(game->entryObject), "startGame", StartConfig(options)};
-    const std::size_t bytes = SessionLine(SessionStep{0.0, start}).size() - NumberText(0.0).size() + kLongestAtBytes;
+    const SessionStep start{0.0, SessionCall{std::string(game->entryObject), "startGame", StartConfig(options)}};
+    const std::string line = SessionLine(start);
+    const std::size_t bytes = line.size() - NumberText(0.0).size() + kLongestAtBytes;
     if (bytes > kMaxSessionLineBytes)
         throw UsageError(fmt::format("the configuration takes {} bytes in a session line, which holds {}", bytes,
                                      kMaxSessionLineBytes));
+    if (ReadSession(line).at(0).action != start.action)
+        throw UsageError("the configuration is not UTF-8 text, which is all a session line holds");
 }
 
 }  // namespace
@@ -108,12 +112,12 @@ int Record(Args args) {
     // The window first: a play that cannot open one leaves no session behind.
     std::string error;
     if (!run.Open(error)) {
-        fmt::print(stderr, "ruvo record: {}\n", error);
+        PrintError(fmt::format("ruvo record: {}\n", error));
         return kExitFailure;
     }
     session.emplace(output);
     if (!session->IsOpen()) {
-        fmt::print(stderr, "ruvo record: cannot write '{}': {}\n", output, std::strerror(errno));
+        PrintError(fmt::format("ruvo record: cannot write '{}': {}\n", output, std::strerror(errno)));
         return kExitUsage;
     }
     RunSummary summary;
@@ -122,11 +126,12 @@ int Record(Args args) {
     // kMaxSessionSeconds, as PlayFrames sees to).
     session->Write(SessionStep{FrameStart(summary.frames + 1, options.fps), {}});
     if (const std::optional<std::string> failure = session->Close()) {
-        fmt::print(stderr, "ruvo record: writing '{}' failed{}{}\n", output, failure->empty() ? "" : ": ", *failure);
+        PrintError(
+            fmt::format("ruvo record: writing '{}' failed{}{}\n", output, failure->empty() ? "" : ": ", *failure));
         return kExitFailure;
     }
     if (!pictured) {
-        fmt::print(stderr, "ruvo record: {}\n", error);
+        PrintError(fmt::format("ruvo record: {}\n", error));
         return kExitFailure;
     }
     return kExitOk;

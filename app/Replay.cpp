@@ -115,10 +115,10 @@ int Replay(Args args) {
     try {
         session.emplace(options.session);
     } catch (const SessionFileError& error) {
-        fmt::print(stderr, "ruvo replay: {}\n", error.what());
+        PrintError(fmt::format("ruvo replay: {}\n", error.what()));
         return kExitUsage;
     } catch (const SessionError& error) {
-        fmt::print(stderr, "ruvo replay: {}:{}: {}\n", options.session, error.line(), error.what());
+        PrintError(fmt::format("ruvo replay: {}:{}: {}\n", options.session, error.line(), error.what()));
         return kExitUsage;
     }
 
@@ -129,11 +129,11 @@ int Replay(Args args) {
     try {
         session->ForEachStep([&](const SessionStep& step) { return player.Play(step); });
     } catch (const SessionFileError& error) {
-        fmt::print(stderr, "ruvo replay: {}\n", error.what());
+        PrintError(fmt::format("ruvo replay: {}\n", error.what()));
         return kExitFailure;
     } catch (const SessionError& error) {
-        fmt::print(stderr, "ruvo replay: {}:{}: {} (the file changed while it was replayed)\n", options.session,
-                   error.line(), error.what());
+        PrintError(fmt::format("ruvo replay: {}:{}: {} (the file changed while it was replayed)\n", options.session,
+                   error.line(), error.what()));
         return kExitFailure;
     }
     return kExitOk;

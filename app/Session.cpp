@@ -5,9 +5,11 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "app/Printer.h"
 #include "platform/Time.h"
@@ -148,19 +150,36 @@ private:
     std::string line_;
 };
 
+// What one reading of a session took in: its length and a hash of its bytes (FNV-1a), enough
+// to tell a file that changed between its check and its replay.
+struct Digest {
+    std::uint64_t bytes = 0;
+    std::uint64_t hash = 14695981039346656037u;
+
+    void Add(std::string_view block) {
+        bytes += block.size();
+        for (const char c : block) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+    }
+};
+
 // Reads the session in `file` from where it stands to its end, handing each step to `sink`, and
-// each block read to `copy` too when there is one.
-void ReadSteps(std::FILE* file, const std::string& path, const StepSink& sink, std::FILE* copy = nullptr) {
+// each block read to `copy` too when there is one. The digest of what it read, or none when the
+// sink stopped the reading.
+std::optional<Digest> ReadSteps(std::FILE* file, const std::string& path, const StepSink& sink,
+                                std::FILE* copy = nullptr) {
     LineCutter lines(sink);
+    Digest digest;
     char block[64 * 1024];
     while (const std::size_t count = std::fread(block, 1, sizeof block, file)) {
         if (copy != nullptr && std::fwrite(block, 1, count, copy) != count)
             throw SessionFileError(fmt::format("cannot keep a copy of '{}' to read it again: {}", path,
                                                std::strerror(errno)));
-        if (!lines.Feed({block, count})) return;
+        digest.Add({block, count});
+        if (!lines.Feed({block, count})) return std::nullopt;
     }
     if (std::ferror(file)) throw SessionFileError(fmt::format("cannot read '{}': {}", path, std::strerror(errno)));
     lines.End();
+    return digest;
 }
 
 }  // namespace
@@ -174,14 +193,18 @@ CheckedSessionFile::CheckedSessionFile(std::string path)
             throw SessionFileError(fmt::format("cannot keep a copy of '{}' to read it again: {}", path_,
                                                std::strerror(errno)));
     }
-    ReadSteps(file_.get(), path_, {}, copy_.get());
+    const Digest checked = ReadSteps(file_.get(), path_, {}, copy_.get()).value();  // no sink stops it
+    checkedBytes_ = checked.bytes;
+    checkedHash_ = checked.hash;
 }
 
 void CheckedSessionFile::ForEachStep(const StepSink& sink) {
     std::FILE* source = copy_ ? copy_.get() : file_.get();
     if (std::fseek(source, 0, SEEK_SET) != 0)
         throw SessionFileError(fmt::format("cannot read '{}' again: {}", path_, std::strerror(errno)));
-    ReadSteps(source, path_, sink);
+    const std::optional<Digest> read = ReadSteps(source, path_, sink);
+    if (read && (read->bytes != checkedBytes_ || read->hash != checkedHash_))
+        throw SessionFileError(fmt::format("'{}' changed while it was replayed", path_));
 }
 
 std::string SessionLine(const SessionStep& step) {

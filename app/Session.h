@@ -96,7 +96,8 @@ class CheckedSessionFile {
 public:
     /// Throws SessionFileError, or SessionError for the first malformed line.
     explicit CheckedSessionFile(std::string path);
-    /// Throws SessionFileError, or SessionError when the file was changed since it was checked.
+    /// Throws SessionFileError — also when the file, read to its end, is not the one checked —
+    /// or SessionError for a line changed into a malformed one since it was checked.
     void ForEachStep(const StepSink& sink);
 
 private:
@@ -105,6 +106,9 @@ private:
     std::string path_;
     File file_;
     File copy_;  // of input that cannot be read twice; null otherwise
+    // The length and hash of what the check read, to tell a file that changed since.
+    std::uint64_t checkedBytes_ = 0;
+    std::uint64_t checkedHash_ = 0;
 };
 
 /// The line for `step`, without its end, that ReadSession reads back as the same step (`at`

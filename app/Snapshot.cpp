@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "app/Picture.h"
@@ -78,12 +79,14 @@ int Snapshot(Args args) {
     host.engine().screen().SetSize(options.size.width, options.size.height);
     host.Draw();
     UntilGameTime until(at);
-    // Each frame is at most 1/3 s of game time, whatever the rate.
-    const RunSummary summary = host.Run(PlayFrames(at, std::max(options.fps, 3.0)), &until);
+    // Each frame is at most 1/3 s of game time, whatever the rate; a moment within the first
+    // frame's rounding is still that frame's, as there is no picture before it.
+    const std::int64_t frames = std::max<std::int64_t>(1, PlayFrames(at, std::max(options.fps, 3.0)));
+    const RunSummary summary = host.Run(frames, &until);
 
     std::string error;
     if (!WritePicture(*host.Picture(), output, host.engine().log(), error)) {
-        fmt::print(stderr, "ruvo snapshot: {}\n", error);
+        PrintError(fmt::format("ruvo snapshot: {}\n", error));
         return kExitFailure;
     }
     PrintLine(fmt::format("wrote {}: {}x{}, frame {} at {:.2f} s of game time", output, options.size.width,

@@ -10,10 +10,11 @@
 #include <cstring>
 #include <exception>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "app/CommandLine.h"
 #include "app/Games.h"
@@ -26,6 +27,7 @@ namespace {
 
 using ruvo::app::Args;
 using ruvo::app::kExitUsage;
+using ruvo::app::PrintError;
 
 struct Command {
     std::string_view name;
@@ -44,17 +46,20 @@ constexpr std::array kCommands{
     Command{"games", "list the game types, their scenes and entry objects", &ruvo::app::Games},
 };
 
+// Written as PrintError writes: a stream that takes nothing (a full disk) must not end ruvo
+// before it returns its status.
 void PrintUsage(std::FILE* out) {
-    fmt::print(out,
-               "ruvo — a command-line host for the games module\n"
-               "\n"
-               "usage: ruvo <command> [arguments]\n"
-               "\n"
-               "commands:\n");
+    std::string usage =
+        "ruvo — a command-line host for the games module\n"
+        "\n"
+        "usage: ruvo <command> [arguments]\n"
+        "\n"
+        "commands:\n";
     for (const Command& command : kCommands) {
-        fmt::print(out, "  {:<10} {}\n", command.name, command.summary);
+        usage += fmt::format("  {:<10} {}\n", command.name, command.summary);
     }
-    fmt::print(out, "\n'ruvo <command> --help' shows a command's usage.\n");
+    usage += "\n'ruvo <command> --help' shows a command's usage.\n";
+    std::fwrite(usage.data(), 1, usage.size(), out);
 }
 
 const Command* FindCommand(std::string_view name) {
@@ -73,8 +78,8 @@ int Help(Args args) {
     }
     const Command* command = FindCommand(args[0]);
     if (command == nullptr || args.size() > 1) {
-        fmt::print(stderr, "ruvo help: {} '{}'\n\n", command == nullptr ? "unknown command" : "unexpected argument",
-                   command == nullptr ? args[0] : args[1]);
+        PrintError(fmt::format("ruvo help: {} '{}'\n\n", command == nullptr ? "unknown command" : "unexpected argument",
+                   command == nullptr ? args[0] : args[1]));
         PrintUsage(stderr);
         return kExitUsage;
     }
@@ -98,7 +103,7 @@ int main(int argc, char** argv) {
 
     const Command* command = FindCommand(name);
     if (command == nullptr) {
-        fmt::print(stderr, "ruvo: unknown command '{}'\n\n", name);
+        PrintError(fmt::format("ruvo: unknown command '{}'\n\n", name));
         PrintUsage(stderr);
         return kExitUsage;
     }
@@ -106,11 +111,11 @@ int main(int argc, char** argv) {
     try {
         status = command->run(Args(args).subspan(1));
     } catch (const std::exception& error) {
-        fmt::print(stderr, "ruvo: {}\n", error.what());
+        PrintError(fmt::format("ruvo: {}\n", error.what()));
     }
     // Output that never arrived (a full disk, a closed pipe) is a failure, not a success.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        fmt::print(stderr, "ruvo: cannot write the output: {}\n", std::strerror(errno));
+        PrintError(fmt::format("ruvo: cannot write the output: {}\n", std::strerror(errno)));
         return status == 0 ? ruvo::app::kExitFailure : status;
     }
     return status;

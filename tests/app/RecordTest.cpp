@@ -1,5 +1,6 @@
 // Recording a play: startGame goes into the session with its configuration, exactly, and a
-// configuration that no session line could hold is refused before anything runs.
+// configuration that no session line could hold (too long, not UTF-8) is refused before anything
+// runs.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,6 +45,16 @@ TEST(Record, RefusesAConfigurationTooLongForASessionLine) {
     TempFolder folder;
     // Within the 64 KiB a file may hold, but each quote doubles once written into the line.
     const std::string config = folder.Write("quotes.json", std::string(40000, '"'));
+    const std::string session = (folder.path() / "drone.jsonl").string();
+    EXPECT_EQ(RecordWith(config, session), kExitUsage);
+    EXPECT_FALSE(std::filesystem::exists(session)) << "refused before anything is written";
+}
+
+TEST(Record, RefusesAConfigurationThatIsNotUtf8Text) {
+    TempFolder folder;
+    // A session holds UTF-8 text only: the Latin-1 byte would be written as U+FFFD, and replayed
+    // as a configuration the play never sent.
+    const std::string config = folder.Write("latin1.json", "{\"note\":\"caf\xe9\",\"durationSec\":5}");
     const std::string session = (folder.path() / "drone.jsonl").string();
     EXPECT_EQ(RecordWith(config, session), kExitUsage);
     EXPECT_FALSE(std::filesystem::exists(session)) << "refused before anything is written";

@@ -165,6 +165,27 @@ TEST_F(SessionFileTest, IsCheckedWholeBeforeAnyStepAndReadAgainEachTimeUntilTheS
     }
 }
 
+TEST_F(SessionFileTest, AFileChangedSinceItWasCheckedIsAFileErrorOnceReadToItsEnd) {
+    const std::string checked = "{\"at\": 0}\n{\"at\": 1}\n";
+    const std::pair<const char*, std::string> cases[] = {
+        {"a moment changed, the length kept", "{\"at\": 0}\n{\"at\": 2}\n"},
+        {"cut short", "{\"at\": 0}\n"},
+        {"a line added", checked + "{\"at\": 3}\n"},
+    };
+    for (const auto& [what, changed] : cases) {
+        SCOPED_TRACE(what);
+        const std::string path = Write("changing.jsonl", checked);
+        CheckedSessionFile file(path);
+        Write("changing.jsonl", changed);
+        try {
+            file.ForEachStep([](const SessionStep&) { return true; });
+            ADD_FAILURE() << "the change went unnoticed";
+        } catch (const SessionFileError& error) {
+            EXPECT_EQ(error.what(), "'" + path + "' changed while it was replayed");
+        }
+    }
+}
+
 TEST_F(SessionFileTest, AMissingOrUnreadableFileIsAFileError) {
     try {
         ReadBack((dir_ / "missing.jsonl").string());
