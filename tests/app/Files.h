@@ -1,5 +1,5 @@
-// Files in the app's tests: a fresh temporary folder per test, and the size a PNG file says it
-// has.
+// Files in the app's tests: a fresh temporary folder per test (tests/support), and the size a
+// PNG file says it has.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,34 +13,9 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "tests/support/TempFolder.h"
 
 namespace ruvo::testing {
-
-/// An empty folder of this test's own under the system's temporary folder, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                (std::string("ruvo-app-") + test->test_suite_name() + "-" + test->name() + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-    /// Writes `text` into the file `name` of the folder; returns its path.
-    std::string Write(const std::string& name, std::string_view text) const {
-        const std::filesystem::path file = path_ / name;
-        std::ofstream(file, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
-        return file.string();
-    }
-
-private:
-    std::filesystem::path path_;
-};
 
 /// The width and height in the IHDR chunk of the PNG file at `path`; none when the file does
 /// not begin as a PNG does (its signature, then IHDR).

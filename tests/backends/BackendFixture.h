@@ -11,6 +11,7 @@
 
 #include "backends/sdl/SdlCanvas.h"
 #include "platform/Log.h"
+#include "tests/support/TempFolder.h"
 
 namespace ruvo::testing {
 
@@ -38,31 +39,5 @@ inline std::unique_ptr<SdlCanvas> MakeCanvas(int width, int height, const Log& l
     EXPECT_TRUE(canvas) << error;
     return canvas;
 }
-
-/// An empty folder of this test's own under the system's temporary folder, removed afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                (std::string("ruvo-") + test->test_suite_name() + "-" + test->name() + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-    /// The names of the files in the folder.
-    std::vector<std::string> Files() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename().string());
-        return names;
-    }
-
-private:
-    std::filesystem::path path_;
-};
 
 }  // namespace ruvo::testing
