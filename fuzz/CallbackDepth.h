@@ -1,19 +1,24 @@
-// CallbackDepth: how deeply the fuzz targets' event handlers have called back in. A handler
-// steps in for its scope, so the depth is right again however the handler leaves (a failure
-// passes to the event, which reports it as it does for any handler).
+// Reactions of the fuzz targets' event handlers: now and then (the input decides) a handler acts
+// again, calling back into what raised its event, never more than kMaxDepth deep. The depth is
+// right again however the action leaves (a failure passes to the event, which reports it as it
+// does for any handler).
 #pragma once
+
+#include <fuzzer/FuzzedDataProvider.h>
 
 namespace ruvo::fuzzing {
 
-class CallbackDepth {
-public:
-    explicit CallbackDepth(int& depth) : depth_(++depth) {}
-    ~CallbackDepth() { --depth_; }
-    CallbackDepth(const CallbackDepth&) = delete;
-    CallbackDepth& operator=(const CallbackDepth&) = delete;
+inline constexpr int kMaxDepth = 4;
 
-private:
-    int& depth_;
-};
+template <class Act>
+void MaybeReact(int& depth, FuzzedDataProvider& in, Act&& act) {
+    if (depth >= kMaxDepth || in.remaining_bytes() == 0 || !in.ConsumeBool()) return;
+    struct Step {
+        int& depth;
+        explicit Step(int& d) : depth(++d) {}
+        ~Step() { --depth; }
+    } step(depth);
+    act();
+}
 
 }  // namespace ruvo::fuzzing

@@ -137,9 +137,7 @@ void Controller::End() {
 
 void Controller::Other() {
     World& w = *world;
-    if (w.depth > 3 || w.in.remaining_bytes() == 0 || !w.in.ConsumeBool()) return;
-    const fuzzing::CallbackDepth nested(w.depth);
-    w.Act(/*fromHandler=*/true);
+    fuzzing::MaybeReact(w.depth, w.in, [&] { w.Act(/*fromHandler=*/true); });
 }
 
 }  // namespace
