@@ -106,16 +106,12 @@ void Engine::DestroyAfter(GameObject& object, float seconds) {
 }
 
 void Engine::DestroyTimedOut() {
-    // Taken out first: destroying runs no hooks now, but keeps the list simple to reason about.
-    std::vector<TimedDestroy> due;
     std::erase_if(timedDestroys_, [&](const TimedDestroy& t) {
         if (!t.object.IsAlive()) return true;
         if (time_.FrameTime() + Time::kTolerance < t.at) return false;
-        due.push_back(t);
+        Destroy(*t.object.Get());
         return true;
     });
-    for (const TimedDestroy& t : due)
-        if (GameObject* o = t.object.Get(); o && o->IsAlive()) Destroy(*o);
 }
 
 void Engine::Destroy(GameObject& object) {

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/Numeric.h"
+
 namespace ruvo {
 
 namespace {
@@ -81,11 +83,7 @@ std::string TimeText(float seconds) {
     const double widened = static_cast<double>(seconds);
     if (!(widened > 0.0) || !std::isfinite(widened)) return "0:00";
     // Halves to even at one decimal, the way the countdown has always rounded.
-    const double tenths = widened * 10.0;
-    double rounded = std::floor(tenths);
-    const double rest = tenths - rounded;
-    if (rest > 0.5 || (rest == 0.5 && std::fmod(rounded, 2.0) != 0.0)) rounded += 1.0;
-    const double total = std::floor(rounded / 10.0);
+    const double total = std::floor(RoundHalfEven(widened * 10.0) / 10.0);
     // Minute and second components, as a clock shows them: an hour or more wraps.
     const int secondsPart = static_cast<int>(std::fmod(total, 60.0));
     const int minutesPart = static_cast<int>(std::fmod(std::floor(total / 60.0), 60.0));

@@ -65,6 +65,13 @@ float RoundHalfEven(float v) {
     return RoundHalfEvenFinite(v);
 }
 
+double RoundHalfEven(double v) {
+    if (!std::isfinite(v)) {
+        return v;
+    }
+    return RoundHalfEvenFinite(v);
+}
+
 int SaturatingAdd(int a, int b) {
     int sum = 0;
     if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? INT_MAX : INT_MIN;

@@ -20,5 +20,6 @@ int SaturatingAdd(int a, int b);
 
 // To the nearest whole float, halves to even; NaN and infinities come back unchanged.
 float RoundHalfEven(float v);
+double RoundHalfEven(double v);
 
 } // namespace ruvo

@@ -44,7 +44,7 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     const glm::mat4 toWorld = LocalToWorld();
     if (std::fabs(glm::determinant(toWorld)) >= std::numeric_limits<float>::min()) {
         const Vec3 local(glm::inverse(toWorld) * glm::vec4(world, 1.0f));
-        if (std::isfinite(local.x) && std::isfinite(local.y) && std::isfinite(local.z)) return local;
+        if (math::IsFinite(local)) return local;
     }
     // A (nearly) zero scale flattens the space: keep the axes that still have a size, and give 0
     // on the others instead of NaN or infinity.

@@ -42,8 +42,7 @@ void AudioSource::Play() {
     const std::int64_t frame = engine().time().FrameCount();
     main_ = Playback{clip_, 0.0, 1.0f, frame};
     playing_ = true;
-    if (std::exchange(paused_, false))
-        for (Playback& p : oneShots_) p.heldFrame = frame;
+    if (std::exchange(paused_, false)) HoldAll();
 }
 
 void AudioSource::Stop() {
@@ -56,10 +55,7 @@ void AudioSource::Stop() {
 void AudioSource::Pause() { paused_ = true; }
 
 void AudioSource::UnPause() {
-    if (!std::exchange(paused_, false)) return;
-    const std::int64_t frame = engine().time().FrameCount();
-    main_.heldFrame = frame;
-    for (Playback& p : oneShots_) p.heldFrame = frame;
+    if (std::exchange(paused_, false)) HoldAll();
 }
 
 bool AudioSource::isPlaying() const { return playing_ && !paused_ && IsActiveAndEnabled() && IsAlive(); }
@@ -78,6 +74,10 @@ void AudioSource::Start() {
 
 void AudioSource::OnEnable() {
     // Silent while disabled: what was playing picks up where it was, from this frame on.
+    HoldAll();
+}
+
+void AudioSource::HoldAll() {
     const std::int64_t frame = engine().time().FrameCount();
     main_.heldFrame = frame;
     for (Playback& p : oneShots_) p.heldFrame = frame;

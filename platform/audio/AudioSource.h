@@ -92,6 +92,8 @@ private:
     };
 
     void Refuse(const char* what) const;
+    // Everything playing starts sounding again from this frame (its step is not heard).
+    void HoldAll();
     // Moves `p` on by `seconds`; false once a non-looping clip has ended.
     static bool Advance(Playback& p, double seconds, bool loop, std::int64_t frame);
     Voice VoiceOf(const Playback& p, bool loopIt, float groupGain) const;

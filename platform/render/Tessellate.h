@@ -40,7 +40,6 @@ class TriangleSink {
 public:
     TriangleSink(DrawList& list, PixelRect clip) : list_(list), clip_(clip) {}
     void Add(Vec2 a, Vec2 b, Vec2 c, Rgba8 color);
-    const PixelRect& Clip() const { return clip_; }
 
 private:
     void AddClipped(Vec2 a, Vec2 b, Vec2 c, Rgba8 color);
