@@ -109,8 +109,7 @@ const ActivitySetConfig& GameMatch::GetCurrentSetConfig() const {
 void GameMatch::SetCurrentSetTarget() { configTarget_ = GetCurrentSetConfig().target; }
 
 void GameMatch::SetCurrentSetAddedTarget() {
-    const OptionalText& type = config_->trainingType;
-    addedTarget_ = Is(type, TrainingType::ISOMETRY) || Is(type, TrainingType::TEMPO) ? configTarget_ : 0.0f;
+    addedTarget_ = IsTargetTraining(config_->trainingType) ? configTarget_ : 0.0f;
 }
 
 void GameMatch::BeginSet() {

@@ -29,56 +29,27 @@ namespace {
 
 // ---- Animations of the displays ---------------------------------------------------------
 
-// The controllers are filled field by field: brace lists would leave members to warnings.
-AnimatorState Looping(std::string name, float length = 1.0f) {
-    AnimatorState state;
-    state.name = std::move(name);
-    state.length = length;
-    state.loop = true;
-    return state;
-}
+AnimatorState Looping(std::string name, float length = 1.0f) { return {std::move(name), length, true}; }
 AnimatorState Once(std::string name, float length, std::string next) {
-    AnimatorState state;
-    state.name = std::move(name);
-    state.length = length;
-    state.next = std::move(next);
-    return state;
+    return {std::move(name), length, false, std::move(next)};
 }
 AnimatorTransition On(AnimatorCondition::Kind kind, std::string parameter, std::string from, std::string to) {
-    AnimatorCondition condition;
-    condition.kind = kind;
-    condition.parameter = std::move(parameter);
-    AnimatorTransition transition;
-    transition.from = std::move(from);
-    transition.to = std::move(to);
-    transition.conditions.push_back(std::move(condition));
-    return transition;
+    return {std::move(from), std::move(to), {{kind, std::move(parameter)}}};
 }
 AnimatorTransition OnTrigger(std::string trigger, std::string to) {
     return On(AnimatorCondition::Kind::Trigger, std::move(trigger), "", std::move(to));
 }
-AnimatorParameter Parameter(std::string name, AnimatorParameter::Type type) {
-    AnimatorParameter parameter;
-    parameter.name = std::move(name);
-    parameter.type = type;
-    return parameter;
-}
+AnimatorParameter Parameter(std::string name, AnimatorParameter::Type type) { return {std::move(name), type}; }
 AnimatorParameter Trigger(std::string name) { return Parameter(std::move(name), AnimatorParameter::Type::Trigger); }
 
 // One layer; its first state is the default.
 std::shared_ptr<const AnimatorController> Animations(std::string name, std::vector<AnimatorParameter> parameters,
                                                      std::vector<AnimatorState> states,
                                                      std::vector<AnimatorTransition> transitions) {
-    AnimatorLayer layer;
-    layer.name = "Base";
-    layer.defaultState = states.front().name;
-    layer.states = std::move(states);
-    layer.transitions = std::move(transitions);
-    auto controller = std::make_shared<AnimatorController>();
-    controller->name = std::move(name);
-    controller->parameters = std::move(parameters);
-    controller->layers.push_back(std::move(layer));
-    return controller;
+    std::string first = states.front().name;
+    AnimatorLayer layer{"Base", std::move(states), std::move(first), std::move(transitions)};
+    return std::make_shared<const AnimatorController>(
+        AnimatorController{std::move(name), std::move(parameters), {std::move(layer)}});
 }
 
 std::shared_ptr<const AnimatorController> TimerAnimations() {

@@ -68,4 +68,9 @@ inline bool Is(const std::optional<std::string>& text, std::string_view constant
     return text && *text == constant;
 }
 
+/// "ISOMETRY" or "TEMPO": the trainings scored by a success percentage against a target.
+inline bool IsTargetTraining(const std::optional<std::string>& trainingType) {
+    return Is(trainingType, TrainingType::ISOMETRY) || Is(trainingType, TrainingType::TEMPO);
+}
+
 }  // namespace ruvo

@@ -63,11 +63,8 @@ void AudioController::PlayOneOf(std::span<const SoundEffect* const> effects) {
 
 void AudioController::SetMuteOn(bool muteOn) {
     isMuted_ = muteOn;
-    const float gain = muteOn ? 0.0f : 1.0f;
-    // 20·log10(g) dB, clamped to the mixer's range: -80 dB muted, 0 dB otherwise.
-    const float decibels = gain > 0.0f ? std::clamp(20.0f * std::log10(gain), AudioMixer::kSilentDecibels, 0.0f)
-                                       : AudioMixer::kSilentDecibels;
-    engine().audioMixer().SetFloat(kMasterVolume, decibels);
+    // 20·log10(gain) dB clamped to the mixer's range, for a gain of 0 or 1: -80 dB or 0 dB.
+    engine().audioMixer().SetFloat(kMasterVolume, muteOn ? AudioMixer::kSilentDecibels : 0.0f);
 }
 
 }  // namespace ruvo

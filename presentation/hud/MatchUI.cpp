@@ -17,14 +17,6 @@
 
 namespace ruvo {
 
-namespace {
-
-bool IsPercentageTraining(const OptionalText& type) {
-    return Is(type, TrainingType::TEMPO) || Is(type, TrainingType::ISOMETRY);
-}
-
-}  // namespace
-
 void MatchUI::Awake() {
     if (ui::Button* pause = pauseBtn.Get()) pause->SetClickHandler(this, &MatchUI::PausePressed);
     if (ui::Button* mute = muteBtn.Get()) mute->SetClickHandler(this, &MatchUI::ToggleSoundMute);
@@ -61,7 +53,7 @@ void MatchUI::MatchStarted(GameMatch& started) {
 
     const GameConfig& config = started.config();
     if (ScoreUI* score = scoreUI.Get()) {
-        if (IsPercentageTraining(config.trainingType)) {
+        if (IsTargetTraining(config.trainingType)) {
             score->SetPercentage(0.0f);
             score->SetStyle(config.trainingType);
         } else if (Is(config.trainingType, TrainingType::REPCOUNT)) {
@@ -75,8 +67,8 @@ void MatchUI::MatchStarted(GameMatch& started) {
 
     StatsHandler& stats = started.statsHandler();
     stats.OnScorePointsChanged.Subscribe(this, &MatchUI::StatsHandler_OnScorePointsChanged);
-    stats.OnSeriCountChanged.Subscribe(this, &MatchUI::SeriCountChanged);
-    stats.OnSeriTimeFinished.Subscribe(this, &MatchUI::SeriTimeFinished);
+    stats.OnSeriCountChanged.Subscribe(this, &MatchUI::StatsHandler_OnSeriCountChanged);
+    stats.OnSeriTimeFinished.Subscribe(this, &MatchUI::StatsHandler_OnSeriTimeFinished);
     stats.OnTempoSuccessRateChanged.Subscribe(this, &MatchUI::StatsHandler_OnTempoSuccessRateChanged);
     stats.OnRepetitionsChanged.Subscribe(this, &MatchUI::StatsHandler_OnRepetitionsChanged);
 
@@ -98,7 +90,7 @@ void MatchUI::MatchEnded() {
 
 void MatchUI::StatsHandler_OnScorePointsChanged(int newScore) {
     const GameMatch* running = match.Get();
-    if (running && IsPercentageTraining(running->config().trainingType)) return;
+    if (running && IsTargetTraining(running->config().trainingType)) return;
     UpdateScore(newScore);
 }
 
@@ -113,18 +105,16 @@ void MatchUI::StatsHandler_OnTempoSuccessRateChanged(float percentage) {
 
 void MatchUI::ToggleMatchPause() {
     const bool pausing = engine().time().TimeScale() == 1.0f;
-    SetPaused(pausing);
+    ToggleMatchPause(pausing);
     ReactNativeCom::PauseStateChanged(engine(), pausing);
 }
 
-void MatchUI::ToggleMatchPause(bool shouldPause) { SetPaused(shouldPause); }
-
-void MatchUI::SetPaused(bool paused) {
-    engine().time().SetTimeScale(paused ? 0.0f : 1.0f);
+void MatchUI::ToggleMatchPause(bool shouldPause) {
+    engine().time().SetTimeScale(shouldPause ? 0.0f : 1.0f);
     if (MatchPauseUI* pause = pauseUI.Get()) {
         const GameMatch* running = match.Get();
         pause->ToggleRedoVisibility(running && running->config().isActivity);
-        pause->ToggleShow(paused);
+        pause->ToggleShow(shouldPause);
     }
 }
 
@@ -154,7 +144,7 @@ void MatchUI::ShowAnnouncement(std::string announcementText, float durationSecon
     }
     currentAnnouncement = announcement;
     announcement->Show(std::move(announcementText));
-    announcementTimer_ = StartRoutine(RemoveAnnouncementAfter(durationSeconds));
+    Invoke(kAnnouncementTimer, durationSeconds, [this] { RemoveAnnouncement(); });
 }
 
 void MatchUI::RemoveAnnouncement() {
@@ -162,15 +152,7 @@ void MatchUI::RemoveAnnouncement() {
         engine().Destroy(shown->gameObject());
     currentAnnouncement.Reset();
     // Its timer has nothing left to remove (a timer of no end would otherwise wait for ever).
-    if (announcementTimer_ != 0) StopRoutine(announcementTimer_);
-    announcementTimer_ = 0;
-}
-
-Routine MatchUI::RemoveAnnouncementAfter(float seconds) {
-    co_await Seconds(seconds);
-    // A newer announcement would have stopped this timer: the one on screen is its own.
-    announcementTimer_ = 0;
-    RemoveAnnouncement();
+    CancelInvoke(kAnnouncementTimer);
 }
 
 }  // namespace ruvo

@@ -86,19 +86,15 @@ private:
     void StatsHandler_OnScorePointsChanged(int newScore);
     void StatsHandler_OnRepetitionsChanged(int reps);
     void StatsHandler_OnTempoSuccessRateChanged(float percentage);
-    void SeriCountChanged(int seriCount) { StatsHandler_OnSeriCountChanged(seriCount); }
-    void SeriTimeFinished() { StatsHandler_OnSeriTimeFinished(); }
     // The screens' presses, passed on.
     void PassBack() { OnBackButtonPressed.Raise(); }
     void PassRedo() { OnRedoButtonPressed.Raise(); }
     void PassEnd() { OnEndButtonPressed.Raise(); }
     void PausePressed() { ToggleMatchPause(); }
 
-    void SetPaused(bool paused);
     void RemoveAnnouncement();
-    Routine RemoveAnnouncementAfter(float seconds);
 
-    RoutineId announcementTimer_ = 0;  // the current announcement's, while it waits
+    static constexpr const char* kAnnouncementTimer = "RemoveAnnouncement";
 };
 
 }  // namespace ruvo

@@ -21,7 +21,7 @@ void ScoreUI::SetStyle(const OptionalText& trainingType) {
     if (Is(trainingType, TrainingType::REPCOUNT)) {
         Show(scoreImgBasic, false);
         Show(scoreImgRepCount, true);
-    } else if (Is(trainingType, TrainingType::ISOMETRY) || Is(trainingType, TrainingType::TEMPO)) {
+    } else if (IsTargetTraining(trainingType)) {
         Show(scoreImgBasic, false);
         Show(scoreImgRepCount, false);
         if (horizontalLayout)

@@ -8,11 +8,10 @@ namespace ruvo {
 void Bubble::Initialize() {
     startScale_ = transform().LocalScale();
     startPosition_ = transform().LocalPosition();
-    if (wobble_ != 0) StopRoutine(wobble_);
-    wobble_ = 0;
+    StopRoutine(kWobble);
     scaleOverLifetimeCurveX.postWrapMode = WrapMode::Loop;
     scaleOverLifetimeCurveY.postWrapMode = WrapMode::Loop;
-    if (gameObject().ActiveInHierarchy()) wobble_ = StartRoutine(Wobble());
+    if (gameObject().ActiveInHierarchy()) StartRoutine(Wobble(), kWobble);
 }
 
 Routine Bubble::Wobble() {

@@ -25,11 +25,11 @@ public:
 
 private:
     Routine Wobble();
+    static constexpr const char* kWobble = "Wobble";
 
     float currentTime_ = 0.0f;
     Vec3 startScale_{1.0f};
     Vec3 startPosition_{0.0f};
-    RoutineId wobble_ = 0;
 };
 
 }  // namespace ruvo

@@ -17,13 +17,9 @@ MovingEndlessBackground::Axis MovingEndlessBackground::MovingAxis() const {
 
 void MovingEndlessBackground::Start() {
     renderer_ = gameObject().GetComponent<SpriteRenderer>();
-    const Engine& e = engine();
-    topEdge_ = e.FindObject(kTopEdge);
-    bottomEdge_ = e.FindObject(kBottomEdge);
-    farEdge_ = e.FindObject(kFarEdge);
-    closeEdge_ = e.FindObject(kCloseEdge);
-    leftEdge_ = e.FindObject(kLeftEdge);
-    rightEdge_ = e.FindObject(kRightEdge);
+    // The scene marks both ends of each axis; a tile scrolls past the one it moves toward.
+    const Axis axis = MovingAxis();
+    endEdge_ = engine().FindObject(axis == Axis::Horizontal ? kLeftEdge : axis == Axis::Vertical ? kBottomEdge : kCloseEdge);
     if (isEndless && initialize) CreateSibling();
 }
 
@@ -79,16 +75,14 @@ void MovingEndlessBackground::Update() {
 std::optional<bool> MovingEndlessBackground::PassedEndEdge() const {
     const Bounds bounds = renderer_ ? renderer_->bounds() : Bounds{};
     const Vec3 local = transform().LocalPosition();
+    if (!endEdge_) return std::nullopt;
     switch (MovingAxis()) {
         case Axis::Horizontal:
-            if (!leftEdge_) return std::nullopt;
-            return leftEdge_->transform().Position().x >= local.x + bounds.size.x / 2.0f;
+            return endEdge_->transform().Position().x >= local.x + bounds.size.x / 2.0f;
         case Axis::Vertical:
-            if (!bottomEdge_) return std::nullopt;
-            return bottomEdge_->transform().Position().y >= local.y + bounds.size.y / 2.0f;
+            return endEdge_->transform().Position().y >= local.y + bounds.size.y / 2.0f;
         case Axis::Depth:
-            if (!closeEdge_) return std::nullopt;
-            return closeEdge_->transform().Position().z >= local.z - bounds.size.y / 2.0f;
+            return endEdge_->transform().Position().z >= local.z - bounds.size.y / 2.0f;
     }
     return std::nullopt;
 }

@@ -63,7 +63,7 @@ private:
     void Recycle();
 
     Ref<SpriteRenderer> renderer_;
-    Ref<GameObject> topEdge_, bottomEdge_, farEdge_, closeEdge_, leftEdge_, rightEdge_;
+    Ref<GameObject> endEdge_;  // the edge point the tile's axis scrolls past
     bool warnedNoEdge_ = false;
 };
 

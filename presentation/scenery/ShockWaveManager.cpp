@@ -11,9 +11,8 @@ namespace ruvo {
 void ShockWaveManager::Awake() { renderer_ = gameObject().GetComponent<SpriteRenderer>(); }
 
 void ShockWaveManager::CallShockWave() {
-    if (wave_ != 0) StopRoutine(wave_);
-    wave_ = 0;
-    if (gameObject().ActiveInHierarchy()) wave_ = StartRoutine(Wave());
+    StopRoutine(kWave);
+    if (gameObject().ActiveInHierarchy()) StartRoutine(Wave(), kWave);
 }
 
 Routine ShockWaveManager::Wave() {
@@ -24,7 +23,6 @@ Routine ShockWaveManager::Wave() {
         SetDistance(kWaveStart + (kWaveEnd - kWaveStart) * std::clamp(elapsed / shockWaveTime, 0.0f, 1.0f));
         co_await NextFrame{};
     }
-    wave_ = 0;
     gameObject().SetActive(false);
 }
 

@@ -27,10 +27,10 @@ protected:
 
 private:
     Routine Wave();
+    static constexpr const char* kWave = "ShockWave";
     void SetDistance(float distance);
 
     Ref<SpriteRenderer> renderer_;
-    RoutineId wave_ = 0;
 };
 
 }  // namespace ruvo
