@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "host/records/GameConfig.h"
+#include "platform/Json.h"
 #include "host/records/PlatformForces.h"
 
 namespace ruvo {

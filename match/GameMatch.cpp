@@ -1,6 +1,7 @@
 #include "match/GameMatch.h"
 
 #include <string>
+#include <typeinfo>
 
 #include "host/records/Constants.h"
 #include "platform/Engine.h"

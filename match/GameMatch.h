@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
-#include <typeinfo>
 
 #include "host/records/GameConfig.h"
 #include "match/StatsHandler.h"

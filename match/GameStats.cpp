@@ -1,7 +1,6 @@
 #include "match/GameStats.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/JsonWriter.h"
 #include "platform/Numeric.h"
@@ -15,8 +14,7 @@ int GameStats::MaxSerieCount() const {
 void GameStats::AddScore(int points) { score_ = SaturatingAdd(score_, points); }
 
 void GameStats::RemoveScore(int points) {
-    const int negated = points == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -points;
-    score_ = std::max(0, SaturatingAdd(score_, negated));
+    score_ = std::max(0, SaturatingSub(score_, points));
 }
 
 void GameStats::DidRepetition() { repetitions_ = SaturatingAdd(repetitions_, 1); }

@@ -34,8 +34,8 @@ void StatsHandler::ProceedSet() {
 }
 
 void StatsHandler::CreateNewStats() {
-    currentSetIndex_ = SaturatingAdd(currentSetIndex_, 1);
-    statsPerSet_.push_back({currentSetIndex_, MakeStats()});
+    // A record from the start, so a game's Reset override can read it before the base's.
+    statsPerSet_.push_back({static_cast<int>(statsPerSet_.size()), MakeStats()});
     Reset();
 }
 

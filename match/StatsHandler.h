@@ -77,7 +77,7 @@ public:
     /// Every set's record begun so far, in order.
     const std::vector<StatsPerSet>& statsPerSet() const { return statsPerSet_; }
     /// The current set's number, from 0; -1 before the first.
-    int currentSetIndex() const { return currentSetIndex_; }
+    int currentSetIndex() const { return static_cast<int>(statsPerSet_.size()) - 1; }
     /// Length of the running series; 0 when none runs.
     int inTimeCollectionSeriCount() const { return inTimeCollectionSeriCount_; }
     /// Game time of the last collection of the running series; 0 when none runs.
@@ -99,7 +99,6 @@ private:
     void CreateNewStats();
 
     std::vector<StatsPerSet> statsPerSet_;
-    int currentSetIndex_ = -1;
     double lastCollectableCollectedAtTime_ = 0.0;
     int inTimeCollectionSeriCount_ = 0;
     float collectionSeriTimeSeconds_ = 2.0f;

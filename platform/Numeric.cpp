@@ -78,4 +78,10 @@ int SaturatingAdd(int a, int b) {
     return sum;
 }
 
+int SaturatingSub(int a, int b) {
+    int difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference)) return b < 0 ? INT_MAX : INT_MIN;
+    return difference;
+}
+
 } // namespace ruvo

@@ -17,6 +17,8 @@ int RoundHalfEvenToInt(float v);
 
 // a + b, saturating at INT_MAX / INT_MIN: counters that outside calls can grow never overflow.
 int SaturatingAdd(int a, int b);
+// a - b, saturating the same way.
+int SaturatingSub(int a, int b);
 
 // To the nearest whole float, halves to even; NaN and infinities come back unchanged.
 float RoundHalfEven(float v);

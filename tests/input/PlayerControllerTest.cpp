@@ -22,7 +22,6 @@ struct Climber : PlayerController {
 
 struct SingleChannel : MatchFixture, ::testing::Test {
     Climber& player = engine.CreateObject("Player").AddComponent<Climber>();
-    std::vector<float> raw;
     SingleChannel() {
         player.OnSingleChannelInputChanged.Subscribe(&reaction, &Reaction::RunWith);
     }

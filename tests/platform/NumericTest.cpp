@@ -94,5 +94,14 @@ TEST(SaturatingAdd, AddsAndStopsAtTheIntRange) {
     for (const Case& c : cases) EXPECT_EQ(c.expected, SaturatingAdd(c.a, c.b)) << c.a << " + " << c.b;
 }
 
+TEST(SaturatingSub, SubtractsAndStopsAtTheIntRange) {
+    struct Case { int a, b, expected; };
+    const std::vector<Case> cases = {
+        {5, 3, 2}, {-2, 3, -5}, {10, INT_MIN, INT_MAX}, {-10, INT_MAX, INT_MIN}, {0, INT_MIN, INT_MAX},
+        {INT_MIN, INT_MIN, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.expected, SaturatingSub(c.a, c.b)) << c.a << " - " << c.b;
+}
+
 } // namespace
 } // namespace ruvo
