@@ -8,6 +8,7 @@
 #include "app/Printer.h"
 #include "host/records/GameConfig.h"
 #include "platform/Json.h"
+#include "platform/Math.h"
 #include "platform/Time.h"
 
 namespace ruvo::app {
@@ -31,13 +32,9 @@ float Axis(bool toward, bool away, float stick) {
     return std::clamp(keys + std::clamp(FiniteOrZero(stick), -1.0f, 1.0f), -1.0f, 1.0f);
 }
 
-float MoveTowards(float from, float to, float most) {
-    return from < to ? std::min(to, from + most) : std::max(to, from - most);
-}
-
 // A share that goes towards what `axis` asks for by at most `most`.
 float NextShare(float share, float axis, float most) {
-    return MoveTowards(share, 0.5f + (kMostShare - 0.5f) * axis, most);
+    return math::MoveTowards(share, 0.5f + (kMostShare - 0.5f) * axis, most);
 }
 
 long WholeUnits(float force) {
@@ -70,7 +67,7 @@ Push NextPush(const Push& previous, const PushInput& input, double seconds, floa
     const float force = std::clamp(FiniteOrZero(previous.force), 0.0f, top);
     const float target = input.held ? top : next.rest;
     const double rate = static_cast<double>(top) / (force < target ? kRiseSeconds : kFallSeconds);
-    next.force = MoveTowards(force, target, static_cast<float>(rate * step));
+    next.force = math::MoveTowards(force, target, static_cast<float>(rate * step));
     return next;
 }
 

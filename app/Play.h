@@ -94,7 +94,6 @@ public:
     PlayHost(const PlayHost&) = delete;
     PlayHost& operator=(const PlayHost&) = delete;
 
-    Module& module() { return module_; }
     Engine& engine() { return module_.engine(); }
     const PlayOptions& options() const { return options_; }
     /// The entry object of the game played ("" for a text that is not a game type).

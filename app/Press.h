@@ -8,17 +8,19 @@
 #include <string_view>
 
 #include "module/Module.h"
+#include "platform/ui/Button.h"
 
 namespace ruvo::app {
 
-enum class ButtonRole { Pause, Mute, End, Redo, Back };
+using ui::ButtonRole;
 
+/// The roles a session can press.
 inline constexpr std::array kButtonRoles{ButtonRole::Pause, ButtonRole::Mute, ButtonRole::End,
                                          ButtonRole::Redo, ButtonRole::Back};
 
 /// "pause", "mute", "end", "redo" or "back".
-std::string_view RoleName(ButtonRole role);
-/// The role named `name` (exact, lower case), or nullopt.
+inline std::string_view RoleName(ButtonRole role) { return ui::ButtonRoleName(role); }
+/// The session role named `name` (exact, lower case), or nullopt (also for "play" and "none").
 std::optional<ButtonRole> FindRole(std::string_view name);
 
 /// Presses the button of `role` on what the module shows now. Returns why it could not

@@ -54,7 +54,7 @@ private:
         const ui::ClickResult result = ui::Click(host.engine(), {click.x, click.y});
         if (result.outcome != ui::ClickResult::Outcome::Clicked) return;
         if (const ui::Button* button = result.button.Get())
-            if (const std::optional<ButtonRole> role = FindRole(ui::ButtonRoleName(button->role))) host.Pressed(*role);
+            if (std::ranges::find(kButtonRoles, button->role) != kButtonRoles.end()) host.Pressed(button->role);
     }
 
     // Which calls the entry object takes is asked every frame: it appears once its scene has

@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
         PrintError(fmt::format("ruvo: {}\n", error.what()));
     }
     // Output that never arrived (a full disk, a closed pipe) is a failure, not a success.
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    if (ruvo::app::StandardOutputFailed()) {
         PrintError(fmt::format("ruvo: cannot write the output: {}\n", std::strerror(errno)));
         return status == 0 ? ruvo::app::kExitFailure : status;
     }

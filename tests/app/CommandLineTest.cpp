@@ -14,7 +14,6 @@ namespace ruvo::app {
 namespace {
 
 using ::testing::ElementsAreArray;
-using ::testing::HasSubstr;
 
 // What a parse with three sample options read.
 struct Read {

@@ -3,7 +3,6 @@
 // that decides before which frame a line is delivered.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "app/Session.h"
+#include "tests/support/TempFolder.h"
 
 namespace ruvo::app {
 namespace {
@@ -132,16 +132,10 @@ protected:
         return steps;
     }
 
-    std::string Write(const std::string& name, const std::string& contents) {
-        const std::string path = (dir_ / name).string();
-        std::ofstream(path, std::ios::binary) << contents;
-        return path;
-    }
-    void SetUp() override { std::filesystem::create_directories(dir_); }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::string Write(const std::string& name, const std::string& contents) { return folder_.Write(name, contents); }
 
-    const std::filesystem::path dir_ =
-        std::filesystem::path(::testing::TempDir()) / ("ruvo-session-" + std::to_string(::getpid()));
+    testing::TempFolder folder_;
+    const std::filesystem::path& dir_ = folder_.path();
 };
 
 TEST_F(SessionFileTest, ReadsAFileAsItReadsText) {
