@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <set>
+#include <string>
 #include <string_view>
 
 namespace ruvo {
@@ -41,6 +43,22 @@ public:
 
 private:
     Sink sink_;
+};
+
+/// What one component has warned about, so that each distinct warning is logged once (and at
+/// most kMax different ones): game code may repeat a bad call every frame.
+class WarnedOnce {
+public:
+    static constexpr std::size_t kMax = 100;
+
+    void Warn(const Log& log, std::string line) {
+        if (lines_.size() >= kMax || lines_.contains(line)) return;
+        log.Warning(line);
+        lines_.insert(std::move(line));
+    }
+
+private:
+    std::set<std::string, std::less<>> lines_;
 };
 
 }  // namespace ruvo

@@ -31,10 +31,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     ReportProblems();
 }
 
-void Animator::WarnOnce(std::string message) const {
-    if (warned_.size() >= kMaxWarnings || warned_.contains(message)) return;
-    engine().log().Warning("animator: '{}': {}", Name(), message);
-    warned_.insert(std::move(message));
+void Animator::WarnOnce(std::string_view message) const {
+    warned_.Warn(engine().log(), fmt::format("animator: '{}': {}", Name(), message));
 }
 
 int Animator::Parameter(std::string_view name, AnimatorParameter::Type type) const {

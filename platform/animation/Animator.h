@@ -22,12 +22,12 @@
 
 #include <cstddef>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Log.h"
 #include "platform/animation/AnimatorController.h"
 
 namespace ruvo {
@@ -83,7 +83,6 @@ protected:
 private:
     static constexpr int kNone = -1;  // no state, or a name that matches nothing
     static constexpr int kAny = -2;   // a transition's `from`: any state
-    static constexpr std::size_t kMaxWarnings = 100;
 
     struct Condition {
         AnimatorCondition::Kind kind;
@@ -119,15 +118,14 @@ private:
     // The parameter named `name` of `type`, or kNone (logged once).
     int Parameter(std::string_view name, AnimatorParameter::Type type) const;
     const AnimatorLayer* LayerData(int layer) const;
-    // Logs `message` unless it was logged before (up to kMaxWarnings different ones).
-    void WarnOnce(std::string message) const;
+    void WarnOnce(std::string_view message) const;
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<Layer> layers_;
     std::vector<Value> values_;
     float speed_ = 1.0f;
     std::vector<std::string> problems_;
-    mutable std::set<std::string, std::less<>> warned_;
+    mutable WarnedOnce warned_;
 };
 
 }  // namespace ruvo

@@ -116,7 +116,7 @@ void Animator::Bind() {
 }
 
 void Animator::ReportProblems() {
-    for (std::string& problem : problems_) WarnOnce(std::move(problem));
+    for (const std::string& problem : problems_) WarnOnce(problem);
     problems_.clear();
 }
 

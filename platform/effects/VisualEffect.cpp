@@ -19,10 +19,8 @@ void VisualEffect::Update() {
     if (playing_) elapsed_ += engine().time().FrameStep();
 }
 
-void VisualEffect::WarnOnce(std::string message) {
-    if (warned_.size() >= kMaxWarnings || warned_.contains(message)) return;
-    engine().log().Warning("visual effect: '{}': {}", Name(), message);
-    warned_.insert(std::move(message));
+void VisualEffect::WarnOnce(std::string_view message) {
+    warned_.Warn(engine().log(), fmt::format("visual effect: '{}': {}", Name(), message));
 }
 
 template <class T>

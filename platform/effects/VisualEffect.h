@@ -6,11 +6,11 @@
 
 #include <cstddef>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 
 #include "platform/Component.h"
+#include "platform/Log.h"
 #include "platform/Math.h"
 #include "platform/render/Color.h"
 
@@ -49,17 +49,13 @@ protected:
     void Update() override;
 
 private:
-    static constexpr std::size_t kMaxWarnings = 100;
-
     template <class T>
     bool Store(std::map<std::string, T, std::less<>>& into, std::string_view name, T value, bool finite);
-    // Logs `message` unless it was logged before (up to kMaxWarnings different ones): game code
-    // may repeat a bad call every frame.
-    void WarnOnce(std::string message);
+    void WarnOnce(std::string_view message);
 
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, Vec3, std::less<>> vectors_;
-    std::set<std::string, std::less<>> warned_;
+    WarnedOnce warned_;
     double elapsed_ = 0.0;
     bool playing_ = false;
 };
