@@ -1,22 +1,22 @@
 // PlayerController: the base of the players steered by one force that sets their height and
 // that run the training types; the training controller drives them through TrainingSupport.
-// The other games' players are classes of their own that follow the same arithmetic
-// (ForceUtils, RangeTransformer, AxisMapping).
+// The other games' players derive from GamePlayer and follow the same arithmetic (ForceUtils,
+// RangeTransformer, AxisMapping).
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "input/GamePlayer.h"
 #include "input/TrainingSupport.h"
 #include "match/GameMatch.h"
-#include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Json.h"
 #include "platform/Ref.h"
 
 namespace ruvo {
 
-class PlayerController : public Component, public TrainingSupport {
+class PlayerController : public GamePlayer, public TrainingSupport {
 public:
     /// The fixed horizontal place of the player in the side-scrolling games: this many units to
     /// the right of the arena's left edge.

@@ -1,0 +1,40 @@
+// GamePlayer: what every game's player offers the entry template — whether it takes input, the
+// arena it keeps within, and the host's force samples. Each game's player derives from it
+// (directly, or through PlayerController for the players steered by one force).
+#pragma once
+
+#include <stdexcept>
+
+#include "host/records/PlatformForces.h"
+#include "input/Arena.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace ruvo {
+
+class GamePlayer : public Component {
+public:
+    /// Forces move the player only while true: from a match's start to its end, except
+    /// between sets.
+    bool acceptInputs = false;
+
+    /// The rectangle the player keeps within; given at every match start.
+    virtual void SetAreaOfMovement(Arena& arena) { areaOfMovement_ = arena; }
+    /// The arena, or nullptr before the first match.
+    Arena* AreaOfMovement() const { return areaOfMovement_.Get(); }
+
+    /// One sample of the two force platforms. Only the games steered by the platforms publish
+    /// the call, so the base refuses it.
+    virtual void MoveByPlatformForces(const PlatformForces& /*forces*/) {
+        throw std::logic_error("this player is not steered by the force platforms");
+    }
+    /// One single-channel force. Only the games steered by one force publish the call.
+    virtual void MoveByDynamometerForce(float /*force*/) {
+        throw std::logic_error("this player is not steered by a single force");
+    }
+
+private:
+    Ref<Arena> areaOfMovement_;
+};
+
+}  // namespace ruvo
