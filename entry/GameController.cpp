@@ -1,0 +1,115 @@
+#include "entry/GameController.h"
+
+#include <string>
+
+#include "host/ReactNativeCom.h"
+#include "platform/Engine.h"
+#include "presentation/hud/MatchUI.h"
+
+namespace ruvo {
+
+namespace {
+
+template <class T>
+T& Kept(const Ref<T>& piece) {
+    T* kept = piece.Get();
+    if (!kept) throw std::logic_error("no match has started");
+    return *kept;
+}
+
+}  // namespace
+
+void GameController::StartGame(std::shared_ptr<const GameConfig> config, GamePlayer& playerController,
+                               Arena& arena, UIHelper& uiHelper, AudioController& audioController) {
+    GameMatch* running = match.Get();
+    if (!running) throw std::logic_error("the scene gives the game controller no match");
+    CheckPieces(playerController, uiHelper, audioController);
+
+    playerController_ = playerController;
+    arena_ = arena;
+    audioController_ = audioController;
+    playerController.SetAreaOfMovement(arena);
+    playerController.acceptInputs = true;
+
+    running->OnMatchDurationEnded.Subscribe(this, &GameController::Match_OnMatchDurationEnded);
+    if (EndsByConditions()) {
+        running->OnMatchEndingByConditions.Subscribe(this, &GameController::Match_OnMatchEndingByConditions);
+        running->OnMatchEndByConditions.Subscribe(this, &GameController::Match_OnMatchEndByConditions);
+        running->OnSetEndByConditions.Subscribe(this, &GameController::Match_OnSetEndByConditions);
+    }
+    running->StartMatch(std::move(config));
+
+    uiHelper_ = uiHelper;
+    uiHelper.MatchStarted(*running);
+    audioController.PlayMatchTheme();
+
+    MatchUI& hud = uiHelper.MatchUI();
+    hud.OnBackButtonPressed.Subscribe(this, &GameController::MatchUi_OnBackButtonPressed);
+    hud.OnRedoButtonPressed.Subscribe(this, &GameController::MatchUi_OnRedoButtonPressed);
+    hud.OnEndButtonPressed.Subscribe(this, &GameController::MatchUi_OnEndButtonPressed);
+
+    StartPieces();
+}
+
+void GameController::StartNextSet() {
+    GamePlayer& player = PlayerController();
+    AudioController& audio = Audio();
+    if (!Match().StartNextSet()) return;
+    audio.PlayMatchTheme();
+    RestartPieces();
+    player.acceptInputs = true;
+}
+
+void GameController::OnMatchEnded() {
+    CleanUpBeforeReport();
+    GameMatch& running = Match();
+    running.statsHandler().MatchEnded();
+    UiHelper().MatchEnded();
+    AfterEndScreen();
+    PlayerController().acceptInputs = false;
+    Audio().PlayMenuTheme();
+    Report("GameEnded_" + running.stats().ToJson());
+}
+
+void GameController::OnSetEnded() {
+    PlayerController().acceptInputs = false;
+    PausePieces();
+    Audio().StopTheme();
+    Report("SetEnded_" + Match().stats().ToJson());
+}
+
+GamePlayer& GameController::PlayerController() const { return Kept(playerController_); }
+GameMatch& GameController::Match() const { return Kept(match); }
+Arena& GameController::ArenaOfMatch() const { return Kept(arena_); }
+UIHelper& GameController::UiHelper() const { return Kept(uiHelper_); }
+AudioController& GameController::Audio() const { return Kept(audioController_); }
+
+void GameController::sendToRn(std::string_view msg) { ReactNativeCom::sendToRn(engine(), msg); }
+
+void GameController::Match_OnMatchDurationEnded() {
+    GameMatch& running = Match();
+    if (HasSets() && running.HasMoreSets()) {
+        OnSetEnded();
+        engine().log().Info("SET ENDED");
+        return;
+    }
+    running.OnMatchDurationEnded.Unsubscribe(this, &GameController::Match_OnMatchDurationEnded);
+    OnMatchEnded();
+    engine().log().Info("MATCH ENDED");
+}
+
+void GameController::Match_OnSetEndByConditions() {
+    OnSetEnded();
+    engine().log().Info("SET ENDED");
+}
+
+void GameController::Match_OnMatchEndingByConditions() { PlayerController().acceptInputs = false; }
+
+void GameController::Match_OnMatchEndByConditions() { OnMatchEnded(); }
+
+void GameController::Report(std::string_view message) {
+    engine().log().Info(message);
+    sendToRn(message);
+}
+
+}  // namespace ruvo
