@@ -49,6 +49,12 @@ void MovingEndlessBackground::CreateSibling() {
     SetSibling(clone);
 }
 
+void MovingEndlessBackground::SetSpeed(float newSpeed) {
+    speed = newSpeed;
+    if (sibling)
+        if (auto* other = sibling->GetComponent<MovingEndlessBackground>()) other->speed = newSpeed;
+}
+
 void MovingEndlessBackground::Update() {
     if (isEndless && sibling) {
         const std::optional<bool> passed = PassedEndEdge();

@@ -40,7 +40,8 @@ public:
     /// Pictures to choose from when the tile is recycled.
     std::vector<const Art*> spritesPool;
 
-    void SetSpeed(float newSpeed) { speed = newSpeed; }
+    /// The pair scrolls at `newSpeed`: the sibling too, so the two tiles never drift apart.
+    void SetSpeed(float newSpeed);
     void SetSibling(GameObject& other) { sibling = other; }
 
     static constexpr const char* kTopEdge = "backgroundTopEdgePoint";

@@ -126,6 +126,16 @@ TEST(MovingEndlessBackground, TilesLeapFrogSoTheViewIsAlwaysCovered) {
     EXPECT_TRUE(scene.first->gameObject().GetComponent<SpriteRenderer>()->sprite != nullptr);  // drawn from the pool
 }
 
+TEST(MovingEndlessBackground, ANewSpeedAfterStartMovesThePairTogether) {
+    BackgroundScene scene(1.0f);
+    Frames(scene.engine, 1, 0.1);
+    scene.first->SetSpeed(3.0f);
+    EXPECT_EQ(scene.Second().speed, 3.0f);
+    const float gap = BackgroundScene::X(scene.Second()) - BackgroundScene::X(*scene.first);
+    Frames(scene.engine, 20, 0.1);
+    EXPECT_NEAR(BackgroundScene::X(scene.Second()) - BackgroundScene::X(*scene.first), gap, 1e-4f);
+}
+
 TEST(MovingEndlessBackground, MovesAtMostOneUnitAFrameAndStandsStillWithoutItsEdge) {
     BackgroundScene fast(1000.0f);
     Frames(fast.engine, 1, 0.1);
