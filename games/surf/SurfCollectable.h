@@ -15,9 +15,6 @@ namespace ruvo {
 
 class SurfCollectable : public Component {
 public:
-    /// The name of the object that catches items.
-    static constexpr const char* kPlayerName = "surfingkarl";
-
     /// Local y where it leaves the screen and is destroyed.
     float targetY = -5.0f;
     /// The colour of the burst played where it is caught; set per template.

@@ -24,6 +24,7 @@
 
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/Log.h"
 #include "platform/Ref.h"
 #include "platform/Scene.h"
 
@@ -64,8 +65,8 @@ public:
     /// An enemy hit the surfer: (the enemy object's instance id, tag ""; none).
     Event<int, std::string_view> OnHitPlayer;
 
-    /// Starts spawning for `match`: reads the collection line, the difficulty and the
-    /// distribution. Items already in play stay.
+    /// Starts spawning under `arena` for `match`: reads the collection line, the difficulty and
+    /// the distribution. Items already in play stay. (The items know the player by his name.)
     void MatchStarted(Arena& arena, SurfMatch& match, SurfPlayerController& player);
     /// Stops spawning and destroys everything spawned that still exists.
     void MatchEnded();
@@ -116,8 +117,6 @@ private:
     void ItemCollected(SurfCollectable& item);
     void EnemyHitPlayer(int instanceId, std::string_view tag);
 
-    Ref<SurfMatch> match_;
-    Ref<SurfPlayerController> player_;
     bool started_ = false;
     float difficulty_ = 0.0f;
     float moveSpeed_ = 5.0f;
@@ -131,7 +130,8 @@ private:
     Ref<SurfCollectable> lastSpawnItem_;
     Ref<SurfEnemy> lastSpawnEnemy_;
     float lastEnemyHalfHeight_ = 0.0f;
-    std::vector<Ref<ParticleSystem>> lentEffects_;
+    std::vector<Ref<ParticleSystem>> lentEffects_;  // bursts taken from the pool and playing
+    WarnedOnce warned_;
 };
 
 }  // namespace ruvo

@@ -22,6 +22,8 @@ class SurfPlayerController : public GamePlayer {
 public:
     /// Share of the arena width the player (and the item path) may use.
     static constexpr float ARENA_WIDTH_FACTOR = 0.9f;
+    /// The name the scene gives the player's object: items and enemies know him by it.
+    static constexpr const char* kObjectName = "surfingkarl";
     /// The animator trigger fired when an enemy hits him.
     static constexpr const char* kHitTrigger = "hit";
 
