@@ -148,7 +148,7 @@ void SurfCollectablesController::TrySpawnEnemy() {
     }
     const float x = candidate + xTranslate_;
     const float y = spawnY + halfHeight;
-    if (!(std::fabs(x) <= x0 + width_ / 2.0f) || !std::isfinite(y)) return;
+    if (!std::isfinite(x) || !std::isfinite(y) || !(std::fabs(x) <= x0 + width_ / 2.0f)) return;
 
     GameObject& object = Clone(enemyTemplates[pick]);
     SurfEnemy* enemy = object.GetComponent<SurfEnemy>();
