@@ -1,0 +1,216 @@
+#include "games/surf/SurfCollectablesController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "games/surf/SurfCollectable.h"
+#include "games/surf/SurfEnemy.h"
+#include "games/surf/SurfMatch.h"
+#include "games/surf/SurfPlayerController.h"
+#include "input/Arena.h"
+#include "input/RangeTransformer.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Numeric.h"
+#include "platform/effects/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace ruvo {
+namespace {
+
+// A distribution share in [0, 1]; one that is not a number counts as none.
+float Share(float v) { return std::isfinite(v) ? math::Clamp(v, 0.0f, 1.0f) : 0.0f; }
+
+// The swing's ends: the mirror point counts from this share of the amplitude on.
+constexpr float kSwingEndShare = 0.9f;
+
+}  // namespace
+
+void SurfCollectablesController::MatchStarted(Arena& area, SurfMatch& match, SurfPlayerController& /*player*/) {
+    arena = area;
+    if (GameObject* marker = ReadyForCollectionPosY.Get()) {
+        collectionY_ = area.transform().InverseTransformPoint(marker->transform().Position()).y;
+    } else {
+        engine().log().Warning("surf spawner '{}': no collection line marker, the line stays at {}", Name(),
+                               collectionY_);
+    }
+    started_ = true;
+
+    const SurfGameConfig& config = match.Config();
+    difficulty_ = config.difficulty;
+    // Speed and frequency step with whole difficulty levels; TruncateToInt keeps 1e30 sane.
+    const float level = static_cast<float>(TruncateToInt(config.difficulty));
+    moveSpeed_ = RangeTransformer::TransformRange(level, GameConfig::DifficultyMin, GameConfig::DifficultyMax,
+                                                  minSpeed, maxSpeed);
+    sineFrequency_ =
+        RangeTransformer::TransformRange(level, GameConfig::DifficultyMin, GameConfig::DifficultyMax, 1.0f, 2.5f);
+    width_ = SurfPlayerController::ARENA_WIDTH_FACTOR * area.Width();
+    const float left = Share(config.distributionLeft);
+    const float right = Share(config.distributionRight);
+    sineAmplitude_ = std::min(left, right) * width_ / 2.0f;
+    xTranslate_ = (right - left) * width_ / 2.0f;
+
+    enemyPictures_.clear();
+    for (const Template& enemy : enemyTemplates) enemyPictures_.push_back(Measure(enemy));
+}
+
+void SurfCollectablesController::MatchEnded() {
+    started_ = false;
+    for (const Ref<GameObject>& item : liveItems_)
+        if (GameObject* object = item.Get(); object && item.IsAlive()) engine().Destroy(*object);
+    liveItems_.clear();
+}
+
+float SurfCollectablesController::SpawnY() const {
+    const Arena* area = arena.Get();
+    return (area ? area->Height() * 0.5f : 0.0f) + kSpawnAboveArena;
+}
+
+float SurfCollectablesController::PathX(double t) const {
+    return OwnX() + xTranslate_ + sineAmplitude_ * std::sin(static_cast<float>(t) * sineFrequency_);
+}
+
+float SurfCollectablesController::OwnX() const {
+    const Vec3 own = transform().Position();
+    const Arena* area = arena.Get();
+    return area ? area->transform().InverseTransformPoint(own).x : own.x;
+}
+
+void SurfCollectablesController::Update() {
+    ReturnFinishedEffects();
+    if (!started_ || !arena) return;
+    std::erase_if(liveItems_, [](const Ref<GameObject>& item) { return !item.IsAlive(); });
+    if (!ShouldSpawn()) return;
+    SpawnCollectable();
+    if (difficulty_ > kEnemiesAboveDifficulty) TrySpawnEnemy();
+}
+
+bool SurfCollectablesController::ShouldSpawn() const {
+    const SurfCollectable* last = lastSpawnItem_.Get();
+    if (!last || !lastSpawnItem_.IsAlive()) return true;
+    const Vec3 at = last->transform().LocalPosition();
+    return std::fabs(at.y - SpawnY()) > kItemSpacing ||
+           std::fabs(at.x - PathX(engine().time().Now())) > kItemSpacing;
+}
+
+GameObject& SurfCollectablesController::Clone(const Template& from) {
+    return engine().Instantiate(from, &arena->transform());
+}
+
+void SurfCollectablesController::SpawnCollectable() {
+    if (itemTemplates.empty()) return;
+    const float x = PathX(engine().time().Now());
+    const float y = SpawnY();
+    // A path or arena that is not a number has no place to put an item.
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    const int pick = engine().random().Range(static_cast<int>(itemTemplates.size()));
+    GameObject& object = Clone(itemTemplates[static_cast<std::size_t>(pick)]);
+    SurfCollectable* item = object.GetComponent<SurfCollectable>();
+    if (!item) {
+        warned_.Warn(engine().log(), fmt::format("surf spawner '{}': item template '{}' has no SurfCollectable",
+                                                 Name(), object.Name()));
+        engine().Destroy(object);
+        return;
+    }
+    liveItems_.push_back(object);
+    item->Initialize(moveSpeed_, collectionY_);
+    item->OnCollectableReadyForCollection.Subscribe(this, &SurfCollectablesController::ItemReady);
+    item->OnCollectableCollected.Subscribe(this, &SurfCollectablesController::ItemCollected);
+    object.transform().SetLocalPosition({x, y, object.transform().LocalPosition().z});
+    lastSpawnItem_ = item;
+}
+
+void SurfCollectablesController::TrySpawnEnemy() {
+    if (enemyTemplates.empty()) return;
+    const auto pick = static_cast<std::size_t>(engine().random().Range(static_cast<int>(enemyTemplates.size())));
+    if (pick >= enemyPictures_.size()) return;  // templates added after the match started
+    const float halfHeight = enemyPictures_[pick].height / 2.0f;
+    const float enemyWidth = enemyPictures_[pick].width;
+    const float spawnY = SpawnY();
+
+    // The last enemy must have come down into view.
+    if (const SurfEnemy* last = lastSpawnEnemy_.Get(); last && lastSpawnEnemy_.IsAlive())
+        if (!(std::fabs(last->transform().LocalPosition().y + lastEnemyHalfHeight_) < spawnY)) return;
+
+    // Opposite the path, and only near the ends of the swing. A swing of no width has no
+    // ends: its mirror point at the centre would put the enemy on the item path.
+    const float x0 = OwnX();
+    const float mirror = x0 - sineAmplitude_ * std::sin(static_cast<float>(engine().time().Now()) * sineFrequency_);
+    if (!(std::fabs(mirror) >= kSwingEndShare * sineAmplitude_) || mirror == 0.0f) return;
+
+    float candidate = mirror;
+    if (sineAmplitude_ < 2.0f * enemyWidth) {
+        // A narrow swing leaves no room beside the path: push the enemy further out, less so at
+        // higher difficulty.
+        const float push = RangeTransformer::TransformRange(difficulty_, GameConfig::DifficultyMin,
+                                                            GameConfig::DifficultyMax, 2.5f, 1.6f);
+        candidate = mirror > 0.0f ? mirror + push : mirror - push;
+    }
+    const float x = candidate + xTranslate_;
+    const float y = spawnY + halfHeight;
+    if (!std::isfinite(x) || !std::isfinite(y) || !(std::fabs(x) <= x0 + width_ / 2.0f)) return;
+
+    GameObject& object = Clone(enemyTemplates[pick]);
+    SurfEnemy* enemy = object.GetComponent<SurfEnemy>();
+    if (!enemy) {
+        warned_.Warn(engine().log(), fmt::format("surf spawner '{}': enemy template '{}' has no SurfEnemy",
+                                                 Name(), object.Name()));
+        engine().Destroy(object);
+        return;
+    }
+    liveItems_.push_back(object);
+    lastSpawnEnemy_ = enemy;
+    lastEnemyHalfHeight_ = halfHeight;
+    object.transform().SetLocalPosition({x, y, object.transform().LocalPosition().z});
+    enemy->Initialize(moveSpeed_);
+    enemy->OnHitPlayer.Subscribe(this, &SurfCollectablesController::EnemyHitPlayer);
+}
+
+SurfCollectablesController::Picture SurfCollectablesController::Measure(const Template& from) {
+    // A clone under an inactive holder never wakes: no hooks run, no collider enters the world.
+    GameObject& holder = engine().CreateObject("surf enemy measure", &transform());
+    holder.SetActive(false);
+    GameObject& probe = engine().Instantiate(from, &holder.transform());
+    Picture picture;
+    if (const SpriteRenderer* sprite = probe.GetComponent<SpriteRenderer>()) {
+        const Vec3 scale = probe.transform().LocalScale();
+        picture = {std::fabs(sprite->size.x * scale.x), std::fabs(sprite->size.y * scale.y)};
+    }
+    engine().Destroy(holder);
+    return picture;
+}
+
+void SurfCollectablesController::ReturnFinishedEffects() {
+    std::erase_if(lentEffects_, [](const Ref<ParticleSystem>& lent) {
+        ParticleSystem* effect = lent.Get();
+        if (!effect || !lent.IsAlive() || !effect->gameObject().ActiveSelf()) return true;
+        if (effect->isPlaying()) return false;
+        effect->gameObject().SetActive(false);
+        return true;
+    });
+}
+
+void SurfCollectablesController::ItemReady(SurfCollectable& /*item*/) { OnCollectableReadyForCollection.Raise(); }
+
+void SurfCollectablesController::ItemCollected(SurfCollectable& item) {
+    const auto free = std::ranges::find_if(collectFXpool, [](const Ref<ParticleSystem>& entry) {
+        return entry.IsAlive() && !entry->gameObject().ActiveSelf();
+    });
+    if (free != collectFXpool.end()) {
+        ParticleSystem& effect = **free;
+        effect.gameObject().SetActive(true);
+        const Vec3 caught = item.transform().Position();
+        Transform& place = effect.transform();
+        place.SetPosition({caught.x, caught.y, place.Position().z});
+        effect.startColor = item.collectFxColorA;
+        effect.Play();
+        lentEffects_.push_back(effect);
+    }
+    OnSurfCollectableCollected.Raise(item);
+}
+
+void SurfCollectablesController::EnemyHitPlayer(int instanceId, std::string_view /*tag*/) {
+    OnHitPlayer.Raise(instanceId, "");
+}
+
+}  // namespace ruvo
