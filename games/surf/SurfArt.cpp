@@ -75,7 +75,7 @@ Shape Halo(const Shape& shape, float thickness, Color ink) {
             return art::Loop(shape.points, 2.0f * thickness, ink);
         case Shape::Kind::Polyline:
             halo.width += 2.0f * thickness;
-            // Strokes end square at their last points: the halo reaches past them.
+            // Strokes end flat at their last points: the halo reaches past them to outline the ends.
             if (!shape.closed && shape.points.size() >= 2) {
                 const auto lengthen = [&](Vec2& end, Vec2 inner) {
                     const Vec2 along = end - inner;
@@ -104,9 +104,9 @@ Art InBox(std::string name, Vec2 size, std::vector<Shape> shapes) {
     for (Shape& shape : shapes) {
         shape.center /= size;
         shape.size /= size;
-        shape.radius /= std::max(size.x, size.y);
+        shape.radius /= std::max(size.x, size.y);  // round corners keep their radius along the longer side
         shape.width /= lengthScale;
-        shape.height /= size.y;
+        shape.height /= size.y;  // a label's letters scale with the box's height
         for (Vec2& p : shape.points) p /= size;
     }
     return Art{std::move(name), std::move(shapes)};
@@ -494,11 +494,15 @@ Art DrawWaterBand() {
         WaterBody(WaveLine(-0.35f, 0.3f, 2.2f, kSteps), Color::Hex(0x2F8FD0, 0.55f)),
     };
     // Foam on each front crest: they lie every kSteps points, the first and last at the two ends,
-    // which get half a cap each.
+    // which get half a cap each, run on a little past the end so that two bands side by side
+    // join their halves without a notch.
+    const Vec2 lift{0.0f, 0.02f}, onward{0.08f, 0.0f};
     for (int wave = 0; wave <= kWaves; ++wave) {
         std::vector<Vec2> cap;
+        if (wave == 0) cap.push_back(front.front() + lift - onward);
         for (int k = std::max(wave * kSteps - 3, 0); k <= std::min(wave * kSteps + 3, kWaves * kSteps); ++k)
-            cap.push_back(front[static_cast<std::size_t>(k)] + Vec2(0.0f, 0.02f));
+            cap.push_back(front[static_cast<std::size_t>(k)] + lift);
+        if (wave == kWaves) cap.push_back(front.back() + lift + onward);
         shapes.push_back(art::Polyline(std::move(cap), 0.16f, white));
     }
     // Flecks of foam behind each crest and glints on the water's face.

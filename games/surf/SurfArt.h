@@ -25,8 +25,9 @@ inline constexpr int kBoardOrder = 30;
 inline constexpr int kPlayerOrder = 31;
 inline constexpr int kEffectOrder = 40;
 
-/// Ruvo the kangaroo facing the viewer, arms out for balance; the feet touch the bottom edge of
-/// the box, so a body placed kRuvoBodySize.y / 2 above the board's middle stands on it.
+/// Ruvo the kangaroo facing the viewer, arms out for balance, the tail out to the right; the
+/// feet touch the bottom edge of the box, so a body placed kRuvoBodySize.y / 2 above the
+/// board's centre stands on its deck.
 extern const Art kRuvoBody;
 inline constexpr Vec2 kRuvoBodySize{1.6f, 2.2f};
 
@@ -70,7 +71,9 @@ inline const std::array<SizedArt, 3> kEnemies{{
     {&kUrchin, kUrchinSize},
 }};
 
-/// The wavy water surface across the bottom of the arena, foam on its crests.
+/// The wavy water surface across the bottom of the arena, translucent, foam on its crests: the
+/// front crests stand about 1.0 above its middle, the fainter back ones 1.1. Its two ends
+/// match, should it be repeated sideways.
 extern const Art kWaterBand;
 inline constexpr Vec2 kWaterBandSize{22.0f, 2.5f};
 
@@ -86,8 +89,8 @@ inline const std::array<SizedArt, 3> kSeaTiles{{
     {&kSeaTileC, kSeaTileSize},
 }};
 
-/// Particles: the sparkle of a catch and the splash of a hit (ParticleSystem::particleArt, drawn
-/// at the particle's size).
+/// Particles: the sparkle of a catch and the splash of a hit (ParticleSystem::particleArt). Both
+/// are square, as particles are drawn, and nearly white, so the particles' colour tints them.
 extern const Art kSparkle;
 inline constexpr Vec2 kSparkleSize{0.3f, 0.3f};
 extern const Art kSplash;
