@@ -47,6 +47,7 @@ public:
     Module& module() { return module_; }
     Engine& engine() { return module_.engine(); }
     RecordingBridge& bridge() { return *bridge_; }
+    const RecordingBridge& bridge() const { return *bridge_; }
 
     CallResult Call(std::string_view object, std::string_view method,
                     std::optional<std::string_view> argument = std::nullopt) {

@@ -1,0 +1,13 @@
+#include "games/GameScenes.h"
+
+#include "games/surf/SurfScene.h"
+#include "host/GameType.h"
+
+namespace ruvo {
+
+SceneBuilder GameSceneBuilder(std::string_view gameType) {
+    if (gameType == GameType::SURFING) return BuildSurfScene;
+    return [](Engine&) {};
+}
+
+}  // namespace ruvo

@@ -1,0 +1,36 @@
+#include "games/surf/SurfGameController.h"
+
+#include <stdexcept>
+
+namespace ruvo {
+
+SurfCollectablesController& SurfGameController::Spawner() const {
+    SurfCollectablesController* spawner = collectablesController.Get();
+    if (!spawner) throw std::logic_error("the Surf scene has no spawner");
+    return *spawner;
+}
+
+void SurfGameController::StartPieces() {
+    SurfCollectablesController& spawner = Spawner();
+    spawner.OnCollectableReadyForCollection.Subscribe(
+        this, &SurfGameController::CollectablesController_OnCollectableReadyForCollection);
+    spawner.OnSurfCollectableCollected.Subscribe(this, &SurfGameController::CollectablesController_OnSurfCollectableCollected);
+    spawner.OnHitPlayer.Subscribe(this, &SurfGameController::CollectablesController_OnHitPlayer);
+    spawner.MatchStarted(ArenaOfMatch(), Match(), Player());
+    UiHelper().SetBackgroundMoveSpeed(Match().Config());
+}
+
+void SurfGameController::AfterEndScreen() { Spawner().MatchEnded(); }
+
+void SurfGameController::CollectablesController_OnSurfCollectableCollected(SurfCollectable& /*item*/) {
+    Match().CollectableCollected();
+    Audio().PlayGainSfx();
+}
+
+void SurfGameController::CollectablesController_OnHitPlayer(int /*instanceId*/, std::string_view tag) {
+    Match().EnemyHit();
+    Audio().PlayHitSfx(tag);
+    Player().EnemyHit();
+}
+
+}  // namespace ruvo

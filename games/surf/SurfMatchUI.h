@@ -1,0 +1,11 @@
+// SurfMatchUI: Surf's HUD — the shared one (countdown, score, series, pause and mute), whose
+// end screen is a SurfMatchEndUI.
+#pragma once
+
+#include "presentation/hud/MatchUI.h"
+
+namespace ruvo {
+
+class SurfMatchUI : public MatchUI {};
+
+}  // namespace ruvo

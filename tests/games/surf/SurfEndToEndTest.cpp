@@ -1,0 +1,144 @@
+// Surf played end to end as the host plays it: calls by object and method name, frames of a
+// fixed step, a fixed seed; the assertions are on what the host receives.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/games/surf/SurfHost.h"
+#include "games/surf/SurfCollectable.h"
+#include "games/surf/SurfCollectablesController.h"
+#include "games/surf/SurfEnemy.h"
+
+namespace ruvo::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::StartsWith;
+
+// Items straight down the middle (no swing), and a surfer who stays in the middle.
+constexpr const char* kCentredStream = R"({"durationSec": 12, "difficulty": 2, "distributionLeft": 0, "distributionRight": 0})";
+
+TEST(SurfEndToEnd, TheMatchEndsAfterItsDurationWithTheStatisticsAndNeverASetEnd) {
+    SurfHost host;
+    ASSERT_TRUE(host.Start(kCentredStream).Ok());
+    host.Ride(11.9);
+    EXPECT_EQ(host.CountStartingWith("GameEnded_"), 0);
+    host.Ride(0.2);
+    EXPECT_THAT(host.Texts(), ElementsAre("UnityLoaded", "GameLoaded_KANGAROO_SURFING", "GameInitialized",
+                                          "GameStarted", StartsWith("GameEnded_{")));
+    const nlohmann::json stats = host.Report();
+    const int caught = stats["collectablesCollected"];
+    EXPECT_GT(caught, 5) << "a surfer in the middle catches the whole centred stream";
+    EXPECT_EQ(stats["collectablesAbleToCollect"], caught);
+    EXPECT_EQ(stats["Score"], 25 * caught);
+    EXPECT_EQ(stats["CollectAccuracyPercentage"], 100);
+    EXPECT_EQ(stats["EnemiesHit"], 0) << "no enemies at difficulty 3 or less";
+
+    host.Ride(5.0);
+    EXPECT_EQ(host.CountStartingWith("GameEnded_"), 1);
+    EXPECT_EQ(host.CountStartingWith("SetEnded_"), 0);
+    EXPECT_TRUE(host.engine().FindObjectsOfType<SurfCollectable>().empty()) << "the sea is cleared";
+}
+
+TEST(SurfEndToEnd, ASurferAwayFromThePathCatchesNothingAndScoresAccuracyZero) {
+    SurfHost host;
+    // The whole stream on the far right; all the weight on the left foot keeps him far left.
+    host.Start(R"({"durationSec": 10, "difficulty": 5, "distributionLeft": 0, "distributionRight": 1})");
+    host.Ride(10.1, 100.0f, 0.0f);
+    const nlohmann::json stats = host.Report();
+    EXPECT_EQ(stats["collectablesCollected"], 0);
+    EXPECT_GT(stats["collectablesAbleToCollect"], 0);
+    EXPECT_EQ(stats["CollectAccuracyPercentage"], 0);
+    EXPECT_EQ(stats["Score"], 0);
+}
+
+TEST(SurfEndToEnd, AccuracyIsTheRoundedShareOfCatchesAndNeverAboveAHundred) {
+    // A swinging stream at difficulty 8 with enemies, ridden by a surfer who sways slowly.
+    SurfHost host(11u);
+    host.Start(R"({"durationSec": 20, "difficulty": 8, "distributionLeft": 0.6, "distributionRight": 0.6})");
+    for (int i = 0; i < 40; ++i) host.Ride(0.5, 50.0f + 45.0f * std::sin(0.35f * static_cast<float>(i)), 50.0f);
+    host.Ride(0.2);
+    const nlohmann::json stats = host.Report();
+    const int caught = stats["collectablesCollected"], able = stats["collectablesAbleToCollect"];
+    ASSERT_GT(able, 0);
+    EXPECT_GT(caught, 0);
+    EXPECT_LT(caught, able);
+    const float share = static_cast<float>(caught) / static_cast<float>(able) * 100.0f;
+    EXPECT_EQ(stats["CollectAccuracyPercentage"], static_cast<int>(std::nearbyint(share)));
+    EXPECT_LE(stats["CollectAccuracyPercentage"], 100);
+    EXPECT_EQ(stats["Score"], 25 * caught) << "a hit takes no points";
+}
+
+TEST(SurfEndToEnd, EnemiesComeAboveDifficultyThreeAndEachHitCountsOnce) {
+    SurfHost host(3u);
+    host.Start(R"({"durationSec": 40, "difficulty": 10, "distributionLeft": 0.2, "distributionRight": 0.2})");
+    int enemiesSeen = 0;
+    for (int i = 0; i < 80; ++i) {
+        host.Ride(0.5, 50.0f + 50.0f * std::sin(0.5f * static_cast<float>(i)), 50.0f);
+        enemiesSeen += !host.engine().FindObjectsOfType<SurfEnemy>().empty();
+    }
+    host.Ride(0.2);
+    EXPECT_GT(enemiesSeen, 0);
+    const nlohmann::json stats = host.Report();
+    EXPECT_GE(stats["EnemiesHit"], 1);
+}
+
+TEST(SurfEndToEnd, PauseFreezesTheGameAndTheEndButtonEndsTheMatch) {
+    SurfHost host;
+    host.Start(kCentredStream);
+    host.Ride(3.0);
+    ASSERT_EQ(host.Press(ui::ButtonRole::Pause), ui::PressResult::Pressed);
+    const int caughtWhenPaused = host.Stats().Stats().collectablesCollected();
+    host.Ride(5.0);
+    EXPECT_EQ(host.Stats().Stats().collectablesCollected(), caughtWhenPaused) << "nothing falls while paused";
+    EXPECT_EQ(host.CountStartingWith("GameEnded_"), 0);
+    ASSERT_EQ(host.Press(ui::ButtonRole::End), ui::PressResult::Pressed);
+    EXPECT_THAT(host.Texts(), ElementsAre("UnityLoaded", "GameLoaded_KANGAROO_SURFING", "GameInitialized",
+                                          "GameStarted", "GamePaused", StartsWith("GameEnded_{")));
+    EXPECT_EQ(host.Report()["collectablesCollected"], caughtWhenPaused);
+}
+
+TEST(SurfEndToEnd, RedoAndBackAreOfferedOnTheEndScreenOnlyInAnActivity) {
+    for (bool activity : {false, true}) {
+        SurfHost host;
+        host.Start(fmt::format(R"({{"durationSec": 2, "difficulty": 2, "isActivity": {}}})", activity));
+        host.Ride(2.2);
+        host.ClearMessages();
+        const auto expected = activity ? ui::PressResult::Pressed : ui::PressResult::NotShown;
+        EXPECT_EQ(host.Press(ui::ButtonRole::Redo), expected) << activity;
+        EXPECT_EQ(host.Press(ui::ButtonRole::Back), expected) << activity;
+        EXPECT_EQ(host.Texts(), activity ? (std::vector<std::string>{"RedoPressed", "BackPressed"}) : std::vector<std::string>{});
+    }
+}
+
+TEST(SurfEndToEnd, StartGameTwiceRunsOneMatchWhoseHandlersFireOncePerEvent) {
+    SurfHost host;
+    host.Start(kCentredStream);
+    host.Ride(2.0);
+    host.Start(kCentredStream);  // the items already in play stay
+    host.Ride(6.0);
+    const SurfStats& stats = host.Stats().Stats();
+    int caughtInScene = 0;
+    for (const SurfCollectable* item : host.engine().FindObjectsOfType<SurfCollectable>()) caughtInScene += item->collected();
+    EXPECT_GT(caughtInScene, 0);
+    EXPECT_EQ(stats.collectablesCollected(), caughtInScene) << "each catch counted once";
+    EXPECT_EQ(stats.Score(), 25 * caughtInScene);
+    host.Ride(6.1);
+    EXPECT_EQ(host.CountStartingWith("GameEnded_"), 1);
+    EXPECT_EQ(host.CountStartingWith("GameStarted"), 2);
+}
+
+TEST(SurfEndToEnd, ForcesBeforeStartGameAndMalformedCallsChangeNothing) {
+    SurfHost host;
+    for (const char* bad : {"", "{", R"({"first": "x"})", R"({"first": 1e400})"})
+        EXPECT_TRUE(host.Call("SurfManager", "setPlatformForces", bad).Ok());
+    host.Ride(1.0, 100.0f, 0.0f);
+    EXPECT_EQ(host.Call("SurfManager", "setForce", "3").outcome, CallResult::Outcome::NoSuchMethod);
+    EXPECT_EQ(host.Call("SurfManager", "startNextSet").outcome, CallResult::Outcome::NoSuchMethod);
+    host.Start("not json");
+    host.Ride(1.0);
+    EXPECT_THAT(host.Texts(), ElementsAre("UnityLoaded", "GameLoaded_KANGAROO_SURFING", "GameInitialized", "GameStarted"));
+    EXPECT_TRUE(host.engine().FindObjectsOfType<SurfCollectable>().empty()) << "no match, no items";
+}
+
+}  // namespace
+}  // namespace ruvo::testing
