@@ -26,6 +26,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "presentation/MatchScreens.h"
+#include "presentation/scenery/LetterBoxer.h"
 #include "presentation/scenery/MovingEndlessBackground.h"
 
 namespace ruvo {
@@ -38,6 +39,9 @@ using namespace surf_art;
 constexpr Vec2 kArenaSize{20.0f, 11.0f};
 constexpr float kCameraHalfHeight = 5.5f;  // the arena's height fills the view
 constexpr Color kDeepSea = Color::Hex(0x0B3C5D);
+// The whole arena's width always shows: a narrower screen (or a portrait one) gets bars above
+// and below a 16:9 picture; a wider one sees more sea at the sides, up to the sea's 22 units.
+constexpr AspectRatioRange kPictureAspects{{16.0f, 9.0f}, {2.0f, 1.0f}, {16.0f, 9.0f}, {16.0f, 9.0f}};
 
 // ---- The sea ---------------------------------------------------------------------------------
 constexpr float kSeaMenuSpeed = 0.5f;  // the sea drifts under the menu; a match speeds it up
@@ -212,6 +216,7 @@ World BuildWorld(Engine& engine) {
         auto& camera = view.AddComponent<Camera>();
         camera.orthographicSize = kCameraHalfHeight;
         camera.backgroundColor = kDeepSea;
+        view.AddComponent<LetterBoxer>().ratios = kPictureAspects;
 
         GameObject& waterSurface = Child(engine, "WaterSurface", root, {0.0f, kWaterY});
         world.water = &Picture(waterSurface, {&kWaterBand, kWaterBandSize}, kWaterOrder);
