@@ -71,8 +71,8 @@ std::optional<Window> Overlap(const SurfRider& rider, const SurfFaller& f) {
     const double bottom = static_cast<double>(f.y - f.radius);
     const double top = static_cast<double>(f.y + f.radius);
     if (f.fall == 0.0f) {
-        if (bottom < static_cast<double>(rider.top) && top > static_cast<double>(rider.bottom)) return Window{0.0, kNever};
-        return std::nullopt;
+        const bool level = bottom < static_cast<double>(rider.top) && top > static_cast<double>(rider.bottom);
+        return level ? std::optional<Window>(Window{0.0, kNever}) : std::nullopt;
     }
     const double fall = static_cast<double>(f.fall);
     const double leave = (top - static_cast<double>(rider.bottom)) / fall;
@@ -91,10 +91,12 @@ std::vector<Timed> Timeds(const SurfRider& rider, std::span<const SurfFaller> fa
 // Where the surfer is `t` seconds from now, gliding towards his target and, from `delay` on,
 // towards `to`.
 float GlideAt(const SurfRider& rider, float to, double delay, double t) {
-    const auto left = [&](double seconds) { return static_cast<float>(std::exp(-static_cast<double>(rider.rate) * seconds)); };
-    if (t <= delay) return rider.target + (rider.x - rider.target) * left(t);
-    const float turned = rider.target + (rider.x - rider.target) * left(delay);
-    return to + (turned - to) * left(t - delay);
+    const auto remaining = [&](double seconds) {
+        return static_cast<float>(std::exp(-static_cast<double>(rider.rate) * seconds));
+    };
+    if (t <= delay) return rider.target + (rider.x - rider.target) * remaining(t);
+    const float turned = rider.target + (rider.x - rider.target) * remaining(delay);
+    return to + (turned - to) * remaining(t - delay);
 }
 
 // Whether his trigger's middle `t` seconds from now is within `reach` of `x`.

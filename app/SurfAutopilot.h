@@ -43,7 +43,7 @@ struct SurfRider {
 
 /// Where the surfer should glide to, within [-extent, extent]: see the file's head. Fallers
 /// that are not numbers, or rise, are left out; so is everything when the rider is not a number
-/// (he keeps his target, or 0).
+/// (he keeps his target, or 0). A width that is not a positive finite number gives 0.
 float PlanSurfX(const SurfRider& rider, std::span<const SurfFaller> items, std::span<const SurfFaller> enemies,
                 float extent);
 

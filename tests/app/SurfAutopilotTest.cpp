@@ -208,7 +208,8 @@ TEST(SurfAutopilot, IsHitRarelyByTheEnemiesThatHitAnIdleSurfer) {
 }
 
 TEST(SurfAutopilot, LeansOnlyWhileTheMatchRunsAndAtMostTenTimesASecond) {
-    const SurfPlay play(R"({"durationSec":3,"difficulty":5,"distributionLeft":0.8,"distributionRight":0.8})", Pilot::Default, 7u, 5.0);
+    const SurfPlay play(R"({"durationSec":3,"difficulty":5,"distributionLeft":0.8,"distributionRight":0.8})",
+                        Pilot::Default, 7u, 5.0);
     ASSERT_TRUE(play.stats.is_object());
     std::vector<double> forces;
     bool started = false;
