@@ -177,8 +177,8 @@ std::string Config(int difficulty, float left, float right) {
                        difficulty, left, right);
 }
 
-// Measured: the autopilot catches every item at difficulty 5 (99–100 % up to difficulty 10, at
-// every distribution tried), an idle surfer 15–25 % of the default stream.
+// Measured: the autopilot catches every item at difficulty 5 (99–100 % at difficulties 1 to 10
+// and every distribution tried), an idle surfer a fifth of the default stream.
 TEST(SurfAutopilot, CatchesNearlyEveryItemAtDifficultyFive) {
     struct Case {
         float left, right;
