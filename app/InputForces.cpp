@@ -53,6 +53,13 @@ PlatformForces NextPlatformForces(const PlatformForces& previous, const SteerInp
     return {first * kAxisWeight, (1.0f - first) * kAxisWeight, up * kAxisWeight, (1.0f - up) * kAxisWeight};
 }
 
+PlatformForces BalanceForces(float leftRight) {
+    // (first - second) / (first + second) = v for first = (1 + v) × half, second = (1 - v) × half.
+    const float v = std::clamp(FiniteOrZero(leftRight), -1.0f, 1.0f);
+    const float half = kAxisWeight / 2.0f;
+    return {half * (1.0f + v), half * (1.0f - v), half, half};
+}
+
 std::string PlatformForcesText(const PlatformForces& forces) {
     return fmt::format(R"({{"first":{},"second":{},"up":{},"down":{}}})", WholeUnits(forces.first),
                        WholeUnits(forces.second), WholeUnits(forces.up), WholeUnits(forces.down));

@@ -33,6 +33,10 @@ struct SteerInput {
 /// even to kMostShare in kShiftSeconds; each axis then weighs kAxisWeight. A previous axis of
 /// no weight (or not finite) counts as even; a negative or non-finite step as 0.
 PlatformForces NextPlatformForces(const PlatformForces& previous, const SteerInput& input, double seconds);
+/// The forces of kAxisWeight an axis whose left-right balance (ForceUtils::LeftRight) is
+/// `leftRight`, clamped to [-1, 1] (not a number: 0), with forward and backward even: the
+/// inverse of the module's mapping, for a host that knows where it wants the player.
+PlatformForces BalanceForces(float leftRight);
 /// setPlatformForces' argument, each channel in whole units: {"first":340,"second":60,"up":200,"down":200}.
 std::string PlatformForcesText(const PlatformForces& forces);
 

@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
 
+#include "app/Autopilot.h"
 #include "app/ConfigOption.h"
 #include "app/DefaultConfigs.h"
 #include "app/Picture.h"
@@ -46,6 +48,13 @@ const std::string_view kPlayOptionsUsage =
     "                the level the push falls back to. Forces are sent when they change, at\n"
     "                most 10 times a second. P presses the pause button, M the mute button,\n"
     "                and a click clicks the screen where it is\n"
+    "  --autopilot   let the game's autopilot play: it reads the scene and sends the forces a\n"
+    "                skilled player would, when they change and at most 10 times a second.\n"
+    "                The default without --window; with it, the autopilot plays in the window\n"
+    "                instead of the keys. A game without an autopilot plays idle (said once\n"
+    "                on standard error)\n"
+    "  --idle        send no forces, not even the keys' in a window: the player stays where\n"
+    "                the game puts him\n"
     "  -h, --help    show this help\n"
     "\n"
     "GAME_TYPE: KANGAROO_BREAKOUT KANGAROO_DESERT DRONE JUNGLE KANGAROO_MEMORY KANGAROO_RUGBY\n"
@@ -58,14 +67,21 @@ constexpr double kFrameRounding = 1e-9;
 
 constexpr std::string_view kPlayUsageHead =
     "usage: ruvo play GAME_TYPE [--seconds S] [--fps F] [--seed N] [--json] [--config FILE|JSON]\n"
-    "                 [--snapshot FILE.png] [--size WxH] [--window]\n"
+    "                 [--snapshot FILE.png] [--size WxH] [--window] [--autopilot | --idle]\n"
     "\n"
     "Plays the host's part against the module, headless unless --window: the handshake,\n"
-    "LoadGame GAME_TYPE, then initGame and startGame with the configuration. Prints every\n"
+    "LoadGame GAME_TYPE, then initGame and startGame with the configuration, and the forces of\n"
+    "the game's autopilot (headless, unless --idle) or of the keys (in a window). Prints every\n"
     "inbound call as '→ Object.method argument' (a long argument summarised), every press as\n"
     "'→ press role', every outbound message as '← message', every error a call returns as\n"
     "'  (error)', and a summary line.\n"
     "\n";
+
+void ChoosePilot(PlayOptions& options, Pilot pilot) {
+    if (options.pilot != Pilot::Default && options.pilot != pilot)
+        throw UsageError("--autopilot and --idle cannot be given together");
+    options.pilot = pilot;
+}
 
 }  // namespace
 
@@ -80,8 +96,16 @@ std::vector<Option> SharedPlayOptions(PlayOptions& options) {
         {"--config", "", true, [&](std::string_view v) { options.config = ConfigText(v); }},
         {"--size", "", true,
          [&](std::string_view v) { options.size = SizeValue("--size", v, kMinPictureSide, kMaxPictureSide); }},
+        {"--autopilot", "", false, [&](std::string_view) { ChoosePilot(options, Pilot::Autopilot); }},
+        {"--idle", "", false, [&](std::string_view) { ChoosePilot(options, Pilot::Idle); }},
     };
 }
+
+bool AutopilotPlays(const PlayOptions& options) {
+    return options.pilot == Pilot::Autopilot || (options.pilot == Pilot::Default && !options.window);
+}
+
+bool UserPlays(const PlayOptions& options) { return options.pilot == Pilot::Default; }
 
 void CheckGameType(std::string_view gameType) {
     if (gameType.empty()) throw UsageError("GAME_TYPE is missing");
@@ -128,6 +152,18 @@ std::int64_t PlayFrames(double seconds, double fps) {
     while (fit > 0 && FrameStart(fit + 1, fps) > kMaxSessionSeconds) --fit;
     if (!(wanted > 0.0)) return 0;
     return wanted < static_cast<double>(fit) ? static_cast<std::int64_t>(wanted) : fit;
+}
+
+void DriverChain::Add(std::unique_ptr<PlayDriver> driver) {
+    if (driver) drivers_.push_back(std::move(driver));
+}
+
+bool DriverChain::BeforeFrame(PlayHost& host) {
+    return std::ranges::all_of(drivers_, [&](const auto& driver) { return driver->BeforeFrame(host); });
+}
+
+bool DriverChain::AfterFrame(PlayHost& host) {
+    return std::ranges::all_of(drivers_, [&](const auto& driver) { return driver->AfterFrame(host); });
 }
 
 PlayHost::PlayHost(const PlayOptions& options, EventPrinter& printer, CallListener listener)
@@ -215,19 +251,22 @@ PlayRun::~PlayRun() = default;
 bool PlayRun::Open(std::string& error) {
     const PlayOptions& options = host_.options();
     if (options.window) {
-        window_ = OpenWindow(host_, error);
-        if (!window_) return false;
+        std::unique_ptr<PlayDriver> window = OpenWindow(host_, error);
+        if (!window) return false;
+        drivers_.Add(std::move(window));
     }
     if (options.window || !options.snapshot.empty()) {
         host_.engine().screen().SetSize(options.size.width, options.size.height);
         host_.Draw();
     }
+    // After the window's turn, which may end the play before the autopilot's.
+    drivers_.Add(AutopilotFor(host_));
     return true;
 }
 
 bool PlayRun::Run(const OutputCheck& outputFailed, RunSummary& summary, std::string& error) {
     const PlayOptions& options = host_.options();
-    summary = host_.Run(PlayFrames(options.seconds, options.fps), window_.get(), outputFailed);
+    summary = host_.Run(PlayFrames(options.seconds, options.fps), &drivers_, outputFailed);
     if (options.snapshot.empty()) return true;
     // Open starts the drawing; without it there is no picture to write.
     const DrawList* picture = host_.Picture();

@@ -29,6 +29,16 @@ inline constexpr PixelSize kDefaultPictureSize{1280, 720};
 inline constexpr int kMinPictureSide = 16;
 inline constexpr int kMaxPictureSide = 4096;
 
+/// Who moves the player: --autopilot, --idle, or neither given.
+enum class Pilot {
+    /// The autopilot headless, the person at the keyboard in a window.
+    Default,
+    /// The game's autopilot, in a window too.
+    Autopilot,
+    /// No one: no forces are sent.
+    Idle,
+};
+
 struct PlayOptions {
     std::string gameType;
     double seconds = 10.0;
@@ -42,7 +52,14 @@ struct PlayOptions {
     /// The screen a picture is drawn at; a window's first size.
     PixelSize size = kDefaultPictureSize;
     bool window = false;
+    Pilot pilot = Pilot::Default;
 };
+
+/// Whether the game's autopilot plays: asked for, or by default in a headless play.
+bool AutopilotPlays(const PlayOptions& options);
+/// Whether a window sends the forces of its keys and gamepad: when neither --autopilot nor
+/// --idle is given.
+bool UserPlays(const PlayOptions& options);
 
 /// The configuration startGame is called with: --config's, or else the game's default.
 std::string StartConfig(const PlayOptions& options);
@@ -50,7 +67,8 @@ std::string StartConfig(const PlayOptions& options);
 /// The lines of play's usage that describe GAME_TYPE and its options.
 extern const std::string_view kPlayOptionsUsage;
 
-/// The options play, record and snapshot share: --fps, --seed, --config and --size.
+/// The options play, record and snapshot share: --fps, --seed, --config, --size, and
+/// --autopilot or --idle (both: UsageError).
 std::vector<Option> SharedPlayOptions(PlayOptions& options);
 /// Throws UsageError unless `gameType` is given and is a game type.
 void CheckGameType(std::string_view gameType);
@@ -81,6 +99,19 @@ public:
     virtual bool BeforeFrame(PlayHost& host) = 0;
     /// After each frame, once the host has answered what it sent; false ends the play there.
     virtual bool AfterFrame(PlayHost& host) = 0;
+};
+
+/// Several drivers as one, taking their turns in the order they were added; the first that
+/// ends the play ends it, and the ones after it do not take that turn.
+class DriverChain final : public PlayDriver {
+public:
+    /// Adds `driver`; nullptr adds nothing.
+    void Add(std::unique_ptr<PlayDriver> driver);
+    bool BeforeFrame(PlayHost& host) override;
+    bool AfterFrame(PlayHost& host) override;
+
+private:
+    std::vector<std::unique_ptr<PlayDriver>> drivers_;
 };
 
 /// The host's side of a play: a module with a printing bridge, the host's answers to its
@@ -133,15 +164,15 @@ private:
     bool acknowledged_ = false;
 };
 
-/// A play as its options ask: headless or in a window, and the picture of its last frame
-/// written where --snapshot says.
+/// A play as its options ask: headless or in a window, played by the autopilot, the person at
+/// the window or no one, and the picture of its last frame written where --snapshot says.
 class PlayRun {
 public:
     PlayRun(const PlayOptions& options, EventPrinter& printer, CallListener listener = {});
     ~PlayRun();
 
     /// Opens the window --window asks for (and starts drawing when a picture or window needs
-    /// it); false, with the reason in `error`, when none can open.
+    /// it) and readies the autopilot; false, with the reason in `error`, when no window can open.
     bool Open(std::string& error);
     /// Plays, prints the summary and writes the --snapshot picture; false, with the reason in
     /// `error`, when the picture cannot be written.
@@ -149,7 +180,7 @@ public:
 
 private:
     PlayHost host_;
-    std::unique_ptr<PlayDriver> window_;
+    DriverChain drivers_;
 };
 
 /// Runs `ruvo play GAME_TYPE [options]`; returns the exit status.

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "app/Autopilot.h"
 #include "app/Picture.h"
 #include "app/Play.h"
 
@@ -15,10 +17,11 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: ruvo snapshot GAME_TYPE --at S -o FILE.png [--config FILE|JSON] [--seed N] [--fps F]\n"
-    "                     [--size WxH]\n"
+    "                     [--size WxH] [--autopilot | --idle]\n"
     "\n"
     "Plays as 'ruvo play' does, printing nothing, until S seconds of game time have passed,\n"
     "writes the picture of that frame to FILE.png and prints one line saying what it wrote.\n"
+    "The game's autopilot plays unless --idle, so the picture shows a game being played.\n"
     "Status 1 when the picture cannot be written.\n"
     "\n"
     "  --at S        the moment of the picture, in seconds of game time (above 0, at most\n"
@@ -32,6 +35,9 @@ constexpr std::string_view kUsage =
     "  --seed N      the module's random seed (default 5489)\n"
     "  --fps F       F frames a second (default 60, at most 1000)\n"
     "  --size WxH    the picture's size in pixels (default 1280x720, each side 16 to 4096)\n"
+    "  --autopilot   let the game's autopilot play (the default); a game without one plays\n"
+    "                idle (said once on standard error)\n"
+    "  --idle        send no forces: the player stays where the game puts him\n"
     "  -h, --help    show this help\n"
     "\n"
     "GAME_TYPE: KANGAROO_BREAKOUT KANGAROO_DESERT DRONE JUNGLE KANGAROO_MEMORY KANGAROO_RUGBY\n"
@@ -78,11 +84,13 @@ int Snapshot(Args args) {
     PlayHost host(options, *silent);
     host.engine().screen().SetSize(options.size.width, options.size.height);
     host.Draw();
-    UntilGameTime until(at);
+    DriverChain drivers;
+    drivers.Add(AutopilotFor(host));
+    drivers.Add(std::make_unique<UntilGameTime>(at));
     // Each frame is at most 1/3 s of game time, whatever the rate; a moment within the first
     // frame's rounding is still that frame's, as there is no picture before it.
     const std::int64_t frames = std::max<std::int64_t>(1, PlayFrames(at, std::max(options.fps, 3.0)));
-    const RunSummary summary = host.Run(frames, &until);
+    const RunSummary summary = host.Run(frames, &drivers);
 
     std::string error;
     if (!WritePicture(*host.Picture(), output, host.engine().log(), error)) {

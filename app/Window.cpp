@@ -36,7 +36,8 @@ public:
         if (input.pausePressed) host.Press(ButtonRole::Pause);
         if (input.mutePressed) host.Press(ButtonRole::Mute);
         host.engine().screen().SetSize(window_->PixelWidth(), window_->PixelHeight());
-        SendForces(host, input);
+        // With --autopilot or --idle the keys and the stick move no one.
+        if (UserPlays(host.options())) SendForces(host, input);
         return true;
     }
 

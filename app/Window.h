@@ -13,7 +13,7 @@ namespace ruvo::app {
 
 /// Opens a window of the options' size for `host`'s play, which must outlive it. Before each
 /// frame it hands on the frame's input — clicks to the screen, P and M as presses, then the
-/// forces the entry object takes — and gives the engine the window's drawable size; after each
+/// forces the entry object takes, unless another pilot was asked for (UserPlays) — and gives the engine the window's drawable size; after each
 /// it shows the frame, queues its sound and waits for `pacer`. Closing the window or pressing
 /// Escape ends the play. nullptr, with the reason in `error`, when no window can open (no
 /// display, or a ruvo built without SDL).

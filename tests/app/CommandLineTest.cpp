@@ -163,6 +163,8 @@ TEST(PlayArgs, NeedOneKnownGameTypeAndKeepTheOptions) {
         {{"DRONE", "--snapshot", ""}, "--snapshot needs a file name"},
         {{"DRONE", "--size", "0x0"}, "--size needs WIDTHxHEIGHT, each a whole number from 16 to 4096, not '0x0'"},
         {{"DRONE", "--window=yes"}, "--window takes no value"},
+        {{"DRONE", "--autopilot", "--idle"}, "--autopilot and --idle cannot be given together"},
+        {{"DRONE", "--idle", "--window", "--autopilot"}, "--autopilot and --idle cannot be given together"},
     };
     for (const auto& [args, message] : bad) {
         PlayOptions refused;
@@ -206,6 +208,32 @@ TEST(PlayArgs, AWindowPlaysUntilItClosesUnlessSecondsAreGiven) {
         PlayOptions timed;
         ASSERT_EQ(ParsePlayArgs(args, timed), Parsed::Run);
         EXPECT_EQ(timed.seconds, 5.0) << ::testing::PrintToString(args);
+    }
+}
+
+// Headless plays are the autopilot's unless --idle; a window is the keys' unless another pilot
+// is asked for. snapshot and record read the same options.
+TEST(PlayArgs, ChooseWhoSendsTheForces) {
+    struct Case {
+        std::vector<std::string_view> args;
+        Pilot pilot;
+        bool autopilot, user;
+    };
+    const Case cases[] = {
+        {{"DRONE"}, Pilot::Default, true, true},
+        {{"DRONE", "--window"}, Pilot::Default, false, true},
+        {{"DRONE", "--autopilot"}, Pilot::Autopilot, true, false},
+        {{"DRONE", "--autopilot", "--window", "--autopilot"}, Pilot::Autopilot, true, false},
+        {{"DRONE", "--idle"}, Pilot::Idle, false, false},
+        {{"DRONE", "--window", "--idle"}, Pilot::Idle, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        PlayOptions options;
+        ASSERT_EQ(ParsePlayArgs(c.args, options), Parsed::Run);
+        EXPECT_EQ(options.pilot, c.pilot);
+        EXPECT_EQ(AutopilotPlays(options), c.autopilot);
+        EXPECT_EQ(UserPlays(options), c.user);
     }
 }
 

@@ -1,6 +1,8 @@
 // What keys, a stick and the wheel stand for in a windowed play: the weight on the platforms,
-// the push on a single sensor, their call texts, the push's top, and how often a value is sent.
+// the push on a single sensor, their call texts, the push's top, and how often a value is sent;
+// and the forces of a balance an autopilot asks for.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <limits>
@@ -8,6 +10,7 @@
 
 #include "app/DefaultConfigs.h"
 #include "app/InputForces.h"
+#include "input/ForceUtils.h"
 
 namespace ruvo::app {
 namespace {
@@ -80,6 +83,25 @@ TEST(PlatformForces, StartEvenFromForcesThatCannotBeWeighedAndStandStillForABadS
     ExpectForces(NextPlatformForces({30.0f, 10.0f, 1.0f, 3.0f}, {}, 0.0), 300, 100);
     for (const double step : {-1.0, std::nan(""), std::numeric_limits<double>::infinity(), 0.0})
         ExpectForces(NextPlatformForces(kEven, left, step), 200, 200);
+}
+
+TEST(PlatformForces, OfABalanceAreWhatTheModuleReadsBackAsIt) {
+    const std::pair<float, float> cases[] = {
+        {0.0f, 0.0f}, {0.25f, 0.25f}, {-0.6f, -0.6f}, {1.0f, 1.0f}, {-1.0f, -1.0f},
+        {3.0f, 1.0f}, {-1e30f, -1.0f}, {kNaN, 0.0f}, {kInf, 0.0f},  // beyond the ends, or no number
+    };
+    for (const auto& [asked, balance] : cases) {
+        SCOPED_TRACE(asked);
+        const PlatformForces forces = BalanceForces(asked);
+        EXPECT_NEAR(ForceUtils::LeftRight(forces), balance, 1e-6f);
+        EXPECT_EQ(forces.first + forces.second, kAxisWeight);
+        EXPECT_EQ(forces.up, kAxisWeight / 2);
+        EXPECT_EQ(forces.down, kAxisWeight / 2);
+    }
+    // In whole units the balance is off by at most a unit in kAxisWeight.
+    const nlohmann::json sent = nlohmann::json::parse(PlatformForcesText(BalanceForces(0.3337f)));
+    const PlatformForces read{sent["first"].get<float>(), sent["second"].get<float>(), 0.0f, 0.0f};
+    EXPECT_NEAR(ForceUtils::LeftRight(read), 0.3337f, 1.0f / kAxisWeight);
 }
 
 TEST(PlatformForces, AreSentInWholeUnits) {

@@ -1,7 +1,8 @@
 // The play: how long it runs (its frames for --seconds and --fps, bounded so that a recording's
-// closing moment can be read back, and an end as soon as the output fails), the host's calls
-// and presses — startGame with its configuration right after initGame — what the listener
-// hears of them and how they replay, and the picture of the last frame.
+// closing moment can be read back, and an end as soon as the output fails), its drivers' turns,
+// the host's calls and presses — startGame with its configuration right after initGame — what
+// the listener hears of them and how they replay, and the picture of the last frame.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -59,6 +60,52 @@ TEST(PlayHost, EndsAfterTheFrameWhereTheOutputFails) {
     EXPECT_EQ(checks, 3);
     ASSERT_FALSE(lines.empty());
     EXPECT_THAT(lines.back(), ::testing::StartsWith(R"({"summary":{"frames":3,)"));
+}
+
+// Notes each turn it takes, and ends the play at chosen ones.
+class Turns final : public PlayDriver {
+public:
+    Turns(std::string name, std::vector<std::string>& heard, std::string endAt = "")
+        : name_(std::move(name)), heard_(heard), endAt_(std::move(endAt)) {}
+    bool BeforeFrame(PlayHost& host) override { return Take(host, "before"); }
+    bool AfterFrame(PlayHost& host) override { return Take(host, "after"); }
+
+private:
+    bool Take(PlayHost& host, std::string_view when) {
+        const std::string turn = fmt::format("{} {} {}", name_, when, host.engine().time().FrameCount());
+        heard_.push_back(turn);
+        return turn != fmt::format("{} {}", name_, endAt_);
+    }
+
+    std::string name_;
+    std::vector<std::string>& heard_;
+    std::string endAt_;
+};
+
+TEST(DriverChain, TakesTheTurnsInOrderUntilOneEndsThePlay) {
+    struct Case {
+        const char* endAt;  // the first driver's turn that ends the play
+        std::vector<std::string> turns;
+    };
+    const Case cases[] = {
+        {"", {"a before 0", "b before 0", "a after 1", "b after 1", "a before 1", "b before 1", "a after 2", "b after 2"}},
+        {"before 1", {"a before 0", "b before 0", "a after 1", "b after 1", "a before 1"}},
+        {"after 1", {"a before 0", "b before 0", "a after 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.endAt);
+        PlayOptions options;
+        options.gameType = "KANGAROO_MEMORY";
+        const auto silent = MakeTextPrinter([](std::string_view) {});
+        PlayHost host(options, *silent);
+        std::vector<std::string> turns;
+        DriverChain chain;
+        chain.Add(std::make_unique<Turns>("a", turns, c.endAt));
+        chain.Add(nullptr);
+        chain.Add(std::make_unique<Turns>("b", turns));
+        host.Run(2, &chain);
+        EXPECT_EQ(turns, c.turns);
+    }
 }
 
 using ::testing::Contains;

@@ -3,8 +3,10 @@
 #   MODE=replay -DSESSION=<file>: two replays with one seed and rate must print the same, byte
 #     for byte, and so must one that reads the session from a pipe; a replay at another frame
 #     rate must differ (so the comparison can fail).
-#   MODE=record -DSECONDS=<s> -DFPS=<f>: a recorded play, replayed with the same seed and rate,
-#     must print the same messages and errors as the play did.
+#   MODE=record -DSECONDS=<s> -DFPS=<f> [-DGAME=<type>] [-DCONFIG=<json>] [-DCALL=<method>]: a
+#     recorded play of GAME (KANGAROO_MEMORY by default), with CONFIG when given, replayed with
+#     the same seed and rate, must print the same messages and errors as the play did; with
+#     CALL, the play must have made that call, and must have ended its match (GameEnded_).
 function(run name)
     execute_process(COMMAND ${RUVO} ${ARGN} OUTPUT_FILE ${OUT}/${name}.txt ERROR_VARIABLE err RESULT_VARIABLE code)
     if(NOT code EQUAL 0)
@@ -41,13 +43,26 @@ if(MODE STREQUAL "replay")
 elseif(MODE STREQUAL "record")
     set(session ${OUT}/recorded.jsonl)
     file(REMOVE ${session})
-    run(recorded record KANGAROO_MEMORY -o ${session} --seconds ${SECONDS} --fps ${FPS} --seed 11 --json)
+    if(NOT DEFINED GAME)
+        set(GAME KANGAROO_MEMORY)
+    endif()
+    set(config)
+    if(DEFINED CONFIG)
+        set(config --config ${CONFIG})
+    endif()
+    run(recorded record ${GAME} -o ${session} --seconds ${SECONDS} --fps ${FPS} --seed 11 --json ${config})
     run(replayed replay ${session} --seed 11 --fps ${FPS})
     # The play's messages and errors, without its calls and summary.
     string(REGEX MATCHALL "{\"at\":[^,\n]*,\"frame\":[0-9]+,\"(message|error)\":[^\n]*\n" lines "${recorded}")
     string(JOIN "" expected ${lines})
-    if(NOT expected MATCHES "GameLoaded_KANGAROO_MEMORY")
+    if(NOT expected MATCHES "GameLoaded_${GAME}")
         message(FATAL_ERROR "the recorded play did not load the game: ${OUT}/recorded.txt")
+    endif()
+    if(DEFINED CALL)
+        file(READ ${session} calls)
+        if(NOT calls MATCHES "\"method\": *\"${CALL}\"" OR NOT expected MATCHES "GameEnded_")
+            message(FATAL_ERROR "the recorded play made no ${CALL} call or did not end its match: ${session}")
+        endif()
     endif()
     if(NOT replayed STREQUAL expected)
         file(WRITE ${OUT}/expected.txt "${expected}")

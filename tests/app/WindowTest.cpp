@@ -155,6 +155,26 @@ TEST_F(WindowedPlay, TheArrowsShiftTheWeightOnThePlatforms) {
     EXPECT_TRUE(Entry().ArgumentsOf("setForce").empty()) << "the game takes no single force";
 }
 
+TEST_F(WindowedPlay, TheKeysSendNothingWhenAnotherPilotIsAskedFor) {
+    for (const Pilot pilot : {Pilot::Autopilot, Pilot::Idle}) {
+        SCOPED_TRACE(static_cast<int>(pilot));
+        options.pilot = pilot;
+        Open("KANGAROO_SURFING", Steering::Platforms);
+        script->before[10] = [] { Key(SDL_SCANCODE_LEFT, true); };
+        script->before[20] = [] { Key(SDL_SCANCODE_SPACE, true); };
+        script->before[30] = [] { Tap(SDL_SCANCODE_P); };
+        script->before[40] = [] {
+            Key(SDL_SCANCODE_LEFT, false);
+            Key(SDL_SCANCODE_SPACE, false);
+        };
+        Run(1.0);
+        EXPECT_EQ(Entry().heard.size(), 2u) << "initGame and startGame only";
+        EXPECT_EQ(ruvo::testing::PauseClicks(host->engine()), 1) << "P still presses pause";
+        script.reset();
+        host.reset();
+    }
+}
+
 TEST_F(WindowedPlay, TheStickShiftsTheWeightInProportion) {
     Open("KANGAROO_SURFING", Steering::Platforms);
     const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
