@@ -6,7 +6,6 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/render/SpriteRenderer.h"
 
 namespace ruvo {
 
@@ -43,14 +42,15 @@ void SurfCollectable::OnTriggerEnter(GameObject& other) {
     if (!started_ || other.Name() != SurfPlayerController::kObjectName) return;
     started_ = false;
     collected_ = true;
-    for (SpriteRenderer* picture : gameObject().GetComponentsInChildren<SpriteRenderer>(true))
-        picture->SetEnabled(false);
     // Every caught item was one the player could catch, so the accuracy never passes 100 %.
     if (!reachedCollectionY_) {
         reachedCollectionY_ = true;
         OnCollectableReadyForCollection.Raise(*this);
     }
     OnCollectableCollected.Raise(*this);
+    // A caught item has done its work: kept hidden until the match ends, a long match would
+    // pile up thousands of them, each still a trigger in the physics world.
+    if (IsAlive()) engine().Destroy(gameObject());
 }
 
 }  // namespace ruvo

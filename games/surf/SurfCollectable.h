@@ -1,6 +1,6 @@
 // SurfCollectable: an item on the root of an item template. It falls straight down, says once
 // that it crossed the collection line, and is caught when its trigger touches the surfer (the
-// object named "surfingkarl"): then it hides and stays where it was until the match ends.
+// object named "surfingkarl"): then it reports and goes at the end of the frame.
 //
 // Every frame while started: local y moves towards targetY by at most moveSpeed × Δt; the
 // first time it is below the collection line it raises OnCollectableReadyForCollection; at
@@ -32,7 +32,7 @@ public:
     float moveSpeed() const { return moveSpeed_; }
     float collectionY() const { return collectionY_; }
     bool reachedCollectionY() const { return reachedCollectionY_; }
-    /// Caught by the surfer (and hidden).
+    /// Caught by the surfer (and so on its way out).
     bool collected() const { return collected_; }
 
     void OnTriggerEnter(GameObject& other) override;

@@ -230,6 +230,12 @@ TEST(SurfAutopilot, LeansOnlyWhileTheMatchRunsAndAtMostTenTimesASecond) {
     for (std::size_t i = 1; i < forces.size(); ++i) EXPECT_GE(forces[i] - forces[i - 1], kSendInterval - 1e-9);
 }
 
+// Hears an item's catch (a caught item goes at the end of its frame).
+struct CatchWatcher : Component {
+    bool caught = false;
+    void Caught(SurfCollectable&) { caught = true; }
+};
+
 // A sea set by hand: the spawner stopped, one item beyond an enemy that is level with the surfer.
 TEST(SurfAutopilot, WaitsForAnEnemyToPassAndThenCatchesTheItemBeyondIt) {
     PlayOptions options;
@@ -254,13 +260,14 @@ TEST(SurfAutopilot, WaitsForAnEnemyToPassAndThenCatchesTheItemBeyondIt) {
     enemyObject.transform().SetLocalPosition({2.5f, -1.5f, 0.0f});
     auto* enemy = enemyObject.GetComponent<SurfEnemy>();
     enemy->Initialize(kFall);
-    const Ref<SurfCollectable> caught = *item;
+    CatchWatcher& watcher = engine.CreateObject("Watcher").AddComponent<CatchWatcher>();
+    item->OnCollectableCollected.Subscribe(&watcher, &CatchWatcher::Caught);
     const Ref<SurfEnemy> passing = *enemy;
 
     AutopilotDriver driver(MakeSurfAutopilot());
     host.Run(150, &driver);
-    ASSERT_TRUE(caught && passing);
-    EXPECT_TRUE(caught->collected());
+    EXPECT_TRUE(watcher.caught);
+    ASSERT_TRUE(passing);
     EXPECT_TRUE(passing->canHit()) << "the enemy passed him by";
 }
 

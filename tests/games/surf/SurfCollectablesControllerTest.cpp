@@ -326,11 +326,7 @@ TEST(SurfCollectablesController, ItemsTouchingTheSurfersColliderAreCaughtAndCoun
     EXPECT_EQ(stats.collectablesAbleToCollect(), stats.collectablesCollected());
     EXPECT_EQ(stats.CollectAccuracyPercentage(), 100);
     EXPECT_EQ(stats.Score(), 25 * stats.collectablesCollected());
-    for (const Ref<SurfCollectable>& item : w.listener->collected) {
-        ASSERT_TRUE(item);
-        EXPECT_FALSE(item->started());
-        EXPECT_FALSE(item->gameObject().GetComponent<SpriteRenderer>()->Enabled());
-    }
+    for (const Ref<SurfCollectable>& item : w.listener->collected) EXPECT_FALSE(item) << "a caught item goes";
 }
 
 TEST(SurfCollectablesController, AbsurdSettingsNeverPutAnItemAtAPlaceThatIsNotANumber) {

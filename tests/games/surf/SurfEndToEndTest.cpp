@@ -110,18 +110,25 @@ TEST(SurfEndToEnd, RedoAndBackAreOfferedOnTheEndScreenOnlyInAnActivity) {
     }
 }
 
+// Counts the spawner's catches: once per catch, however often the controller subscribed.
+struct CatchCounter : Component {
+    int catches = 0;
+    void Caught(SurfCollectable&) { ++catches; }
+};
+
 TEST(SurfEndToEnd, StartGameTwiceRunsOneMatchWhoseHandlersFireOncePerEvent) {
     SurfHost host;
+    auto& counter = host.engine().CreateObject("Counter").AddComponent<CatchCounter>();
+    host.engine().FindObjectOfType<SurfCollectablesController>()->OnSurfCollectableCollected.Subscribe(
+        &counter, &CatchCounter::Caught);
     host.Start(kCentredStream);
     host.Ride(2.0);
     host.Start(kCentredStream);  // the items already in play stay
     host.Ride(6.0);
     const SurfStats& stats = host.Stats().Stats();
-    int caughtInScene = 0;
-    for (const SurfCollectable* item : host.engine().FindObjectsOfType<SurfCollectable>()) caughtInScene += item->collected();
-    EXPECT_GT(caughtInScene, 0);
-    EXPECT_EQ(stats.collectablesCollected(), caughtInScene) << "each catch counted once";
-    EXPECT_EQ(stats.Score(), 25 * caughtInScene);
+    EXPECT_GT(counter.catches, 0);
+    EXPECT_EQ(stats.collectablesCollected(), counter.catches) << "each catch counted once";
+    EXPECT_EQ(stats.Score(), 25 * counter.catches);
     host.Ride(6.1);
     EXPECT_EQ(host.CountStartingWith("GameEnded_"), 1);
     EXPECT_EQ(host.CountStartingWith("GameStarted"), 2);

@@ -78,9 +78,10 @@ TEST(SurfCollectable, SaysOnceThatItCrossedTheLineAndGoesAtTheBottom) {
     EXPECT_EQ(f.listener.heard, std::vector<std::string>{"ready Coin"});
 }
 
-TEST(SurfCollectable, CaughtAboveTheLineCountsAsReadyFirstThenHidesAndStays) {
+TEST(SurfCollectable, CaughtAboveTheLineCountsAsReadyFirstThenGoes) {
     ItemsFixture f;
     SurfCollectable& item = f.Item(2.0f);
+    const Ref<SurfCollectable> handle = item;
     item.Initialize(6.0f, 0.0f);
     f.Frames(1);
     item.OnTriggerEnter(f.stranger);  // only the surfer catches
@@ -90,14 +91,10 @@ TEST(SurfCollectable, CaughtAboveTheLineCountsAsReadyFirstThenHidesAndStays) {
     EXPECT_EQ(f.listener.heard, (std::vector<std::string>{"ready Coin", "collected Coin"}));
     EXPECT_TRUE(item.collected());
     EXPECT_FALSE(item.started());
-    for (SpriteRenderer* picture : item.gameObject().GetComponents<SpriteRenderer>()) EXPECT_FALSE(picture->Enabled());
-    const Vec3 caughtAt = item.transform().LocalPosition();
-
     item.OnTriggerEnter(f.surfer);  // once only
-    f.Frames(120);
     EXPECT_EQ(f.listener.heard.size(), 2u);
-    EXPECT_EQ(item.transform().LocalPosition(), caughtAt);
-    EXPECT_TRUE(item.IsAlive());
+    f.Frames(1);
+    EXPECT_FALSE(handle) << "a caught item does not pile up in the scene";
 }
 
 TEST(SurfCollectable, CaughtBelowTheLineIsOnlyCollected) {
