@@ -10,23 +10,16 @@ namespace ruvo {
 
 namespace {
 
-template <class T>
-T& Kept(const Ref<T>& piece) {
-    T* kept = piece.Get();
-    if (!kept) throw std::logic_error("no match has started");
-    return *kept;
-}
+constexpr const char* kNotStarted = "no match has started";
 
 }  // namespace
 
 void GameController::StartGame(std::shared_ptr<const GameConfig> config, GamePlayer& playerController,
                                Arena& arena, UIHelper& uiHelper, AudioController& audioController) {
-    GameMatch* running = match.Get();
-    if (!running) throw std::logic_error("the scene gives the game controller no match");
+    GameMatch* running = &Match();
     CheckPieces(playerController, uiHelper, audioController);
 
     playerController_ = playerController;
-    arena_ = arena;
     audioController_ = audioController;
     playerController.SetAreaOfMovement(arena);
     playerController.acceptInputs = true;
@@ -78,11 +71,16 @@ void GameController::OnSetEnded() {
     Report("SetEnded_" + Match().stats().ToJson());
 }
 
-GamePlayer& GameController::PlayerController() const { return Kept(playerController_); }
-GameMatch& GameController::Match() const { return Kept(match); }
-Arena& GameController::ArenaOfMatch() const { return Kept(arena_); }
-UIHelper& GameController::UiHelper() const { return Kept(uiHelper_); }
-AudioController& GameController::Audio() const { return Kept(audioController_); }
+GamePlayer& GameController::PlayerController() const { return Required(playerController_, kNotStarted); }
+GameMatch& GameController::Match() const { return Required(match, "the scene gives the game controller no match"); }
+UIHelper& GameController::UiHelper() const { return Required(uiHelper_, kNotStarted); }
+AudioController& GameController::Audio() const { return Required(audioController_, kNotStarted); }
+
+Arena& GameController::ArenaOfMatch() const {
+    Arena* arena = PlayerController().AreaOfMovement();
+    if (!arena) throw std::logic_error(kNotStarted);
+    return *arena;
+}
 
 void GameController::sendToRn(std::string_view msg) { ReactNativeCom::sendToRn(engine(), msg); }
 

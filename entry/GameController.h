@@ -70,8 +70,10 @@ protected:
     /// Refuses (std::logic_error) pieces that are not the game's own types.
     virtual void CheckPieces(GamePlayer& /*player*/, UIHelper& /*uiHelper*/, AudioController& /*audio*/) const {}
 
-    /// The running match's pieces; each throws std::logic_error before StartGame.
+    /// The scene's match; throws std::logic_error when there is none.
     GameMatch& Match() const;
+    /// The running match's pieces (the arena is the player's area of movement); each throws
+    /// std::logic_error before StartGame.
     Arena& ArenaOfMatch() const;
     UIHelper& UiHelper() const;
     AudioController& Audio() const;
@@ -92,7 +94,6 @@ private:
     void Report(std::string_view message);
 
     Ref<GamePlayer> playerController_;
-    Ref<Arena> arena_;
     Ref<UIHelper> uiHelper_;
     Ref<AudioController> audioController_;
 };

@@ -111,9 +111,7 @@ void GameManager::startNextSet() {
 }
 
 GameController& GameManager::Controller() const {
-    GameController* controller = gameController.Get();
-    if (!controller) throw std::logic_error("the scene gives the entry object no game controller");
-    return *controller;
+    return Required(gameController, "the scene gives the entry object no game controller");
 }
 
 }  // namespace ruvo

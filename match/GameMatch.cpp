@@ -18,9 +18,7 @@ GameMatch::GameMatch(std::shared_ptr<const GameConfig> initialConfig) : config_(
 }
 
 StatsHandler& GameMatch::statsHandler() const {
-    StatsHandler* handler = statsHandler_.Get();
-    if (!handler) throw std::logic_error("the match has no statistics handler");
-    return *handler;
+    return Required(statsHandler_, "the match has no statistics handler");
 }
 
 void GameMatch::StartMatch(std::shared_ptr<const GameConfig> config) {

@@ -1,6 +1,7 @@
 #include "platform/Random.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace ruvo {
 
@@ -22,6 +23,11 @@ void Random::Seed(std::uint32_t seed) { engine_.seed(seed); }
 std::uint32_t Random::NextUInt() {
     // result_type may be wider than 32 bits, but mt19937 outputs always fit in 32.
     return static_cast<std::uint32_t>(engine_());
+}
+
+std::size_t Random::Index(std::size_t size) {
+    constexpr auto kIntMax = static_cast<std::size_t>(std::numeric_limits<int>::max());
+    return static_cast<std::size_t>(Range(static_cast<int>(std::min(size, kIntMax))));
 }
 
 int Random::Range(int n) {

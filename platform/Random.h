@@ -4,6 +4,7 @@
 // C++ standard fixes; the mapping of outputs to ranges is our own, because the standard library
 // distributions give different numbers on different library implementations.
 
+#include <cstddef>
 #include <cstdint>
 #include <random>
 
@@ -23,6 +24,10 @@ public:
 
     // Integer in [0, n). n <= 0 returns 0 without drawing, so the sequence does not advance.
     int Range(int n);
+
+    // An index into a list of `size` items, each equally likely: Range(size), with a size
+    // beyond the int range taken as the int range. 0 without drawing for an empty list.
+    std::size_t Index(std::size_t size);
 
     // Integer in [minInclusive, maxExclusive); any span of the int range works.
     // maxExclusive <= minInclusive returns minInclusive without drawing.

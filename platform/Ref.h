@@ -5,6 +5,7 @@
 
 #include <cassert>
 #include <memory>
+#include <stdexcept>
 #include <type_traits>
 
 #include "platform/Object.h"
@@ -46,5 +47,14 @@ private:
     T* object_ = nullptr;
     std::shared_ptr<const Lifeline> life_;
 };
+
+/// The object of a reference the scene or an earlier call must have set; throws
+/// std::logic_error(`missing`) when it is empty or its object is gone.
+template <class T>
+T& Required(const Ref<T>& ref, const char* missing) {
+    T* object = ref.Get();
+    if (!object) throw std::logic_error(missing);
+    return *object;
+}
 
 }  // namespace ruvo

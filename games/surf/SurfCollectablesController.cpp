@@ -103,8 +103,7 @@ void SurfCollectablesController::SpawnCollectable() {
     const float y = SpawnY();
     // A path or arena that is not a number has no place to put an item.
     if (!std::isfinite(x) || !std::isfinite(y)) return;
-    const int pick = engine().random().Range(static_cast<int>(itemTemplates.size()));
-    GameObject& object = Clone(itemTemplates[static_cast<std::size_t>(pick)]);
+    GameObject& object = Clone(itemTemplates[engine().random().Index(itemTemplates.size())]);
     SurfCollectable* item = object.GetComponent<SurfCollectable>();
     if (!item) {
         warned_.Warn(engine().log(), fmt::format("surf spawner '{}': item template '{}' has no SurfCollectable",
@@ -122,7 +121,7 @@ void SurfCollectablesController::SpawnCollectable() {
 
 void SurfCollectablesController::TrySpawnEnemy() {
     if (enemyTemplates.empty()) return;
-    const auto pick = static_cast<std::size_t>(engine().random().Range(static_cast<int>(enemyTemplates.size())));
+    const std::size_t pick = engine().random().Index(enemyTemplates.size());
     if (pick >= enemyPictures_.size()) return;  // templates added after the match started
     const float halfHeight = enemyPictures_[pick].height / 2.0f;
     const float enemyWidth = enemyPictures_[pick].width;

@@ -1,13 +1,9 @@
 #include "games/surf/SurfGameController.h"
 
-#include <stdexcept>
-
 namespace ruvo {
 
 SurfCollectablesController& SurfGameController::Spawner() const {
-    SurfCollectablesController* spawner = collectablesController.Get();
-    if (!spawner) throw std::logic_error("the Surf scene has no spawner");
-    return *spawner;
+    return Required(collectablesController, "the Surf scene has no spawner");
 }
 
 void SurfGameController::StartPieces() {

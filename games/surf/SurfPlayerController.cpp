@@ -20,7 +20,7 @@ constexpr float kRollPerUnit = 0.5f * 20.0f;
 
 void SurfPlayerController::Awake() {
     if (SpriteRenderer* board = boardRenderer.Get(); board && !boardSprites.empty())
-        board->sprite = boardSprites[static_cast<std::size_t>(engine().random().Range(static_cast<int>(boardSprites.size())))];
+        board->sprite = boardSprites[engine().random().Index(boardSprites.size())];
 }
 
 void SurfPlayerController::MoveByPlatformForces(const PlatformForces& forces) {

@@ -251,7 +251,6 @@ World BuildWorld(Engine& engine) {
         for (const ItemLook& look : kItemLooks) spawner.itemTemplates.push_back(ItemTemplate(look));
         for (const SizedArt& enemy : kEnemies) spawner.enemyTemplates.push_back(EnemyTemplate(enemy));
         spawner.ReadyForCollectionPosY = line;
-        spawner.arena = *world.arena;
         GameObject& pool = Child(engine, "CollectFXPool", root, {0.0f, 0.0f});
         for (int i = 0; i < kCollectEffects; ++i) {
             GameObject& effect = Child(engine, "CollectFX", pool, {0.0f, 0.0f});

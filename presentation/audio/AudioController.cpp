@@ -57,7 +57,7 @@ void AudioController::PlayClipOnce(const std::shared_ptr<const AudioClip>& clip,
 
 void AudioController::PlayOneOf(std::span<const SoundEffect* const> effects) {
     if (effects.empty()) return;
-    const SoundEffect* chosen = effects[static_cast<std::size_t>(engine().random().Range(static_cast<int>(effects.size())))];
+    const SoundEffect* chosen = effects[engine().random().Index(effects.size())];
     if (chosen) PlayClipOnce(*chosen);
 }
 

@@ -96,7 +96,7 @@ std::optional<bool> MovingEndlessBackground::PassedEndEdge() const {
 void MovingEndlessBackground::Recycle() {
     SpriteRenderer* renderer = renderer_.Get();
     if (renderer && spritesPool.size() > 1)
-        renderer->sprite = spritesPool[static_cast<std::size_t>(engine().random().Range(static_cast<int>(spritesPool.size())))];
+        renderer->sprite = spritesPool[engine().random().Index(spritesPool.size())];
     const Bounds bounds = renderer ? renderer->bounds() : Bounds{};
     const Vec3 world = transform().Position();
     const Vec3 other = sibling->transform().LocalPosition();

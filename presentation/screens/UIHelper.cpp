@@ -27,10 +27,6 @@ void UIHelper::ReturnToMainMenu() {
     if (MenuUI* menu = menuUI.Get()) menu->gameObject().SetActive(true);
 }
 
-ruvo::MatchUI& UIHelper::MatchUI() const {
-    ruvo::MatchUI* hud = matchUI.Get();
-    if (!hud) throw std::logic_error("the scene has no match HUD");
-    return *hud;
-}
+ruvo::MatchUI& UIHelper::MatchUI() const { return Required(matchUI, "the scene has no match HUD"); }
 
 }  // namespace ruvo

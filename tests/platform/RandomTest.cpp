@@ -105,6 +105,10 @@ TEST(Random, EachDrawUsesOneOutputThroughTheMappings) {
     EXPECT_EQ(Random::MapToRange(raw.NextUInt(), -3, 9), r.Range(-3, 9));
     EXPECT_EQ(Random::MapToRange(raw.NextUInt(), 2.0f, -1.0f), r.Range(2.0f, -1.0f));
     EXPECT_EQ(Random::MapToRange(raw.NextUInt(), 0.0f, 1.0f), r.Value());
+    EXPECT_EQ(static_cast<std::size_t>(Random::MapToIndex(raw.NextUInt(), 4)), r.Index(4));
+    // A list longer than the int range is picked from as if it held the int range.
+    EXPECT_EQ(static_cast<std::size_t>(Random::MapToIndex(raw.NextUInt(), std::numeric_limits<int>::max())),
+              r.Index(std::numeric_limits<std::size_t>::max()));
     EXPECT_EQ(raw.NextUInt(), r.NextUInt());
 }
 
@@ -112,6 +116,7 @@ TEST(Random, EmptyIntegerRangesReturnWithoutAdvancingTheSequence) {
     Random r;
     EXPECT_EQ(0, r.Range(0));
     EXPECT_EQ(0, r.Range(-4));
+    EXPECT_EQ(0u, r.Index(0));
     EXPECT_EQ(7, r.Range(7, 7));
     EXPECT_EQ(7, r.Range(7, 2));
     EXPECT_EQ(3499211612u, r.NextUInt());
