@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/InputForces.h"
+#include "app/SceneReading.h"
 #include "games/surf/SurfCollectable.h"
 #include "games/surf/SurfEnemy.h"
 #include "games/surf/SurfPlayerController.h"
@@ -185,36 +186,12 @@ float PlanSurfX(const SurfRider& given, std::span<const SurfFaller> items, std::
 
 namespace {
 
-// Positions and sizes in the frame the surfer moves in: his parent's (the world's without one).
-// The arena's own children, the surfer, the items and the enemies, are read as they are.
-class Frame {
-public:
-    explicit Frame(const Transform* parent) : parent_(parent) {}
-
-    Vec3 Point(const Transform& t) const {
-        if (t.Parent() == parent_) return t.LocalPosition();
-        return parent_ != nullptr ? parent_->InverseTransformPoint(t.Position()) : t.Position();
-    }
-    // How many of the frame's units one of `t`'s own units is, along x and y.
-    Vec2 Scale(const Transform& t) const {
-        if (t.Parent() == parent_) return glm::abs(Vec2(t.LocalScale()));
-        Vec3 scale = glm::abs(t.LossyScale());
-        if (parent_ != nullptr) scale /= glm::abs(parent_->LossyScale());
-        return {scale.x, scale.y};
-    }
-
-private:
-    const Transform* parent_;
-};
-
 // An item or enemy by its trigger; none without an active one. Both fall along their parent's
 // y, which is the arena the surfer moves in, and neither turns.
-std::optional<SurfFaller> FallerOf(const Frame& frame, const Component& thing, float fall) {
-    const CircleCollider2D* trigger = thing.gameObject().GetComponent<CircleCollider2D>();
-    if (trigger == nullptr || !trigger->IsActiveAndEnabled()) return std::nullopt;
-    const Vec2 scale = frame.Scale(thing.transform());
-    const Vec2 centre = Vec2(frame.Point(thing.transform())) + trigger->Offset() * scale;
-    return SurfFaller{centre.x, centre.y, trigger->Radius() * std::max(scale.x, scale.y), fall};
+std::optional<SurfFaller> FallerOf(const ParentFrame& frame, const Component& thing, float fall) {
+    const std::optional<Circle> trigger = TriggerCircle(frame, thing.gameObject());
+    if (!trigger) return std::nullopt;
+    return SurfFaller{trigger->centre.x, trigger->centre.y, trigger->radius, fall};
 }
 
 class SurfAutopilot final : public Autopilot {
@@ -231,9 +208,9 @@ public:
         const float extent = SurfPlayerController::ARENA_WIDTH_FACTOR * arena->Width() / 2.0f;
         if (!(extent > 0.0f) || !std::isfinite(extent)) return std::nullopt;
 
-        const Frame frame(surfer->transform().Parent());
-        const Vec2 scale = frame.Scale(surfer->transform());
-        const Vec3 at = frame.Point(surfer->transform());
+        const ParentFrame frame(surfer->transform().Parent());
+        const Vec2 scale = frame.ScaleOf(surfer->transform());
+        const Vec3 at = frame.PositionOf(surfer->transform());
         const Vec2 size = trigger->Size() * scale;
         const Vec2 offset = trigger->Offset() * scale;
         const SurfRider rider{at.x, player->targetX, player->speed, offset.x, size.x / 2.0f,

@@ -1,22 +1,23 @@
-// SurfCollectable: an item on the root of an item template. It falls straight down, says once
-// that it crossed the collection line, and is caught when its trigger touches the surfer (the
-// object named "surfingkarl"): then it reports and goes at the end of the frame.
+// SurfCollectable: an item on the root of an item template. It falls straight down (see
+// FallingObject), says once that it crossed the collection line, and is caught when its trigger
+// touches the surfer (the object named "surfingkarl"): then it reports and goes at the end of
+// the frame.
 //
-// Every frame while started: local y moves towards targetY by at most moveSpeed × Δt; the
-// first time it is below the collection line it raises OnCollectableReadyForCollection; at
-// targetY it stops and destroys its object. Needs a trigger collider on the same object.
+// Every frame while started: the first time it is below the collection line it raises
+// OnCollectableReadyForCollection; at or below targetY it stops and destroys its object. Its
+// moveSpeed is 0 until Initialize. Needs a trigger collider on the same object.
 #pragma once
 
-#include "platform/Component.h"
+#include "games/surf/FallingObject.h"
 #include "platform/Event.h"
 #include "platform/render/Color.h"
 
 namespace ruvo {
 
-class SurfCollectable : public Component {
+class SurfCollectable : public FallingObject {
 public:
-    /// Local y where it leaves the screen and is destroyed.
-    float targetY = -5.0f;
+    SurfCollectable() : FallingObject(-5.0f, 0.0f) {}
+
     /// The colour of the burst played where it is caught; set per template.
     Color collectFxColorA;
 
@@ -28,8 +29,6 @@ public:
     /// `collectionY`. A negative or non-finite value is refused (logged, nothing changes).
     void Initialize(float speed, float collectionY);
 
-    bool started() const { return started_; }
-    float moveSpeed() const { return moveSpeed_; }
     float collectionY() const { return collectionY_; }
     bool reachedCollectionY() const { return reachedCollectionY_; }
     /// Caught by the surfer (and so on its way out).
@@ -38,12 +37,12 @@ public:
     void OnTriggerEnter(GameObject& other) override;
 
 protected:
-    void Update() override;
+    void Moved(float y) override;
+    // An item placed below its bottom is off the screen already.
+    bool AtBottom(float y) const override { return y <= targetY; }
 
 private:
-    float moveSpeed_ = 0.0f;
     float collectionY_ = 0.0f;
-    bool started_ = false;
     bool reachedCollectionY_ = false;
     bool collected_ = false;
 };

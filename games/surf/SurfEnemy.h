@@ -1,21 +1,21 @@
-// SurfEnemy: an enemy on the root of an enemy template. It falls straight down and hits the
-// surfer (the object named "surfingkarl") at most once, when its trigger touches him.
+// SurfEnemy: an enemy on the root of an enemy template. It falls straight down (see
+// FallingObject) and hits the surfer (the object named "surfingkarl") at most once, when its
+// trigger touches him.
 //
-// Every frame while started: local y moves towards targetY by at most moveSpeed × Δt; at
-// targetY it stops and destroys its object. Needs a trigger collider on the same object.
+// Every frame while started: at targetY it stops and destroys its object. Its moveSpeed is 5
+// until Initialize. Needs a trigger collider on the same object.
 #pragma once
 
 #include <string_view>
 
-#include "platform/Component.h"
+#include "games/surf/FallingObject.h"
 #include "platform/Event.h"
 
 namespace ruvo {
 
-class SurfEnemy : public Component {
+class SurfEnemy : public FallingObject {
 public:
-    /// Local y where it leaves the screen and is destroyed.
-    float targetY = -15.0f;
+    SurfEnemy() : FallingObject(-15.0f, 5.0f) {}
 
     /// (the enemy object's instance id, tag); the tag is always "" (none).
     Event<int, std::string_view> OnHitPlayer;
@@ -24,20 +24,16 @@ public:
     /// (logged, nothing changes).
     void Initialize(float speed);
 
-    bool started() const { return started_; }
-    /// Units per second; 5 until Initialize.
-    float moveSpeed() const { return moveSpeed_; }
     /// It has not hit the surfer yet.
     bool canHit() const { return canHit_; }
 
     void OnTriggerEnter(GameObject& other) override;
 
 protected:
-    void Update() override;
+    // An enemy placed below its bottom climbs up to it before it goes.
+    bool AtBottom(float y) const override { return y == targetY; }
 
 private:
-    float moveSpeed_ = 5.0f;
-    bool started_ = false;
     bool canHit_ = true;
 };
 

@@ -1,5 +1,6 @@
 // Test support: a small game built on the match layer — its record, handler and match — in an
-// engine driven by hand, and a recorder that writes every match and statistics event it hears.
+// engine driven by hand (the same fixture holds any game's match and handler), and a recorder
+// that writes every match and statistics event it hears.
 #pragma once
 
 #include <fmt/format.h>
@@ -90,21 +91,34 @@ public:
     void RunWithInt(int) { action(); }
 };
 
-/// An engine with one match object (match and handler) and a recorder listening to it.
-struct MatchFixture {
+/// An engine with one match object (a `TMatch` and its `THandler`), a recorder listening to it
+/// and a reaction to subscribe.
+template <typename TMatch, typename THandler>
+struct MatchFixtureOf {
     Engine engine;
     GameObject& object = engine.CreateObject("Match");
-    TestHandler& handler = object.AddComponent<TestHandler>();
-    TestMatch& match = [this]() -> TestMatch& {
-        TestMatch& m = object.AddComponent<TestMatch>();
+    THandler& handler = object.AddComponent<THandler>();
+    TMatch& match = [this]() -> TMatch& {
+        TMatch& m = object.AddComponent<TMatch>();
         m.SetStatsHandler(handler);
         return m;
     }();
     EventRecorder& recorder = engine.CreateObject("Recorder").AddComponent<EventRecorder>();
     Reaction& reaction = engine.CreateObject("Reaction").AddComponent<Reaction>();
 
-    MatchFixture() { recorder.Listen(match); }
+    MatchFixtureOf() { recorder.Listen(match); }
 
+    void Frames(int count, double step) {
+        for (int i = 0; i < count; ++i) engine.Frame(step);
+    }
+    /// Frames of `step` until game time reaches `moment`.
+    void RunUntil(double moment, double step = 0.1) {
+        while (engine.time().FrameTime() + Time::kTolerance < moment) engine.Frame(step);
+    }
+};
+
+/// The test game's match.
+struct MatchFixture : MatchFixtureOf<TestMatch, TestHandler> {
     static std::shared_ptr<const TestConfig> Config(std::string_view trainingType, std::vector<float> targets,
                                                     float durationSec = 30.0f, float targetReps = 0.0f) {
         auto config = std::make_shared<TestConfig>();
@@ -113,13 +127,6 @@ struct MatchFixture {
         config->durationSec = durationSec;
         config->targetReps = targetReps;
         return config;
-    }
-    void Frames(int count, double step) {
-        for (int i = 0; i < count; ++i) engine.Frame(step);
-    }
-    /// Frames of `step` until game time reaches `moment`.
-    void RunUntil(double moment, double step = 0.1) {
-        while (engine.time().FrameTime() + Time::kTolerance < moment) engine.Frame(step);
     }
 };
 

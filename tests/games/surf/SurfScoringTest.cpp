@@ -57,27 +57,12 @@ TEST(SurfStats, WritesTheBaseMembersThenItsOwn) {
 }
 
 /// A Surf match and its handler on one object, heard by a recorder.
-struct SurfMatchFixture {
-    Engine engine;
-    GameObject& object = engine.CreateObject("Match");
-    SurfStatsHandler& handler = object.AddComponent<SurfStatsHandler>();
-    SurfMatch& match = [this]() -> SurfMatch& {
-        SurfMatch& m = object.AddComponent<SurfMatch>();
-        m.SetStatsHandler(handler);
-        return m;
-    }();
-    testing::EventRecorder& recorder = engine.CreateObject("Recorder").AddComponent<testing::EventRecorder>();
-
-    SurfMatchFixture() { recorder.Listen(match); }
-
+struct SurfMatchFixture : testing::MatchFixtureOf<SurfMatch, SurfStatsHandler> {
     static std::shared_ptr<const SurfGameConfig> Config(bool lowGraphics = false) {
         auto config = std::make_shared<SurfGameConfig>();
         config->durationSec = 60.0f;
         config->lowGraphics = lowGraphics;
         return config;
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine.Frame(1.0 / 60);
     }
 };
 
@@ -88,7 +73,7 @@ TEST(SurfStatsHandler, CatchesWithinTheWindowMakeASeriesThatAHitRecords) {
     for (int i = 0; i < 3; ++i) {
         f.match.CollectableReadyForCollection();
         f.match.CollectableCollected();
-        f.Frames(60);  // 1 s: well within the 2 s window
+        f.Frames(60, 1.0 / 60);  // 1 s: well within the 2 s window
     }
     EXPECT_EQ(f.recorder.Take(), (std::vector<std::string>{"SeriCount 1", "Score 25", "SeriCount 2", "Score 50",
                                                              "SeriCount 3", "Score 75"}));
