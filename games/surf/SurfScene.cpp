@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "entry/EntryObject.h"
 #include "games/surf/SurfArt.h"
 #include "games/surf/SurfAudioController.h"
 #include "games/surf/SurfCollectable.h"
@@ -248,14 +249,11 @@ void BuildSurfScene(Engine& engine) {
     uiHelper.waterShader = *world.water;
     uiHelper.seaBackground = *world.sea;
 
-    engine.Instantiate(Template{"SurfManager", [&](GameObject& root) {
-        auto& manager = root.AddComponent<SurfManager>();
-        manager.ArenaTransform = *world.arena;
-        manager.playerController = *world.player;
-        manager.gameController = *world.controller;
-        manager.uiHelper = uiHelper;
-        manager.audioController = *world.audio;
-    }});
+    AddEntryObject<SurfManager>(engine, {.arena = *world.arena,
+                                         .player = *world.player,
+                                         .controller = *world.controller,
+                                         .uiHelper = uiHelper,
+                                         .audio = *world.audio});
 }
 
 }  // namespace ruvo
