@@ -7,110 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "presentation/look/ArtKit.h"
+
 namespace ruvo::surf_art {
 namespace {
 
-// Every picture here is drawn in world units about its own middle and then mapped into its unit
-// box (InBox): a circle drawn here stays round, and a stroke keeps its width, once the renderer
-// stretches the box back to the picture's size.
-
-constexpr float kTurn = 2.0f * math::kPi;
-
-Vec2 Polar(float radius, float radians) { return {radius * std::cos(radians), radius * std::sin(radians)}; }
-
-std::vector<Vec2> Mirrored(std::vector<Vec2> points) {
-    for (Vec2& p : points) p.x = -p.x;
-    return points;
-}
-
-// `count` points around an ellipse of full width and height `size`, turned `degrees`.
-std::vector<Vec2> EllipseRing(Vec2 center, Vec2 size, float degrees, int count) {
-    std::vector<Vec2> ring;
-    const float turn = degrees * math::kDegToRad;
-    for (int i = 0; i < count; ++i) {
-        const Vec2 p = 0.5f * size * Polar(1.0f, kTurn * static_cast<float>(i) / static_cast<float>(count));
-        ring.push_back(center + Vec2(p.x * std::cos(turn) - p.y * std::sin(turn), p.x * std::sin(turn) + p.y * std::cos(turn)));
-    }
-    return ring;
-}
-
-// A turned ellipse as a polygon: the unit box is stretched unevenly, and a turned ellipse would
-// come out sheared.
-Shape Oval(Vec2 center, Vec2 size, float degrees, Color color) {
-    return art::Polygon(EllipseRing(center, size, degrees, 32), color);
-}
-
-// A ring of `width` around a circle.
-Shape Ring(Vec2 center, float radius, float width, Color color) {
-    return art::Loop(EllipseRing(center, Vec2(2.0f * radius), 0.0f, 24), width, color);
-}
-
-// The part of an unturned ellipse between x0 and x1 (x0 < x1, both inside it): a band across it.
-Shape EllipseSlice(Vec2 center, Vec2 size, float x0, float x1, Color color) {
-    constexpr int kSteps = 8;
-    std::vector<Vec2> top, corners;
-    for (int i = 0; i <= kSteps; ++i) {
-        const float x = x0 + (x1 - x0) * static_cast<float>(i) / kSteps;
-        const float u = std::clamp(2.0f * (x - center.x) / size.x, -1.0f, 1.0f);
-        const float dy = 0.5f * size.y * std::sqrt(1.0f - u * u);
-        top.push_back({x, center.y + dy});
-        corners.push_back({x, center.y - dy});
-    }
-    corners.insert(corners.end(), top.rbegin(), top.rend());
-    return art::Polygon(std::move(corners), color);
-}
-
-// The outline behind a shape: the same shape grown by `thickness` all round, in `ink`.
-Shape Halo(const Shape& shape, float thickness, Color ink) {
-    Shape halo = shape;
-    halo.color = ink;
-    switch (shape.kind) {
-        case Shape::Kind::Rect:
-        case Shape::Kind::RoundedRect:
-        case Shape::Kind::Ellipse:
-            halo.size += Vec2(2.0f * thickness);
-            halo.radius += thickness;
-            break;
-        case Shape::Kind::Polygon:
-            return art::Loop(shape.points, 2.0f * thickness, ink);
-        case Shape::Kind::Polyline:
-            halo.width += 2.0f * thickness;
-            // Strokes end flat at their last points: the halo reaches past them to outline the ends.
-            if (!shape.closed && shape.points.size() >= 2) {
-                const auto lengthen = [&](Vec2& end, Vec2 inner) {
-                    const Vec2 along = end - inner;
-                    if (glm::length(along) > 0.0f) end += glm::normalize(along) * thickness;
-                };
-                lengthen(halo.points.front(), shape.points[1]);
-                lengthen(halo.points.back(), shape.points[shape.points.size() - 2]);
-            }
-            break;
-        case Shape::Kind::Label:
-            break;
-    }
-    return halo;
-}
-
-// The parts of one body: every part's halo, then every part, so the group gets one outline
-// around its silhouette and none where its parts overlap.
-void AddInked(std::vector<Shape>& shapes, std::initializer_list<Shape> parts, float thickness, Color ink) {
-    for (const Shape& part : parts) shapes.push_back(Halo(part, thickness, ink));
-    shapes.insert(shapes.end(), parts.begin(), parts.end());
-}
-
-// The art `name` of world size `size`, from shapes drawn in world units about its middle.
-Art InBox(std::string name, Vec2 size, std::vector<Shape> shapes) {
-    const float lengthScale = std::sqrt(size.x * size.y);  // how the renderer scales stroke widths
-    for (Shape& shape : shapes) {
-        shape.center /= size;
-        shape.size /= size;
-        shape.radius /= std::max(size.x, size.y);  // round corners keep their radius along the longer side
-        shape.width /= lengthScale;
-        shape.height /= size.y;  // a label's letters scale with the box's height
-        for (Vec2& p : shape.points) p /= size;
-    }
-    return Art{std::move(name), std::move(shapes)};
-}
+// Every picture here is drawn in world units about its own middle and mapped into its unit box
+// with the art kit's InBox, so circles stay round and strokes keep their width.
+using namespace art_kit;
 
 // ---- Ruvo -------------------------------------------------------------------------------------
 
@@ -327,15 +231,6 @@ Art DrawFish() {
     return InBox("fish", kFishSize, std::move(shapes));
 }
 
-// A four-pointed glint about `center`, `radius` to its tips, one tip up unless turned.
-Shape Glint(Vec2 center, float radius, Color color, float degrees = 0.0f) {
-    std::vector<Vec2> corners;
-    for (int i = 0; i < 8; ++i)
-        corners.push_back(center + Polar(i % 2 == 0 ? radius : 0.22f * radius,
-                                         kTurn * static_cast<float>(i) / 8.0f + 0.5f * math::kPi + degrees * math::kDegToRad));
-    return art::Polygon(std::move(corners), color);
-}
-
 Art DrawPearl() {
     std::vector<Shape> shapes = {
         art::Circle({0.0f, 0.0f}, 0.4f, Color{1.0f, 1.0f, 1.0f, 0.22f}),
@@ -428,18 +323,6 @@ Art DrawSharkFin() {
     for (const auto& [at, r] : {std::pair{Vec2(-0.58f, -0.16f), 0.045f}, std::pair{Vec2(-0.5f, -0.07f), 0.03f}, std::pair{Vec2(0.56f, -0.2f), 0.035f}})
         AddInked(shapes, {art::Circle(at, r, foam)}, 0.02f, ripple);
     return InBox("sharkFin", kSharkFinSize, std::move(shapes));
-}
-
-// A burst of `count` spikes about `center`, `radius` at their tips and `inner` between them;
-// every other spike a little shorter.
-std::vector<Vec2> SpikeRing(Vec2 center, float radius, float inner, int count) {
-    std::vector<Vec2> ring;
-    for (int i = 0; i < 2 * count; ++i) {
-        const float a = kTurn * static_cast<float>(i) / static_cast<float>(2 * count) + 0.5f * math::kPi;
-        const float r = i % 2 == 1 ? inner : (i % 4 == 0 ? radius : 0.86f * radius);
-        ring.push_back(center + Polar(r, a));
-    }
-    return ring;
 }
 
 Art DrawUrchin() {
@@ -585,16 +468,6 @@ Art DrawSparkle() {
     return InBox("sparkle", kSparkleSize,
                  {Glint({0.0f, 0.0f}, 0.15f, Color::Hex(0xFFFFFF)), Glint({0.0f, 0.0f}, 0.08f, Color::Hex(0xFFF8D6), 45.0f),
                   art::Circle({0.0f, 0.0f}, 0.035f, Color::Hex(0xFFFFFF))});
-}
-
-// A drop, its point `tilt` degrees off straight up: the round bottom of `radius` about `center`.
-std::vector<Vec2> Drop(Vec2 center, float radius, float tilt) {
-    const float up = (90.0f + tilt) * math::kDegToRad;
-    std::vector<Vec2> corners = {center + Polar(2.05f * radius, up)};
-    // The round part, from 60 degrees one side of the point to 60 the other, the long way round.
-    for (int i = 0; i <= 16; ++i)
-        corners.push_back(center + Polar(radius, up - (60.0f + 240.0f * static_cast<float>(i) / 16.0f) * math::kDegToRad));
-    return corners;
 }
 
 Art DrawSplash() {

@@ -12,8 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Numeric.h"
-#include "platform/effects/ParticleSystem.h"
-#include "platform/render/SpriteRenderer.h"
+#include "presentation/scenery/TemplateMeasure.h"
 
 namespace ruvo {
 namespace {
@@ -50,8 +49,8 @@ void SurfCollectablesController::MatchStarted(Arena& area, SurfMatch& match, Sur
     sineAmplitude_ = std::min(left, right) * width_ / 2.0f;
     xTranslate_ = (right - left) * width_ / 2.0f;
 
-    enemyPictures_.clear();
-    for (const Template& enemy : enemyTemplates) enemyPictures_.push_back(Measure(enemy));
+    enemySizes_.clear();
+    for (const Template& enemy : enemyTemplates) enemySizes_.push_back(MeasureTemplateSprite(engine(), enemy, transform()));
 }
 
 void SurfCollectablesController::MatchEnded() {
@@ -77,7 +76,7 @@ float SurfCollectablesController::OwnX() const {
 }
 
 void SurfCollectablesController::Update() {
-    ReturnFinishedEffects();
+    collectEffects_.TakeBackFinished();
     if (!started_ || !arena) return;
     std::erase_if(liveItems_, [](const Ref<GameObject>& item) { return !item.IsAlive(); });
     if (!ShouldSpawn()) return;
@@ -122,9 +121,9 @@ void SurfCollectablesController::SpawnCollectable() {
 void SurfCollectablesController::TrySpawnEnemy() {
     if (enemyTemplates.empty()) return;
     const std::size_t pick = engine().random().Index(enemyTemplates.size());
-    if (pick >= enemyPictures_.size()) return;  // templates added after the match started
-    const float halfHeight = enemyPictures_[pick].height / 2.0f;
-    const float enemyWidth = enemyPictures_[pick].width;
+    if (pick >= enemySizes_.size()) return;  // templates added after the match started
+    const float halfHeight = enemySizes_[pick].y / 2.0f;
+    const float enemyWidth = enemySizes_[pick].x;
     const float spawnY = SpawnY();
 
     // The last enemy must have come down into view.
@@ -165,46 +164,10 @@ void SurfCollectablesController::TrySpawnEnemy() {
     enemy->OnHitPlayer.Subscribe(this, &SurfCollectablesController::EnemyHitPlayer);
 }
 
-SurfCollectablesController::Picture SurfCollectablesController::Measure(const Template& from) {
-    // A clone under an inactive holder never wakes: no hooks run, no collider enters the world.
-    GameObject& holder = engine().CreateObject("surf enemy measure", &transform());
-    holder.SetActive(false);
-    GameObject& probe = engine().Instantiate(from, &holder.transform());
-    Picture picture;
-    if (const SpriteRenderer* sprite = probe.GetComponent<SpriteRenderer>()) {
-        const Vec3 scale = probe.transform().LocalScale();
-        picture = {std::fabs(sprite->size.x * scale.x), std::fabs(sprite->size.y * scale.y)};
-    }
-    engine().Destroy(holder);
-    return picture;
-}
-
-void SurfCollectablesController::ReturnFinishedEffects() {
-    std::erase_if(lentEffects_, [](const Ref<ParticleSystem>& lent) {
-        ParticleSystem* effect = lent.Get();
-        if (!effect || !lent.IsAlive() || !effect->gameObject().ActiveSelf()) return true;
-        if (effect->isPlaying()) return false;
-        effect->gameObject().SetActive(false);
-        return true;
-    });
-}
-
 void SurfCollectablesController::ItemReady(SurfCollectable& /*item*/) { OnCollectableReadyForCollection.Raise(); }
 
 void SurfCollectablesController::ItemCollected(SurfCollectable& item) {
-    const auto free = std::ranges::find_if(collectFXpool, [](const Ref<ParticleSystem>& entry) {
-        return entry.IsAlive() && !entry->gameObject().ActiveSelf();
-    });
-    if (free != collectFXpool.end()) {
-        ParticleSystem& effect = **free;
-        effect.gameObject().SetActive(true);
-        const Vec3 caught = item.transform().Position();
-        Transform& place = effect.transform();
-        place.SetPosition({caught.x, caught.y, place.Position().z});
-        effect.startColor = item.collectFxColorA;
-        effect.Play();
-        lentEffects_.push_back(effect);
-    }
+    collectEffects_.Play(collectFXpool, item.transform().Position(), item.collectFxColorA);
     OnSurfCollectableCollected.Raise(item);
 }
 

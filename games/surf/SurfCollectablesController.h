@@ -25,8 +25,10 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Log.h"
+#include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/Scene.h"
+#include "presentation/scenery/EffectPool.h"
 
 namespace ruvo {
 
@@ -92,12 +94,6 @@ protected:
     void Update() override;
 
 private:
-    // An enemy template's picture, width and height, in the arena's units.
-    struct Picture {
-        float width = 0.0f;
-        float height = 0.0f;
-    };
-
     bool ShouldSpawn() const;
     void SpawnCollectable();
     // On the far side of the swing near one of its ends, once the last enemy is in view and
@@ -107,12 +103,8 @@ private:
     // only while |x| ≤ x0 + W/2; placed half its picture above spawnY.
     void TrySpawnEnemy();
     GameObject& Clone(const Template& from);
-    Picture Measure(const Template& from);
     // The spawner's x in the arena's frame.
     float OwnX() const;
-    // Deactivates the bursts that finished, so the pool can lend them again.
-    void ReturnFinishedEffects();
-
     void ItemReady(SurfCollectable& item);
     void ItemCollected(SurfCollectable& item);
     void EnemyHitPlayer(int instanceId, std::string_view tag);
@@ -125,12 +117,12 @@ private:
     float sineAmplitude_ = 0.0f;
     float xTranslate_ = 0.0f;
     float width_ = 0.0f;  // W: the share of the arena's width the path may use
-    std::vector<Picture> enemyPictures_;  // one per enemy template, measured at MatchStarted
+    std::vector<Vec2> enemySizes_;  // one per enemy template's picture, measured at MatchStarted
     std::vector<Ref<GameObject>> liveItems_;
     Ref<SurfCollectable> lastSpawnItem_;
     Ref<SurfEnemy> lastSpawnEnemy_;
     float lastEnemyHalfHeight_ = 0.0f;
-    std::vector<Ref<ParticleSystem>> lentEffects_;  // bursts taken from the pool and playing
+    EffectPool collectEffects_;  // lends collectFXpool's bursts and takes them back
     WarnedOnce warned_;
 };
 

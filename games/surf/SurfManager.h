@@ -9,6 +9,9 @@ namespace ruvo {
 
 class SurfManager : public GameManagerOf<SurfGameConfig> {
 public:
+    /// The entry object's name, as the host's catalogue addresses it.
+    static constexpr const char* kObjectName = "SurfManager";
+
     SurfManager() : GameManagerOf(EntryCalls::PlatformForces) {}
 };
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "entry/EntryObject.h"
 #include "games/surf/SurfArt.h"
 #include "games/surf/SurfAudioController.h"
 #include "games/surf/SurfCollectable.h"
@@ -21,6 +22,7 @@
 #include "platform/Engine.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/Melody.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
@@ -28,6 +30,7 @@
 #include "presentation/MatchScreens.h"
 #include "presentation/scenery/LetterBoxer.h"
 #include "presentation/scenery/MovingEndlessBackground.h"
+#include "presentation/scenery/SceneKit.h"
 
 namespace ruvo {
 
@@ -55,6 +58,9 @@ constexpr Vec2 kSurferTriggerOffset{0.0f, 1.1f};
 // ---- Items and enemies -------------------------------------------------------------------------
 constexpr float kCollectionLineY = -3.2f;  // just under the board: an item past it was missed
 constexpr int kCollectEffects = 6;         // more catches than this at once are rare
+// The sparkles of a catch and the splash of a hit: a short, quick puff above the items.
+constexpr BurstStyle kBurstStyle{
+    .duration = 0.6f, .lifetime = 0.6f, .speed = 3.0f, .size = kSparkleSize.x, .sortingOrder = kEffectOrder};
 
 struct ItemLook {
     SizedArt picture;
@@ -68,29 +74,6 @@ const ItemLook kItemLooks[] = {
 };
 
 // ---- Sounds ------------------------------------------------------------------------------------
-
-// A note of a melody: the pitch in Hz, where it starts and how long it lasts in beats.
-struct Note {
-    float hz;
-    float beat;
-    float beats;
-};
-
-std::vector<Tone> Melody(const std::vector<Note>& notes, float secondsPerBeat, Tone::Wave wave, float volume) {
-    std::vector<Tone> tones;
-    for (const Note& n : notes) {
-        Tone t;
-        t.wave = wave;
-        t.at = n.beat * secondsPerBeat;
-        t.seconds = n.beats * secondsPerBeat;
-        t.startHz = t.endHz = n.hz;
-        t.volume = volume;
-        t.attack = 0.01f;
-        t.release = 0.08f;
-        tones.push_back(t);
-    }
-    return tones;
-}
 
 // A breezy loop in C major: a triangle-wave tune over a sine bass, 16 beats at 120 per minute.
 std::shared_ptr<const AudioClip> Theme() {
@@ -130,23 +113,9 @@ std::shared_ptr<const AudioClip> Cry(const char* name, float fromHz, float toHz,
 
 // ---- Builders -----------------------------------------------------------------------------------
 
-SpriteRenderer& Picture(GameObject& object, const SizedArt& art, int order) {
-    auto& sprite = object.AddComponent<SpriteRenderer>();
-    sprite.sprite = art.art;
-    sprite.size = art.size;
-    sprite.sortingOrder = order;
-    return sprite;
-}
-
-GameObject& Child(Engine& engine, const char* name, GameObject& parent, Vec2 at) {
-    GameObject& child = engine.CreateObject(name, &parent.transform());
-    child.transform().SetLocalPosition({at.x, at.y, 0.0f});
-    return child;
-}
-
 Template ItemTemplate(const ItemLook& look) {
     return {look.picture.art->name, [look](GameObject& root) {
-                Picture(root, look.picture, kItemOrder);
+                Picture(root, look.picture.art, look.picture.size, kItemOrder);
                 root.AddComponent<SurfCollectable>().collectFxColorA = look.burst;
                 root.AddComponent<CircleCollider2D>(0.45f * look.picture.size.y).SetTrigger(true);
             }};
@@ -154,7 +123,7 @@ Template ItemTemplate(const ItemLook& look) {
 
 Template EnemyTemplate(const SizedArt& picture) {
     return {picture.art->name, [picture](GameObject& root) {
-                Picture(root, picture, kItemOrder);
+                Picture(root, picture.art, picture.size, kItemOrder);
                 root.AddComponent<SurfEnemy>();
                 root.AddComponent<CircleCollider2D>(0.4f * picture.size.x).SetTrigger(true);
             }};
@@ -171,24 +140,11 @@ std::shared_ptr<const AnimatorController> SurferAnimations() {
     });
 }
 
-ParticleSystem& Burst(GameObject& object, const Art& particle, Color color, int count) {
-    auto& burst = object.AddComponent<ParticleSystem>();
-    burst.particleArt = &particle;
-    burst.startColor = color;
-    burst.burstCount = count;
-    burst.duration = 0.6f;
-    burst.startLifetime = 0.6f;
-    burst.startSpeed = 3.0f;
-    burst.startSize = kSparkleSize.x;
-    burst.sortingOrder = kEffectOrder;
-    return burst;
-}
-
 // The sea: a pair of tiles scrolling down past the bottom of the view.
 MovingEndlessBackground& BuildSea(Engine& engine) {
     engine.CreateObject(MovingEndlessBackground::kBottomEdge).transform().SetPosition({0.0f, -kCameraHalfHeight, 0.0f});
     const Template tile{"SeaBackground", [](GameObject& root) {
-                            Picture(root, kSeaTiles[0], kBackgroundOrder);
+                            Picture(root, kSeaTiles[0].art, kSeaTiles[0].size, kBackgroundOrder);
                             auto& sea = root.AddComponent<MovingEndlessBackground>();
                             sea.moveVertically = true;
                             sea.speed = kSeaMenuSpeed;
@@ -219,7 +175,7 @@ World BuildWorld(Engine& engine) {
         view.AddComponent<LetterBoxer>().ratios = kPictureAspects;
 
         GameObject& waterSurface = Child(engine, "WaterSurface", root, {0.0f, kWaterY});
-        world.water = &Picture(waterSurface, {&kWaterBand, kWaterBandSize}, kWaterOrder);
+        world.water = &Picture(waterSurface, &kWaterBand, kWaterBandSize, kWaterOrder);
 
         GameObject& arenaObject = Child(engine, "Arena", root, {0.0f, 0.0f});
         world.arena = &arenaObject.AddComponent<Arena>();
@@ -227,11 +183,11 @@ World BuildWorld(Engine& engine) {
 
         // The surfer: the board is his own picture; his body, a child, leans with him.
         GameObject& surfer = Child(engine, SurfPlayerController::kObjectName, arenaObject, {0.0f, -2.8f});
-        auto& board = Picture(surfer, kBoards[0], kBoardOrder);
+        auto& board = Picture(surfer, kBoards[0].art, kBoards[0].size, kBoardOrder);
         GameObject& body = Child(engine, "RuvoBody", surfer, {0.0f, kBodyAboveBoard + kRuvoBodySize.y / 2.0f});
-        Picture(body, {&kRuvoBody, kRuvoBodySize}, kPlayerOrder);
+        Picture(body, &kRuvoBody, kRuvoBodySize, kPlayerOrder);
         GameObject& splash = Child(engine, "HitVfx", surfer, {0.0f, 1.0f});
-        auto& hitVfx = Burst(splash, kSplash, Color::Hex(0xE8F6FF), 16);
+        auto& hitVfx = Burst(splash, kSplash, Color::Hex(0xE8F6FF), 16, kBurstStyle);
         auto& trigger = surfer.AddComponent<BoxCollider2D>(kSurferTriggerSize);
         trigger.SetOffset(kSurferTriggerOffset);
         trigger.SetTrigger(true);
@@ -254,7 +210,7 @@ World BuildWorld(Engine& engine) {
         GameObject& pool = Child(engine, "CollectFXPool", root, {0.0f, 0.0f});
         for (int i = 0; i < kCollectEffects; ++i) {
             GameObject& effect = Child(engine, "CollectFX", pool, {0.0f, 0.0f});
-            spawner.collectFXpool.push_back(Burst(effect, kSparkle, Color::White(), 12));
+            spawner.collectFXpool.push_back(Burst(effect, kSparkle, Color::White(), 12, kBurstStyle));
             effect.SetActive(false);
         }
 
@@ -293,14 +249,11 @@ void BuildSurfScene(Engine& engine) {
     uiHelper.waterShader = *world.water;
     uiHelper.seaBackground = *world.sea;
 
-    engine.Instantiate(Template{"SurfManager", [&](GameObject& root) {
-        auto& manager = root.AddComponent<SurfManager>();
-        manager.ArenaTransform = *world.arena;
-        manager.playerController = *world.player;
-        manager.gameController = *world.controller;
-        manager.uiHelper = uiHelper;
-        manager.audioController = *world.audio;
-    }});
+    AddEntryObject<SurfManager>(engine, {.arena = *world.arena,
+                                         .player = *world.player,
+                                         .controller = *world.controller,
+                                         .uiHelper = uiHelper,
+                                         .audio = *world.audio});
 }
 
 }  // namespace ruvo

@@ -1,0 +1,93 @@
+// The art kit: pictures drawn in world units land in their unit box, halos outline what they
+// ink, and the point rings stay within what a polygon may hold, whatever count is asked for.
+#include "presentation/look/ArtKit.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "platform/render/DrawListBuilder.h"
+
+namespace ruvo::art_kit {
+namespace {
+
+constexpr Color kInk = Color::Hex(0x101010);
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+TEST(ArtKit, InBoxMapsWorldUnitsIntoTheUnitBox) {
+    const Art art = InBox("box", {4.0f, 2.0f},
+                          {art::Circle({1.0f, 0.5f}, 0.5f, kInk), art::RoundedRect({0.0f, 0.0f}, {2.0f, 1.0f}, 0.4f, kInk),
+                           art::Polyline({{-2.0f, -1.0f}, {2.0f, 1.0f}}, 0.2f, kInk), art::Label("a", {0.0f, 0.0f}, 0.5f, kInk)});
+    EXPECT_EQ(art.name, "box");
+    ASSERT_EQ(art.shapes.size(), 4u);
+    EXPECT_EQ(art.shapes[0].center, Vec2(0.25f, 0.25f));
+    EXPECT_EQ(art.shapes[0].size, Vec2(0.25f, 0.5f));  // stretched back to 4 × 2, round again
+    EXPECT_EQ(art.shapes[1].radius, 0.1f);              // along the longer side
+    EXPECT_EQ(art.shapes[2].points, (std::vector<Vec2>{{-0.5f, -0.5f}, {0.5f, 0.5f}}));
+    EXPECT_FLOAT_EQ(art.shapes[2].width, 0.2f / std::sqrt(8.0f));
+    EXPECT_EQ(art.shapes[3].height, 0.25f);
+}
+
+TEST(ArtKit, InBoxOfASizeThatIsNoBoxHasNoShapes) {
+    for (const Vec2 size : {Vec2(0.0f, 1.0f), Vec2(1.0f, -1.0f), Vec2(kNaN, 1.0f), Vec2(1.0f, std::numeric_limits<float>::infinity())}) {
+        const Art art = InBox("flat", size, {art::Circle({0.0f, 0.0f}, 0.5f, kInk)});
+        EXPECT_EQ(art.name, "flat");
+        EXPECT_TRUE(art.shapes.empty()) << size.x << " x " << size.y;
+    }
+}
+
+TEST(ArtKit, HalosGrowEachKindOfShapeByTheirThickness) {
+    const Shape ellipse = Halo(art::Ellipse({0.0f, 0.0f}, {1.0f, 2.0f}, Color::White()), 0.1f, kInk);
+    EXPECT_EQ(ellipse.color, kInk);
+    EXPECT_FLOAT_EQ(ellipse.size.x, 1.2f);
+    EXPECT_FLOAT_EQ(ellipse.size.y, 2.2f);
+
+    const std::vector<Vec2> corners = {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}};
+    const Shape polygon = Halo(art::Polygon(corners, Color::White()), 0.1f, kInk);
+    EXPECT_EQ(polygon.kind, Shape::Kind::Polyline);
+    EXPECT_TRUE(polygon.closed);
+    EXPECT_EQ(polygon.points, corners);
+    EXPECT_FLOAT_EQ(polygon.width, 0.2f);
+
+    // An open stroke's halo reaches past both of its flat ends; a closed one has no ends.
+    const Shape line = Halo(art::Polyline({{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 2.0f}}, 0.1f, Color::White()), 0.05f, kInk);
+    EXPECT_FLOAT_EQ(line.width, 0.2f);
+    EXPECT_EQ(line.points, (std::vector<Vec2>{{-0.05f, 0.0f}, {1.0f, 0.0f}, {1.0f, 2.05f}}));
+    EXPECT_EQ(Halo(art::Loop(corners, 0.1f, Color::White()), 0.05f, kInk).points, corners);
+
+    std::vector<Shape> shapes;
+    AddInked(shapes, {art::Circle({0.0f, 0.0f}, 1.0f, Color::White()), art::Polygon(corners, Color::White())}, 0.1f, kInk);
+    ASSERT_EQ(shapes.size(), 4u);  // both outlines behind both parts
+    EXPECT_EQ(shapes[0].color, kInk);
+    EXPECT_EQ(shapes[1].color, kInk);
+    EXPECT_EQ(shapes[2].color, Color::White());
+    EXPECT_EQ(shapes[3].kind, Shape::Kind::Polygon);
+}
+
+TEST(ArtKit, RingsLieOnTheirEllipseAndHoldNoMoreCornersThanAPolygonMay) {
+    const std::vector<Vec2> ring = EllipseRing({1.0f, 1.0f}, {4.0f, 2.0f}, 90.0f, 12);
+    ASSERT_EQ(ring.size(), 12u);
+    EXPECT_NEAR(ring[0].x, 1.0f, 1e-5f);  // the +x end, turned up
+    EXPECT_NEAR(ring[0].y, 3.0f, 1e-5f);
+    for (const Vec2 p : ring) {
+        const Vec2 local = p - Vec2(1.0f, 1.0f);  // turned back: x' = y, y' = -x
+        EXPECT_NEAR(local.y * local.y / 4.0f + local.x * local.x, 1.0f, 1e-4f);
+    }
+    EXPECT_EQ(Oval({0.0f, 0.0f}, {1.0f, 1.0f}, 30.0f, kInk).points.size(), 32u);
+    EXPECT_EQ(Mirrored({{1.0f, 2.0f}, {-3.0f, 4.0f}}), (std::vector<Vec2>{{-1.0f, 2.0f}, {3.0f, 4.0f}}));
+    EXPECT_EQ(SpikeRing({0.0f, 0.0f}, 1.0f, 0.5f, 18).size(), 36u);
+
+    constexpr auto kMax = static_cast<std::size_t>(DrawListBuilder::kMaxPolygonCorners);
+    for (const int count : {0, -7, INT_MIN}) {
+        EXPECT_TRUE(EllipseRing({0.0f, 0.0f}, {1.0f, 1.0f}, 0.0f, count).empty()) << count;
+        EXPECT_TRUE(SpikeRing({0.0f, 0.0f}, 1.0f, 0.5f, count).empty()) << count;
+    }
+    EXPECT_EQ(EllipseRing({0.0f, 0.0f}, {1.0f, 1.0f}, 0.0f, INT_MAX).size(), kMax);
+    EXPECT_EQ(SpikeRing({0.0f, 0.0f}, 1.0f, 0.5f, INT_MAX).size(), kMax);
+}
+
+}  // namespace
+}  // namespace ruvo::art_kit

@@ -1,0 +1,81 @@
+// The scene kit: a picture, a child and a burst come out as a sheet writes them, and a child
+// asked to stand nowhere stays at its parent's origin.
+#include "presentation/scenery/SceneKit.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/effects/ParticleSystem.h"
+#include "platform/render/Art.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace ruvo::testing {
+namespace {
+
+const Art kDot{"dot", {art::Circle({0.0f, 0.0f}, 0.5f, Color::White())}};
+
+TEST(SceneKit, PutsAPictureAndAChildWhereTheSheetSays) {
+    Engine engine;
+    GameObject& parent = engine.CreateObject("Parent");
+    parent.transform().SetLocalPosition({1.0f, 2.0f, 3.0f});
+    GameObject& child = Child(engine, "Child", parent, {0.5f, -4.0f});
+    EXPECT_EQ(child.Name(), "Child");
+    EXPECT_EQ(child.transform().Parent(), &parent.transform());
+    EXPECT_EQ(child.transform().LocalPosition(), Vec3(0.5f, -4.0f, 0.0f));
+
+    SpriteRenderer& sprite = Picture(child, &kDot, {2.0f, 0.5f}, 7);
+    EXPECT_EQ(child.GetComponent<SpriteRenderer>(), &sprite);
+    EXPECT_EQ(sprite.sprite, &kDot);
+    EXPECT_EQ(sprite.size, Vec2(2.0f, 0.5f));
+    EXPECT_EQ(sprite.sortingOrder, 7);
+}
+
+TEST(SceneKit, AChildWithoutAFinitePlaceStaysAtItsParentsOriginAndIsLogged) {
+    Engine engine;
+    std::vector<std::string> logged;
+    engine.log().SetSink([&](LogLevel, std::string_view line) { logged.emplace_back(line); });
+    GameObject& parent = engine.CreateObject("Parent");
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    for (const Vec2 at : {Vec2(kNaN, 0.0f), Vec2(0.0f, kInf), Vec2(-kInf, kNaN)}) {
+        GameObject& child = Child(engine, "Lost", parent, at);
+        EXPECT_EQ(child.transform().LocalPosition(), Vec3(0.0f));
+        EXPECT_EQ(child.transform().Parent(), &parent.transform());
+    }
+    EXPECT_EQ(logged.size(), 3u);
+}
+
+TEST(SceneKit, ABurstWaitsForPlayThenFliesAsItsStyleSays) {
+    Engine engine;
+    GameObject& object = engine.CreateObject("Sparkle");
+    const BurstStyle style{.duration = 0.6f, .lifetime = 0.5f, .speed = 3.0f, .size = 0.3f, .sortingOrder = 40};
+    ParticleSystem& burst = Burst(object, kDot, Color::Hex(0xFF0000), 12, style);
+    EXPECT_EQ(burst.particleArt, &kDot);
+    EXPECT_EQ(burst.sortingOrder, 40);
+    EXPECT_FALSE(burst.loop);
+    engine.Frame(1.0 / 60);
+    EXPECT_FALSE(burst.isPlaying());
+
+    burst.Play();
+    ASSERT_EQ(burst.particles().size(), 12u);
+    for (const Particle& p : burst.particles()) {
+        EXPECT_EQ(p.lifetime, 0.5f);
+        EXPECT_EQ(p.size, 0.3f);
+        EXPECT_EQ(p.color, Color::Hex(0xFF0000));
+        EXPECT_NEAR(glm::length(p.velocity), 3.0f, 1e-5f);
+    }
+    // The particles die at 0.5 s; the cycle goes on to 0.6 s, and then nothing plays.
+    for (int i = 0; i < 33; ++i) engine.Frame(1.0 / 60);
+    EXPECT_TRUE(burst.particles().empty());
+    EXPECT_TRUE(burst.isEmitting());
+    for (int i = 0; i < 7; ++i) engine.Frame(1.0 / 60);
+    EXPECT_FALSE(burst.isPlaying());
+}
+
+}  // namespace
+}  // namespace ruvo::testing
