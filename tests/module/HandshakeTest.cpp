@@ -180,5 +180,22 @@ TEST(HostLink, AnUnbuiltGamesEntryObjectIsNoSuchObject) {
     EXPECT_EQ(host.Call("DesertManager", "initGame").outcome, Outcome::NoSuchObject);
 }
 
+// The catalogue names each game's entry object; a scene that is built must hold it under that
+// name, or the host's calls would find nothing.
+TEST(HostLink, EveryBuiltGameSceneAnswersInitGameOnItsCataloguedEntryObject) {
+    int built = 0;
+    for (const GameEntry& game : kGames) {
+        HostDriver host;
+        host.Frames(1);
+        host.Call("ScenesManager", "LoadGame", game.gameType);
+        host.Frames(1);
+        if (host.engine().ActiveScene().Objects().empty()) continue;  // a game not built yet
+        ++built;
+        EXPECT_TRUE(host.Call(game.entryObject, "initGame").Ok()) << game.entryObject;
+        EXPECT_EQ(host.Count("GameInitialized"), 1) << game.entryObject;
+    }
+    EXPECT_GE(built, 1);
+}
+
 }  // namespace
 }  // namespace ruvo
