@@ -11,12 +11,13 @@
 #include "app/DefaultConfigs.h"
 #include "app/InputForces.h"
 #include "input/ForceUtils.h"
+#include "tests/support/BadNumbers.h"
 
 namespace ruvo::app {
 namespace {
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
+using ruvo::testing::kNaN;
+using ruvo::testing::kInf;
 constexpr double kFrame = 1.0 / 60;
 
 const PlatformForces kEven{200.0f, 200.0f, 200.0f, 200.0f};

@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <limits>
 #include <string>
 #include <variant>
 #include <vector>
@@ -18,12 +17,13 @@
 #include "games/surf/SurfEnemy.h"
 #include "games/surf/SurfPlayerController.h"
 #include "platform/GameObject.h"
+#include "tests/support/BadNumbers.h"
 
 namespace ruvo::app {
 namespace {
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
+using ruvo::testing::kNaN;
+using ruvo::testing::kInf;
 
 // The Surf scene's surfer at rest in the middle, and the width he may use: his trigger is 2
 // wide and spans y -3.05 to -0.35.

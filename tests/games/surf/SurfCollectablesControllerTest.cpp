@@ -4,20 +4,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <set>
 #include <vector>
 
 #include "tests/games/surf/SurfWorld.h"
+#include "tests/support/BadNumbers.h"
 
 namespace ruvo {
 namespace {
 
 using testing::SurfWorld;
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
+using testing::kNaN;
+using testing::kInf;
 
 /// Every enemy as first seen, right after the frame that spawned it (it starts falling in the
 /// next), with the game time of that frame and the previous enemy's height then.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,12 +12,13 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
+#include "tests/support/BadNumbers.h"
 
 namespace ruvo {
 namespace {
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
+using testing::kNaN;
+using testing::kInf;
 
 class ItemListener : public Component {
 public:

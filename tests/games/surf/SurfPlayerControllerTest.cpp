@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "platform/effects/ParticleSystem.h"
 #include "platform/render/Art.h"
 #include "platform/render/SpriteRenderer.h"
+#include "tests/support/BadNumbers.h"
 
 namespace ruvo {
 namespace {
@@ -23,8 +23,8 @@ const Art kBoardB{"board b", {}};
 const Art kBoardC{"board c", {}};
 const Art kSceneBoard{"scene board", {}};
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
+using testing::kNaN;
+using testing::kInf;
 
 std::shared_ptr<const AnimatorController> HitController() {
     auto c = std::make_shared<AnimatorController>();

@@ -6,12 +6,10 @@
 #include <limits>
 
 #include "platform/animation/AnimationCurve.h"
+#include "tests/support/BadNumbers.h"
 
 namespace ruvo::testing {
 namespace {
-
-constexpr float kInf = std::numeric_limits<float>::infinity();
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 struct Sample {
     float time;

@@ -4,15 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <limits>
 
 #include "AnimatorFixture.h"
+#include "tests/support/BadNumbers.h"
 
 namespace ruvo::testing {
 namespace {
-
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
 
 std::size_t Mentions(const std::vector<std::string>& log, const std::string& text) {
     return static_cast<std::size_t>(

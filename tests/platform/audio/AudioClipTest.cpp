@@ -1,21 +1,19 @@
 // Synthesised clips: length from the recipe, the recipe's checks, the rendered samples (count,
 // silence, bounds, envelope, pitch) and refused rates.
 #include "platform/audio/AudioClip.h"
+#include "tests/support/BadNumbers.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace ruvo::testing {
 namespace {
 
 using Wave = Tone::Wave;
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr int kRate = 48000;
 
 Tone Note(Wave wave, float at, float seconds, float hz = 440.0f, float volume = 0.5f) {

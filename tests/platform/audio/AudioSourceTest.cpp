@@ -13,13 +13,12 @@
 
 #include "platform/Engine.h"
 #include "tests/platform/Probe.h"
+#include "tests/support/BadNumbers.h"
 
 namespace ruvo::testing {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
 
 std::shared_ptr<const AudioClip> ClipOf(float seconds, const std::string& name = "clip") {
     Tone tone;

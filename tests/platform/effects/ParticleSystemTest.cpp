@@ -9,12 +9,10 @@
 
 #include "platform/effects/ParticleSystem.h"
 #include "tests/platform/Probe.h"
+#include "tests/support/BadNumbers.h"
 
 namespace ruvo::testing {
 namespace {
-
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
 
 struct Particles : ::testing::Test {
     Engine engine;

@@ -1,16 +1,12 @@
 // Visual effects: the playing flag and its clock, and the named properties a renderer reads.
 #include <gtest/gtest.h>
 
-#include <limits>
-
 #include "platform/effects/VisualEffect.h"
 #include "tests/platform/Probe.h"
+#include "tests/support/BadNumbers.h"
 
 namespace ruvo::testing {
 namespace {
-
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
 
 struct VisualEffects : ::testing::Test {
     Engine engine;

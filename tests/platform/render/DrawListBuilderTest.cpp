@@ -6,19 +6,17 @@
 
 #include <array>
 #include <cmath>
-#include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "tests/platform/render/DrawListChecks.h"
 #include "tests/platform/render/SampleArt.h"
+#include "tests/support/BadNumbers.h"
 
 namespace ruvo::testing {
 namespace {
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
 const Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 
 Art Single(Shape shape) { return {"single", {std::move(shape)}}; }

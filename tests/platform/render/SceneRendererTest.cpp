@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <memory>
 #include <vector>
 
@@ -15,12 +14,11 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "tests/platform/render/SceneChecks.h"
+#include "tests/support/BadNumbers.h"
 
 namespace ruvo::testing {
 namespace {
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float kInf = std::numeric_limits<float>::infinity();
 const Color kRed{1.0f, 0.0f, 0.0f, 1.0f}, kGreen{0.0f, 1.0f, 0.0f, 1.0f}, kBlue{0.0f, 0.0f, 1.0f, 1.0f};
 const Color kYellow{1.0f, 1.0f, 0.0f, 1.0f}, kMagenta{1.0f, 0.0f, 1.0f, 1.0f};
 

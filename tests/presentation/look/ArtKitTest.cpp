@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "platform/render/DrawListBuilder.h"
+#include "tests/support/BadNumbers.h"
 
 namespace ruvo::art_kit {
 namespace {
 
 constexpr Color kInk = Color::Hex(0x101010);
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+using ruvo::testing::kNaN;
 
 TEST(ArtKit, InBoxMapsWorldUnitsIntoTheUnitBox) {
     const Art art = InBox("box", {4.0f, 2.0f},

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 #include <vector>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/effects/ParticleSystem.h"
+#include "tests/support/BadNumbers.h"
 
 namespace ruvo::testing {
 namespace {
@@ -70,9 +70,7 @@ TEST(EffectPool, LendsTheFirstFreeEffectPlacedAndTintedAndTakesItBackOnceFinishe
 TEST(EffectPool, LendsNothingForAPlaceThatIsNotANumber) {
     PoolScene scene(1);
     EffectPool pool;
-    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-    constexpr float kInf = std::numeric_limits<float>::infinity();
-    for (const Vec3 at : {Vec3(kNaN, 0.0f, 0.0f), Vec3(0.0f, -kInf, 0.0f), Vec3(0.0f, 0.0f, kInf)}) {
+            for (const Vec3 at : {Vec3(kNaN, 0.0f, 0.0f), Vec3(0.0f, -kInf, 0.0f), Vec3(0.0f, 0.0f, kInf)}) {
         EXPECT_EQ(pool.Play(scene.entries, at, Color::White()), nullptr);
         EXPECT_FALSE(PoolScene::Active(scene.effects[0]));
     }

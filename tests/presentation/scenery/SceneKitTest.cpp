@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "platform/effects/ParticleSystem.h"
 #include "platform/render/Art.h"
 #include "platform/render/SpriteRenderer.h"
+#include "tests/support/BadNumbers.h"
 
 namespace ruvo::testing {
 namespace {
@@ -40,9 +40,7 @@ TEST(SceneKit, AChildWithoutAFinitePlaceStaysAtItsParentsOriginAndIsLogged) {
     std::vector<std::string> logged;
     engine.log().SetSink([&](LogLevel, std::string_view line) { logged.emplace_back(line); });
     GameObject& parent = engine.CreateObject("Parent");
-    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-    constexpr float kInf = std::numeric_limits<float>::infinity();
-    for (const Vec2 at : {Vec2(kNaN, 0.0f), Vec2(0.0f, kInf), Vec2(-kInf, kNaN)}) {
+            for (const Vec2 at : {Vec2(kNaN, 0.0f), Vec2(0.0f, kInf), Vec2(-kInf, kNaN)}) {
         GameObject& child = Child(engine, "Lost", parent, at);
         EXPECT_EQ(child.transform().LocalPosition(), Vec3(0.0f));
         EXPECT_EQ(child.transform().Parent(), &parent.transform());

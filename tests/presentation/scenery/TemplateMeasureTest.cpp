@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
+#include "tests/support/BadNumbers.h"
 
 namespace ruvo::testing {
 namespace {
@@ -62,8 +62,7 @@ TEST(TemplateMeasure, ASizeOrScaleThatIsNotANumberMeasuresAsNotANumber) {
     Engine engine;
     GameObject& spawner = engine.CreateObject("Spawner");
     int hooks = 0;
-    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-    const Vec2 size = MeasureTemplateSprite(engine, Pictured({1.0f, kNaN}, {kNaN, 1.0f, 1.0f}, &hooks), spawner.transform());
+        const Vec2 size = MeasureTemplateSprite(engine, Pictured({1.0f, kNaN}, {kNaN, 1.0f, 1.0f}, &hooks), spawner.transform());
     EXPECT_TRUE(std::isnan(size.x));
     EXPECT_TRUE(std::isnan(size.y));
     engine.Frame(1.0 / 60);
