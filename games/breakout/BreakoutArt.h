@@ -48,7 +48,7 @@ struct BrickArt {
 };
 inline const std::array<BrickArt, 6> kBricks{{
     {{&kBrickRed, kBrickSize}, Color::Hex(0xFF5A4E)},
-    {{&kBrickOrange, kBrickSize}, Color::Hex(0xFF9F2E)},
+    {{&kBrickOrange, kBrickSize}, Color::Hex(0xFF8A2A)},
     {{&kBrickYellow, kBrickSize}, Color::Hex(0xFFE04A)},
     {{&kBrickGreen, kBrickSize}, Color::Hex(0x6BE07A)},
     {{&kBrickBlue, kBrickSize}, Color::Hex(0x5AB8FF)},
