@@ -176,28 +176,15 @@ Art DrawBoard(std::string name, Color deck, std::vector<Shape> decor) {
     return InBox(std::move(name), kBoardSize, std::move(shapes));
 }
 
-// A gum leaf about `center`, `length` from tip to tip and `width` across, turned `degrees`.
-Shape Leaf(Vec2 center, float length, float width, float degrees, Color color) {
-    constexpr int kSteps = 8;
-    const float turn = degrees * math::kDegToRad;
-    const Vec2 along = Polar(0.5f * length, turn), across = Polar(0.5f * width, turn + 0.5f * math::kPi);
-    std::vector<Vec2> corners;
-    for (int i = 0; i < 2 * kSteps; ++i) {
-        const float t = static_cast<float>(i % kSteps) / kSteps;  // 0 at the tip the side starts from
-        const float side = i < kSteps ? 1.0f : -1.0f;
-        const float u = i < kSteps ? 1.0f - 2.0f * t : -1.0f + 2.0f * t;
-        corners.push_back(center + u * along + side * std::sin(math::kPi * t) * across);
-    }
-    return art::Polygon(std::move(corners), color);
-}
-
 Art DrawBoardEucalyptus() {
-    const Color leaf = Color::Hex(0xB4DDA6), stripe = Color::Hex(0xDDEFC9);
-    std::vector<Shape> decor = {CapsuleBand(-0.95f, 0.95f, -0.12f, 0.12f, stripe)};
-    for (const float side : {-1.0f, 1.0f}) {
-        decor.push_back(Leaf({side * 1.12f, 0.03f}, 0.3f, 0.1f, side * 12.0f, leaf));
-        decor.push_back(Leaf({side * 1.16f, -0.06f}, 0.22f, 0.08f, -side * 18.0f, leaf));
-    }
+    const Color pale = Color::Hex(0xDDEFC9);
+    std::vector<Shape> decor = {CapsuleBand(-0.95f, 0.95f, -0.12f, 0.12f, pale)};
+    // A pair of gum nuts at each end of the stripe.
+    for (const float side : {-1.0f, 1.0f})
+        for (const float x : {1.1f, 1.24f}) {
+            decor.push_back(art::Circle({side * x, 0.0f}, 0.05f, pale));
+            decor.push_back(art::Circle({side * x, 0.0f}, 0.022f, Color::Hex(0x3F7A4A)));
+        }
     return DrawBoard("boardEucalyptus", Color::Hex(0x5E9E68), std::move(decor));
 }
 
