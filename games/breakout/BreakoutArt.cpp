@@ -24,7 +24,7 @@ Color Mix(Color color, Color to, float amount) {
 Color Lighter(Color color, float amount) { return Mix(color, Color::White(), amount); }
 Color Darker(Color color, float amount) { return Mix(color, Color{0.0f, 0.0f, 0.0f, 1.0f}, amount); }
 
-// An axis-aligned quadrilateral strip, a trapezoid or a parallelogram, from its four corners.
+// A four-cornered polygon: a bevel's trapezoid, a stripe's parallelogram, a chip's facet.
 Shape Quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color color) { return art::Polygon({a, b, c, d}, color); }
 
 // A five-pointed star about `center`, a point straight up.
@@ -209,8 +209,8 @@ Art DrawBoardNight() {
 
 // ---- Walls ------------------------------------------------------------------------------------
 
-// A wooden beam `length` long and `thickness` thick, along y when `upright`, else along x: dark
-// edges, a lit strip, grain and bolts at even steps along it.
+// A wooden beam filling `size`, its length along y when `upright`, else along x: dark edges, a
+// lit strip, grain and bolts at even steps along it.
 Art DrawBeam(std::string name, Vec2 size, bool upright) {
     const float length = upright ? size.y : size.x, thickness = upright ? size.x : size.y;
     // Along the beam and across it, to the picture's x and y.
@@ -247,8 +247,8 @@ Art DrawBeam(std::string name, Vec2 size, bool upright) {
 
 constexpr float kSkyHalfWidth = 0.5f * kBackgroundSize.x, kSkyHalfHeight = 0.5f * kBackgroundSize.y;
 
-// A range of hills across the whole picture: its ridge at `level`, rising and falling by the
-// sum of the given waves, filled down to the bottom edge.
+// A range of hills across the whole picture, filled down to its bottom edge: the ridge at
+// `level`, rising and falling by the sum of the `waves`, each a (height, wavelength) pair.
 Shape Hills(float level, std::initializer_list<std::pair<float, float>> waves, float phase, Color color) {
     constexpr int kSteps = 88;
     std::vector<Vec2> corners;
@@ -272,7 +272,9 @@ Art DrawBackground() {
     const float bandHeight = 2.0f * kSkyHalfHeight / kBands;
     for (int i = 0; i < kBands; ++i) {
         const float t = (static_cast<float>(i) + 0.5f) / kBands;  // 0 at the top
-        const Color c = t < 0.45f ? Mix(top, middle, t / 0.45f) : (t < 0.8f ? Mix(middle, low, (t - 0.45f) / 0.35f) : Mix(low, horizon, (t - 0.8f) / 0.2f));
+        const Color c = t < 0.45f  ? Mix(top, middle, t / 0.45f)
+                        : t < 0.8f ? Mix(middle, low, (t - 0.45f) / 0.35f)
+                                   : Mix(low, horizon, (t - 0.8f) / 0.2f);
         shapes.push_back(art::Rect({0.0f, kSkyHalfHeight - bandHeight * (static_cast<float>(i) + 0.5f)}, {kBackgroundSize.x, bandHeight + 0.01f}, c));
     }
     // Faint stars overhead, spread by a fixed scramble of their index.
@@ -356,7 +358,7 @@ Art DrawBubble(std::string name, Color paper, std::vector<Shape> face) {
     return InBox(std::move(name), kBubbleSize, std::move(shapes));
 }
 
-// A half circle of `radius` hanging below `y`, as an open mouth.
+// A half circle of `radius` hanging below `at`: an open mouth.
 std::vector<Vec2> OpenMouth(Vec2 at, float radius) {
     std::vector<Vec2> mouth;
     for (int i = 0; i <= 12; ++i) mouth.push_back(at + Polar(radius, math::kPi + math::kPi * static_cast<float>(i) / 12.0f));
@@ -375,7 +377,8 @@ Art DrawCheerBubble() {
     std::vector<Shape> face;
     AddInked(face, {art::Circle(kFaceAt, kFaceRadius, Color::Hex(0xFFD84A))}, 0.03f, kBubbleInk);
     // Eyes shut with laughter, a big open smile.
-    for (const float side : {-1.0f, 1.0f}) face.push_back(art::Polyline(Arc(kFaceAt + Vec2(side * 0.1f, 0.06f), 0.05f, 20.0f, 160.0f), 0.03f, kBubbleInk));
+    for (const float side : {-1.0f, 1.0f})
+        face.push_back(art::Polyline(Arc(kFaceAt + Vec2(side * 0.1f, 0.06f), 0.05f, 20.0f, 160.0f), 0.03f, kBubbleInk));
     const std::vector<Vec2> mouth = OpenMouth(kFaceAt + Vec2(0.0f, -0.02f), 0.14f);
     face.push_back(art::Polygon(mouth, Color::Hex(0x7A1E22)));
     face.push_back(EllipseSlice(kFaceAt + Vec2(0.0f, -0.13f), {0.14f, 0.07f}, kFaceAt.x - 0.07f, kFaceAt.x + 0.07f, Color::Hex(0xF2707A)));
@@ -409,7 +412,8 @@ Art DrawFailBubble() {
 Art DrawChip() {
     const std::vector<Vec2> chip = {{-0.1f, 0.07f}, {0.03f, 0.11f}, {0.11f, -0.01f}, {0.03f, -0.11f}, {-0.1f, -0.06f}};
     return InBox("brickChip", kChipSize,
-                 {art::Polygon(chip, Color::Hex(0xE4E4E4)), Quad({-0.1f, 0.07f}, {0.03f, 0.11f}, {0.04f, 0.0f}, {-0.06f, -0.01f}, Color::Hex(0xFFFFFF)),
+                 {art::Polygon(chip, Color::Hex(0xE4E4E4)),
+                  Quad({-0.1f, 0.07f}, {0.03f, 0.11f}, {0.04f, 0.0f}, {-0.06f, -0.01f}, Color::Hex(0xFFFFFF)),
                   art::Loop(chip, 0.012f, Color::Hex(0xBDBDBD))});
 }
 
