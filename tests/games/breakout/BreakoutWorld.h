@@ -45,7 +45,7 @@ inline Template BrickTemplate(std::string name, Color breakColor, Vec2 size = kB
                 root.SetTag("Bricks");
                 root.transform().SetLocalPosition({0.0f, 0.0f, kBrickZ});
                 root.AddComponent<SpriteRenderer>().size = size;
-                root.AddComponent<BoxCollider2D>(size);
+                root.AddComponent<BoxCollider2D>().SetSize(size);  // a bad size is refused, not asserted
                 root.AddComponent<BreakoutBrick>().breakColor = breakColor;
             }};
 }
