@@ -247,17 +247,17 @@ Art DrawFlower() {
 }
 
 Art DrawPaw() {
-    const Color pad = Color::Hex(0x44465A);
+    const Color pad = Color::Hex(0x44465A), gleam = Color::Hex(0x6E7190);
     std::vector<Shape> shapes = {
-        Oval({0.0f, -0.2f}, {0.54f, 0.42f}, 0.0f, pad),
-        Oval({-0.34f, 0.12f}, {0.2f, 0.27f}, 25.0f, pad),
-        Oval({-0.13f, 0.32f}, {0.2f, 0.28f}, 8.0f, pad),
-        Oval({0.13f, 0.32f}, {0.2f, 0.28f}, -8.0f, pad),
-        Oval({0.34f, 0.12f}, {0.2f, 0.27f}, -25.0f, pad),
+        Oval({0.0f, -0.21f}, {0.58f, 0.46f}, 0.0f, pad),
+        Oval({-0.37f, 0.12f}, {0.22f, 0.3f}, 25.0f, pad),
+        Oval({-0.14f, 0.35f}, {0.22f, 0.31f}, 8.0f, pad),
+        Oval({0.14f, 0.35f}, {0.22f, 0.31f}, -8.0f, pad),
+        Oval({0.37f, 0.12f}, {0.22f, 0.3f}, -25.0f, pad),
     };
-    shapes.push_back(Oval({-0.1f, -0.1f}, {0.12f, 0.06f}, 20.0f, Color::Hex(0x6E7190)));
-    for (const Vec2 at : {Vec2(-0.36f, 0.18f), Vec2(-0.15f, 0.39f), Vec2(0.11f, 0.39f), Vec2(0.32f, 0.18f)})
-        shapes.push_back(art::Circle(at, 0.03f, Color::Hex(0x6E7190)));
+    shapes.push_back(Oval({-0.11f, -0.11f}, {0.13f, 0.07f}, 20.0f, gleam));
+    for (const Vec2 at : {Vec2(-0.39f, 0.19f), Vec2(-0.16f, 0.43f), Vec2(0.12f, 0.43f), Vec2(0.35f, 0.19f)})
+        shapes.push_back(art::Circle(at, 0.033f, gleam));
     return InBox("paw", kFaceIconSize, std::move(shapes));
 }
 
