@@ -113,6 +113,7 @@ const char* ruvo_status_text(ruvo_status status) {
         case RUVO_BUSY: return "busy";
         case RUVO_OUT_OF_MEMORY: return "out of memory";
         case RUVO_INTERNAL_ERROR: return "internal error";
+        case RUVO_STATUS_MAX_: break;
     }
     return "unknown status";
 }

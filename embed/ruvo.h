@@ -72,7 +72,8 @@ typedef enum ruvo_status {
     RUVO_INVALID_HANDLE = 8,    /* the handle was destroyed, or never created */
     RUVO_BUSY = 9,              /* not allowed from inside this module's callbacks */
     RUVO_OUT_OF_MEMORY = 10,    /* memory ran out during the call */
-    RUVO_INTERNAL_ERROR = 11    /* the module failed unexpectedly; ruvo_last_error has the text */
+    RUVO_INTERNAL_ERROR = 11,   /* the module failed unexpectedly; ruvo_last_error has the text */
+    RUVO_STATUS_MAX_ = 0x7FFFFFFF /* not a status: keeps the type 32 bits wide on every compiler */
 } ruvo_status;
 
 /** A short English name of `status` ("ok", "queued", "no such object", ...), a string of
