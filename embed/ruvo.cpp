@@ -159,13 +159,9 @@ ruvo_status ruvo_destroy(ruvo_module* handle) {
         return RUVO_OK;
     });
     if (status != RUVO_OK) return status;
-    // Destroyed after the entry above has ended: the handle is already invalid, so callbacks the
-    // closing scenes make cannot reach this module.
-    try {
-        module.reset();
-    } catch (...) {
-        return RUVO_INTERNAL_ERROR;
-    }
+    // Destroyed after the entry above has ended (destructors do not throw): the handle is
+    // already invalid, so callbacks the closing scenes make cannot reach this module.
+    module.reset();
     return RUVO_OK;
 }
 

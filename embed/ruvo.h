@@ -20,8 +20,9 @@
  * aborts or exits: bad input (null pointers, unknown or destroyed handles, text that is not
  * UTF-8, non-finite numbers, text beyond the limits below) is refused with a status and changes
  * nothing; a failure inside the module (out of memory included) is caught at the boundary and
- * returned as a status. After any status other than RUVO_OK and RUVO_QUEUED, ruvo_last_error
- * gives a text saying what went wrong.
+ * returned as a status. After any other status than RUVO_OK and RUVO_QUEUED from a call on a
+ * live module, ruvo_last_error gives a text saying what went wrong (ruvo_create and the calls
+ * refused with RUVO_INVALID_HANDLE have no module to keep one).
  *
  * Handles. A handle is valid from the ruvo_create that returned it until ruvo_destroy. The
  * library keeps the set of live handles, so a handle already destroyed (or never created) is
@@ -189,7 +190,8 @@ RUVO_API ruvo_status ruvo_set_screen_size(ruvo_module* module, int32_t width, in
 
 /** A tap at pixel (x, y) of the screen (y down, from the top-left), as a person taps: the
  *  topmost on-screen element there takes it, and when that is a button (pause, the end screen's
- *  redo and back, ...) it is pressed, which may send messages before this returns. `*pressed`
+ *  redo and back, ...) it is pressed, which may send messages before this returns (a call made
+ *  from inside them is queued until the next frame or call returns). `*pressed`
  *  (when not NULL) becomes 1 if a button was pressed, else 0. Non-finite coordinates are
  *  refused (RUVO_INVALID_ARGUMENT); RUVO_BUSY from inside one of the module's callbacks. */
 RUVO_API ruvo_status ruvo_click(ruvo_module* module, float x, float y, int32_t* pressed);
