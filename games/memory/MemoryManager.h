@@ -5,7 +5,7 @@
 #include "entry/GameManager.h"
 #include "games/memory/MemoryGameConfig.h"
 #include "platform/Ref.h"
-#include "platform/Transform.h"
+#include "platform/GameObject.h"
 
 namespace ruvo {
 
@@ -16,7 +16,7 @@ public:
 
     /// Set with the scene: where dealt items would go. Memory deals its cards into the arena
     /// rectangle instead, so this is kept for the scene's layout only.
-    Ref<Transform> ItemsContainer;
+    Ref<GameObject> ItemsContainer;
 
     MemoryManager() : GameManagerOf(EntryCalls::PlatformForces) {}
 };
