@@ -31,8 +31,6 @@ private:
     Routine Grow(float duration);
     // A scale that is not a number leaves the circle as it is.
     void SetInnerScale(float scale);
-
-    RoutineId growing_ = 0;
 };
 
 }  // namespace ruvo

@@ -1,0 +1,54 @@
+#include "games/memory/MemoryPlayerController.h"
+
+#include <cmath>
+
+#include "games/memory/MemoryCursorFxHandler.h"
+#include "host/records/Constants.h"
+#include "input/AxisMapping.h"
+#include "input/ForceUtils.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+
+namespace ruvo {
+
+void MemoryPlayerController::Initialise(std::shared_ptr<const MemoryGameConfig> config, Arena& arena) {
+    config_ = std::move(config);
+    SetAreaOfMovement(arena);
+}
+
+void MemoryPlayerController::MoveByPlatformForces(const PlatformForces& forces) {
+    if (!acceptInputs) return;
+    const Arena* arena = AreaOfMovement();
+    if (!arena) {
+        targetX = 0.0f;
+        targetY = 0.0f;
+        return;
+    }
+    const float side = ForceUtils::GetForcesVector(forces.first, forces.second, 1.0f);
+    const float range = PlatformSensorType::GetRangeOfInterestSizePerSensor(
+        config_ ? config_->platformSensorType : OptionalText());
+    const float upDown = ForceUtils::GetForcesVector(forces.up, forces.down, range);
+    const float x = HorizontalTarget(side, arena->Width() / 2.0f);
+    const float y = VerticalTarget(upDown, arena->Height() / 2.0f);
+    // Forces or an arena that are not numbers give no place to go: keep the last one.
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    targetX = x;
+    targetY = y;
+}
+
+void MemoryPlayerController::StartCursorScaleUp(float fullScaleDuration) {
+    if (MemoryCursorFxHandler* fx = cursorFx.Get()) fx->StartScaling(fullScaleDuration);
+}
+
+void MemoryPlayerController::ResetCursorScale() {
+    if (MemoryCursorFxHandler* fx = cursorFx.Get()) fx->ResetScaling();
+}
+
+void MemoryPlayerController::Update() {
+    Transform& t = transform();
+    const Vec3 next = FollowTarget(t.LocalPosition(), {targetX, targetY}, engine().time().DeltaTime(), speed);
+    // A target or rate set to something that is not a number moves nothing.
+    if (math::IsFinite(next)) t.SetLocalPosition(next);
+}
+
+}  // namespace ruvo
