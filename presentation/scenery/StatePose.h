@@ -4,13 +4,13 @@
 // z, a uniform scale factor and an alpha multiplier of the object's sprite renderers (its own
 // and its descendants').
 //
-// The object's rest is read at the moment a posed state is entered from an unposed one, and put
-// back when an unposed state follows (or the pose is disabled). In between, every LateUpdate
-// writes rest ∘ pose: position = rest + (x, y), rotation = rest × turn about z, scale = rest ×
-// factor, each renderer's colour = its rest colour with alpha × the multiplier (clamped 0..1).
-// Only the parts a pose has curves for are written, so outside its states, and for the parts a
-// pose leaves out, game code moves, turns and tints the object freely. A part whose value is
-// not finite is not written that frame.
+// Every LateUpdate in a posed state writes rest ∘ pose for the parts the pose has curves for:
+// position = rest + (x, y), rotation = rest × turn about z, scale = rest × factor, each
+// renderer's colour = its rest colour with alpha × the multiplier (clamped to 0..1). A part's
+// rest is read the first time a pose writes it and put back as soon as the state shown leaves
+// that part alone (an unposed state, or a pose without that curve) or the StatePose is
+// disabled. So outside posed states, and for the parts a pose leaves out, game code moves,
+// turns and tints the object freely. A part whose value comes out non-finite is not written.
 //
 // The animator steps in its own LateUpdate, and LateUpdate runs in creation order: a StatePose
 // added after its animator (the usual order, on the same object) shows the state of this frame;
@@ -56,9 +56,6 @@ public:
     /// The pose of `state`, or nullptr.
     const Pose* FindPose(std::string_view state) const;
 
-    /// Whether a posed state is being shown (a rest is held).
-    bool Posing() const { return posing_; }
-
 protected:
     void Awake() override;
     void LateUpdate() override;
@@ -73,25 +70,28 @@ private:
         Ref<SpriteRenderer> renderer;
         Color rest;
     };
-    // Which parts have been written since the rest was taken, so a later pose that leaves one
-    // out puts it back and the end of posing restores just those.
-    struct Touched {
-        bool position = false, rotation = false, scale = false, alpha = false;
+    // A part's rest while a pose holds it; has a value only between its first write and its
+    // restoring.
+    template <class T>
+    struct Held {
+        bool held = false;
+        T rest{};
     };
 
-    void TakeRest();
-    void Apply(const Pose& pose, float seconds);
-    void Restore();
+    // Writes each part `pose` has a curve for at `seconds`, restores the others; nullptr
+    // restores every held part.
+    void Show(const Pose* pose, float seconds);
+    void ShowAlpha(const AnimationCurve& curve, float seconds);
+    void RestoreAlpha();
     // Seconds in the current state of layer 0: the normalised time × the state's length.
-    float SecondsInState(const Animator& animator) const;
+    static float SecondsInState(const Animator& animator);
 
     std::vector<Entry> poses_;
-    bool posing_ = false;
-    Vec3 restPosition_{0.0f};
-    Quat restRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    Vec3 restScale_{1.0f};
-    std::vector<Tinted> tinted_;
-    Touched touched_;
+    Held<Vec3> position_;
+    Held<Quat> rotation_;
+    Held<Vec3> scale_;
+    bool alphaHeld_ = false;
+    std::vector<Tinted> tinted_;  // the renderers and their rest colours while alpha is held
 };
 
 }  // namespace ruvo
