@@ -6,6 +6,13 @@
 #include <vector>
 
 #include "app/InputForces.h"
+#include "app/SceneReading.h"
+#include "games/memory/MemoryCard.h"
+#include "games/memory/MemoryPlayerController.h"
+#include "host/records/Constants.h"
+#include "input/Arena.h"
+#include "platform/GameObject.h"
+#include "platform/physics/Collider2D.h"
 
 namespace ruvo::app {
 
@@ -100,5 +107,43 @@ PlatformForces CursorForces(Vec2 place, Vec2 arena, float rangeOfInterest) {
     const float lean = std::clamp(c2 * rangeOfInterest, -1.0f, 1.0f);
     return {half * (1.0f + c1), half * (1.0f - c1), half * (1.0f + lean), half * (1.0f - lean)};
 }
+
+namespace {
+
+constexpr std::string_view kSetPlatformForces = "setPlatformForces";
+
+class MemoryAutopilot final : public Autopilot {
+public:
+    std::optional<AutopilotCall> Next(const Engine& engine) override {
+        const MemoryPlayerController* cursor = engine.FindObjectOfType<MemoryPlayerController>();
+        const Arena* arena = cursor != nullptr ? cursor->AreaOfMovement() : nullptr;
+        if (cursor == nullptr || !cursor->acceptInputs || arena == nullptr) return std::nullopt;
+
+        // Cards and cursor in the frame the cursor moves in; a face is read only off a face-up card.
+        const ParentFrame frame(cursor->transform().Parent());
+        std::vector<MemoryCardView> cards;
+        for (const MemoryCard* card : engine.FindObjectsOfType<MemoryCard>()) {
+            const BoxCollider2D* trigger = card->triggerBox.Get();
+            cards.push_back({card->InstanceId(), Vec2(frame.PositionOf(card->transform())),
+                             card->IsFlipped(), trigger != nullptr && trigger->IsActiveAndEnabled(),
+                             card->IsFlipped() ? std::string(card->CardName()) : std::string()});
+        }
+        const std::optional<int> target = plan_.Next(cards, Vec2(frame.PositionOf(cursor->transform())));
+        if (!target) return std::nullopt;
+        const auto card = std::ranges::find_if(cards, [&](const MemoryCardView& c) { return c.id == *target; });
+        const MemoryGameConfig* config = cursor->config();
+        const float range =
+            PlatformSensorType::GetRangeOfInterestSizePerSensor(config ? config->platformSensorType : OptionalText());
+        return AutopilotCall{std::string(kSetPlatformForces),
+                             PlatformForcesText(CursorForces(card->at, arena->size, range))};
+    }
+
+private:
+    MemoryPlan plan_;
+};
+
+}  // namespace
+
+std::unique_ptr<Autopilot> MakeMemoryAutopilot() { return std::make_unique<MemoryAutopilot>(); }
 
 }  // namespace ruvo::app
