@@ -29,6 +29,7 @@ MemoryCard* MemoryItemsHandler::openCardB() const { return openCardB_.IsAlive() 
 
 void MemoryItemsHandler::MatchStarted(Arena& itemsContainer, std::shared_ptr<const MemoryGameConfig> config) {
     if (!config) throw std::invalid_argument("the Memory deal needs a configuration");
+    if (!math::IsFinite(itemsContainer.size)) throw std::invalid_argument("the Memory container has no finite size");
     const MemoryCardsLayout layout = GetLayoutByDifficulty(config->difficulty);
     const auto pairs = static_cast<std::size_t>(layout.pairs());
     if (allCards.size() < pairs)

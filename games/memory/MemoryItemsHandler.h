@@ -57,8 +57,8 @@ public:
     Event<> OnCardStoppedHovering;
 
     /// Deals a new grid over `itemsContainer` for `config`'s difficulty, destroying the previous
-    /// one. Throws (before anything changes) std::invalid_argument for a null config and
-    /// std::logic_error when the face pool holds fewer faces than the grid needs or the
+    /// one. Throws (before anything changes) std::invalid_argument for a null config or a
+    /// container whose size is not finite, and std::logic_error when the face pool holds fewer faces than the grid needs or the
     /// template has no MemoryCard on its root.
     void MatchStarted(Arena& itemsContainer, std::shared_ptr<const MemoryGameConfig> config);
     /// Destroys the dealt cards; nothing is waiting to be judged.
