@@ -83,9 +83,9 @@ inline constexpr Vec2 kGaugeSize{0.56f, 0.56f};
 extern const Art kShine;
 inline constexpr Vec2 kShineSize{0.3f, 0.3f};
 
-/// A green felt table with a wooden border, quiet under the cards; wide enough for the widest
-/// view (2:1 at a height of 11).
+/// A green felt table, a little lighter in its middle, quiet under the cards; it covers the
+/// widest view (2:1 at a height of 11).
 extern const Art kBackground;
-inline constexpr Vec2 kBackgroundSize{24.0f, 12.5f};
+inline constexpr Vec2 kBackgroundSize{22.5f, 11.5f};
 
 }  // namespace ruvo::memory_art
