@@ -34,8 +34,8 @@ Routine MemoryCursorFxHandler::Grow(float duration) {
     while (t < duration) {
         const float share = math::Clamp(t / duration, 0.0f, 1.0f);
         SetInnerScale(minInnerCircleScaleSize + (maxInnerCircleScaleSize - minInnerCircleScaleSize) * share);
-        co_await NextFrame{};
         t += engine().time().DeltaTime();
+        co_await NextFrame{};
     }
     SetInnerScale(maxInnerCircleScaleSize);
 }
