@@ -45,15 +45,17 @@ namespace {
 using namespace memory_art;
 
 // ---- The view and the arena ----------------------------------------------------------------
-// The grid fills a 20 × 11 arena a little below the middle; the view is 12 high, so the band
-// above the grid is left to the HUD.
+// The grid fills a 20 × 11 arena a little below the middle; the view is 13 high, so the band
+// above the grid is left to the HUD's score and buttons.
 constexpr Vec2 kArenaSize{20.0f, 11.0f};
-constexpr float kArenaY = -0.3f;
-constexpr float kCameraHalfHeight = 6.0f;
+constexpr float kArenaY = -0.8f;
+constexpr float kCameraHalfHeight = 6.5f;
 constexpr Color kFelt = Color::Hex(0x1E5631);
 // The whole arena always shows: a narrower screen gets bars above and below a 16:9 picture; a
 // wider one sees more of the table, up to 2:1.
 constexpr AspectRatioRange kPictureAspects{{16.0f, 9.0f}, {2.0f, 1.0f}, {16.0f, 9.0f}, {16.0f, 9.0f}};
+// The table covers the widest view.
+constexpr float kTableScale = 2.0f * (2.0f * kCameraHalfHeight) / kBackgroundSize.x;
 
 // ---- The cards ------------------------------------------------------------------------------------
 // The back lies above the face: hiding it turns the card face up.
@@ -185,7 +187,7 @@ World BuildWorld(Engine& engine, std::vector<MemoryCardInfo> faces) {
         view.AddComponent<LetterBoxer>().ratios = kPictureAspects;
 
         GameObject& table = Child(engine, "Table", root, {0.0f, 0.0f});
-        Picture(table, &kBackground, kBackgroundSize, kBackgroundOrder);
+        Picture(table, &kBackground, kBackgroundSize * kTableScale, kBackgroundOrder);
 
         // The arena holds the grid (the dealer's container) and the cursor.
         GameObject& arenaObject = Child(engine, "Arena", root, {0.0f, kArenaY});
