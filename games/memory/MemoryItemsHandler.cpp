@@ -42,7 +42,7 @@ void MemoryItemsHandler::MatchStarted(Arena& itemsContainer, std::shared_ptr<con
     matchCards_ = allCards;
     ClearCards();
     layout_ = layout;
-    cardScale_ = FitScale(measured.cardSize, measured.scale.x, itemsContainer.size);
+    cardScale_ = FitScale(layout, measured.cardSize, measured.scale.x, itemsContainer.size);
     std::vector<MemoryCardInfo> faces = ShuffledFaces();
     faces.resize(pairs);
     cardMatchesRemaining_ = layout.pairs();
@@ -85,11 +85,12 @@ MemoryItemsHandler::Measured MemoryItemsHandler::MeasureCard() {
     return measured;
 }
 
-float MemoryItemsHandler::FitScale(Vec2 cardSize, float templateScale, Vec2 containerSize) const {
+float MemoryItemsHandler::FitScale(const MemoryCardsLayout& layout, Vec2 cardSize, float templateScale,
+                                   Vec2 containerSize) const {
     // A card of no size fits anywhere at any scale: it keeps the template's.
     if (!(cardSize.x > 0.0f && cardSize.y > 0.0f)) return templateScale;
-    const auto columns = static_cast<float>(layout_.columns);
-    const auto rows = static_cast<float>(layout_.rows);
+    const auto columns = static_cast<float>(layout.columns);
+    const auto rows = static_cast<float>(layout.rows);
     float scale = templateScale;
     // NaN and infinite sizes or scales fail the comparison and stop the fit at once.
     for (int step = 0; step < kMaxScaleSteps; ++step) {

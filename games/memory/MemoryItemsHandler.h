@@ -89,7 +89,7 @@ private:
         Vec3 scale;
     };
     Measured MeasureCard();
-    float FitScale(Vec2 cardSize, float templateScale, Vec2 containerSize) const;
+    float FitScale(const MemoryCardsLayout& layout, Vec2 cardSize, float templateScale, Vec2 containerSize) const;
     std::vector<MemoryCardInfo> ShuffledFaces() const;
     void DealGrid(Arena& container, Vec3 scale);
     void AssignFaces(const std::vector<MemoryCardInfo>& faces);
