@@ -48,7 +48,8 @@ Art DrawCardBack(std::string name, Color field, Color lattice, bool lit) {
             const Vec2 at{shift + kStepX * static_cast<float>(column), y};
             if (std::fabs(at.x) > kCardHalfWidth - 0.22f || std::fabs(at.y) > kCardHalfHeight - 0.22f) continue;
             if (std::hypot(at.x, at.y) < 0.36f) continue;  // the emblem's place
-            shapes.push_back(art::Polygon({at + Vec2(0.0f, 0.055f), at + Vec2(0.04f, 0.0f), at + Vec2(0.0f, -0.055f), at + Vec2(-0.04f, 0.0f)}, lattice));
+            shapes.push_back(art::Polygon(
+                {at + Vec2(0.0f, 0.055f), at + Vec2(0.04f, 0.0f), at + Vec2(0.0f, -0.055f), at + Vec2(-0.04f, 0.0f)}, lattice));
         }
     }
     // The emblem: a ring around a glint.
@@ -75,13 +76,10 @@ Art DrawCardFace() {
 
 constexpr float kInk = 0.035f;  // the outline every icon's body gets
 
-// Turns `points` by `degrees` about `about`.
-std::vector<Vec2> Turned(std::vector<Vec2> points, float degrees, Vec2 about = {0.0f, 0.0f}) {
+// Turns `points` by `degrees` counter-clockwise about the origin.
+std::vector<Vec2> Turned(std::vector<Vec2> points, float degrees) {
     const float a = degrees * math::kDegToRad, c = std::cos(a), s = std::sin(a);
-    for (Vec2& p : points) {
-        const Vec2 d = p - about;
-        p = about + Vec2(c * d.x - s * d.y, s * d.x + c * d.y);
-    }
+    for (Vec2& p : points) p = Vec2(c * p.x - s * p.y, s * p.x + c * p.y);
     return points;
 }
 
@@ -121,7 +119,8 @@ Art DrawMoon() {
     shapes.push_back(art::Circle({-0.3f, 0.0f}, 0.07f, crater));
     shapes.push_back(art::Circle({-0.2f, -0.25f}, 0.05f, crater));
     shapes.push_back(art::Circle({-0.16f, 0.3f}, 0.04f, crater));
-    shapes.push_back(art::Polyline(Turned({Polar(0.38f, 2.0f), Polar(0.38f, 2.35f), Polar(0.38f, 2.7f)}, 0.0f), 0.05f, Color::Hex(0x7D9BEA)));
+    // A gleam along the outer edge.
+    shapes.push_back(art::Polyline({Polar(0.38f, 2.0f), Polar(0.38f, 2.35f), Polar(0.38f, 2.7f)}, 0.05f, Color::Hex(0x7D9BEA)));
     // Centred by eye: the crescent's mass lies to the left.
     for (Shape& s : shapes) {
         s.center.x += 0.08f;
@@ -134,7 +133,8 @@ Art DrawMoon() {
 std::vector<Vec2> StarRing(Vec2 center, float radius, float inner, int points) {
     std::vector<Vec2> ring;
     for (int i = 0; i < 2 * points; ++i)
-        ring.push_back(center + Polar(i % 2 == 0 ? radius : inner, 0.5f * math::kPi + kTurn * static_cast<float>(i) / static_cast<float>(2 * points)));
+        ring.push_back(center + Polar(i % 2 == 0 ? radius : inner,
+                                      0.5f * math::kPi + kTurn * static_cast<float>(i) / static_cast<float>(2 * points)));
     return ring;
 }
 
@@ -188,7 +188,7 @@ Art DrawLeaf() {
     const Color green = Color::Hex(0x2E9A3E), vein = Color::Hex(0x1C5E26), ink = Color::Hex(0x123D18);
     const Vec2 base{-0.3f, -0.3f}, tip{0.36f, 0.38f};
     std::vector<Shape> shapes;
-    AddInked(shapes, {art::Polyline({{-0.3f, -0.3f}, {-0.42f, -0.48f}}, 0.06f, vein), art::Polygon(Lens(base, tip, 0.6f), green)}, kInk, ink);
+    AddInked(shapes, {art::Polyline({base, {-0.42f, -0.48f}}, 0.06f, vein), art::Polygon(Lens(base, tip, 0.6f), green)}, kInk, ink);
     shapes.push_back(art::Polygon(Lens(base + Vec2(0.06f, 0.1f), tip - Vec2(0.12f, 0.04f), 0.22f), Color::Hex(0x52B85E)));
     shapes.push_back(art::Polyline({base, base + (tip - base) * 0.92f}, 0.035f, vein));
     for (const float t : {0.25f, 0.45f, 0.65f}) {
@@ -247,17 +247,17 @@ Art DrawFlower() {
 }
 
 Art DrawPaw() {
-    const Color pad = Color::Hex(0x44465A);
+    const Color pad = Color::Hex(0x44465A), gleam = Color::Hex(0x6E7190);
     std::vector<Shape> shapes = {
-        Oval({0.0f, -0.2f}, {0.54f, 0.42f}, 0.0f, pad),
-        Oval({-0.34f, 0.12f}, {0.2f, 0.27f}, 25.0f, pad),
-        Oval({-0.13f, 0.32f}, {0.2f, 0.28f}, 8.0f, pad),
-        Oval({0.13f, 0.32f}, {0.2f, 0.28f}, -8.0f, pad),
-        Oval({0.34f, 0.12f}, {0.2f, 0.27f}, -25.0f, pad),
+        Oval({0.0f, -0.21f}, {0.58f, 0.46f}, 0.0f, pad),
+        Oval({-0.37f, 0.12f}, {0.22f, 0.3f}, 25.0f, pad),
+        Oval({-0.14f, 0.35f}, {0.22f, 0.31f}, 8.0f, pad),
+        Oval({0.14f, 0.35f}, {0.22f, 0.31f}, -8.0f, pad),
+        Oval({0.37f, 0.12f}, {0.22f, 0.3f}, -25.0f, pad),
     };
-    shapes.push_back(Oval({-0.1f, -0.1f}, {0.12f, 0.06f}, 20.0f, Color::Hex(0x6E7190)));
-    for (const Vec2 at : {Vec2(-0.36f, 0.18f), Vec2(-0.15f, 0.39f), Vec2(0.11f, 0.39f), Vec2(0.32f, 0.18f)})
-        shapes.push_back(art::Circle(at, 0.03f, Color::Hex(0x6E7190)));
+    shapes.push_back(Oval({-0.11f, -0.11f}, {0.13f, 0.07f}, 20.0f, gleam));
+    for (const Vec2 at : {Vec2(-0.39f, 0.19f), Vec2(-0.16f, 0.43f), Vec2(0.12f, 0.43f), Vec2(0.35f, 0.19f)})
+        shapes.push_back(art::Circle(at, 0.033f, gleam));
     return InBox("paw", kFaceIconSize, std::move(shapes));
 }
 
@@ -265,7 +265,8 @@ Art DrawMushroom() {
     const Color cap = Color::Hex(0x9A5A2E), stem = Color::Hex(0xF2E2C0), ink = Color::Hex(0x3F200B), spot = Color::Hex(0xF7ECD2);
     std::vector<Vec2> dome;
     constexpr int kSteps = 32;
-    for (int i = 0; i <= kSteps; ++i) dome.push_back(Vec2(0.0f, -0.04f) + Polar(1.0f, math::kPi * static_cast<float>(i) / kSteps) * Vec2(0.52f, 0.5f));
+    for (int i = 0; i <= kSteps; ++i)
+        dome.push_back(Vec2(0.0f, -0.04f) + Polar(1.0f, math::kPi * static_cast<float>(i) / kSteps) * Vec2(0.52f, 0.5f));
     std::vector<Shape> shapes;
     AddInked(shapes,
              {art::RoundedRect({0.0f, -0.27f}, {0.3f, 0.48f}, 0.1f, stem), art::Polygon(dome, cap),
