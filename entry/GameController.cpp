@@ -31,6 +31,7 @@ void GameController::StartGame(std::shared_ptr<const GameConfig> config, GamePla
         running->OnSetEndByConditions.Subscribe(this, &GameController::Match_OnSetEndByConditions);
     }
     running->StartMatch(std::move(config));
+    PreparePieces();
 
     uiHelper_ = uiHelper;
     uiHelper.MatchStarted(*running);

@@ -56,6 +56,9 @@ protected:
     /// The match's repetition goal ends sets and the match too (the training games).
     virtual bool EndsByConditions() const { return false; }
 
+    /// Readies the game's own pieces once the match has started, before the HUD shows (Memory
+    /// deals its cards here); what it throws stops StartGame before the HUD, theme and wiring.
+    virtual void PreparePieces() {}
     /// Wires and starts the game's own pieces: the last step of StartGame.
     virtual void StartPieces() {}
     /// At match end, before the statistics close and the end screen shows.

@@ -111,10 +111,11 @@ TEST(AutopilotDriver, AsksNothingWhileThePlayHasNoEntryObject) {
     EXPECT_TRUE(play.Calls("setPlatformForces").empty());
 }
 
-TEST(Autopilots, SurfHasOneAndTheOtherGamesNoneYet) {
+TEST(Autopilots, SurfAndMemoryHaveOneAndTheOtherGamesNoneYet) {
     for (const GameEntry& game : kGames) {
         SCOPED_TRACE(game.gameType);
-        EXPECT_EQ(MakeAutopilot(game.gameType) != nullptr, game.gameType == "KANGAROO_SURFING");
+        EXPECT_EQ(MakeAutopilot(game.gameType) != nullptr,
+                  game.gameType == "KANGAROO_SURFING" || game.gameType == "KANGAROO_MEMORY");
     }
     EXPECT_EQ(MakeAutopilot("surfing"), nullptr);
 }
@@ -132,9 +133,10 @@ TEST(AutopilotFor, GivesADriverWhenTheOptionsAskForTheGamesAutopilot) {
         {"KANGAROO_SURFING", Pilot::Default, true, false, 0},  // the keys play
         {"KANGAROO_SURFING", Pilot::Autopilot, true, true, 0},
         {"KANGAROO_SURFING", Pilot::Idle, false, false, 0},
-        {"KANGAROO_MEMORY", Pilot::Default, false, false, 0},  // idle, and nothing to say
-        {"KANGAROO_MEMORY", Pilot::Autopilot, false, false, 1},
-        {"KANGAROO_MEMORY", Pilot::Idle, false, false, 0},
+        {"KANGAROO_MEMORY", Pilot::Default, false, true, 0},
+        {"KANGAROO_RUGBY", Pilot::Default, false, false, 0},  // idle, and nothing to say
+        {"KANGAROO_RUGBY", Pilot::Autopilot, false, false, 1},
+        {"KANGAROO_RUGBY", Pilot::Idle, false, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.gameType << " pilot " << static_cast<int>(c.pilot) << " window " << c.window);

@@ -88,6 +88,25 @@ TEST(GameController, AOneSetGameEndsByItsClockWithoutASetEnd) {
     EXPECT_EQ(game.Heads(), (Texts{"GameStarte", "GameEnded_"}));
 }
 
+TEST(GameController, PiecesAreReadiedOnceTheMatchRunsAndBeforeTheHudShows) {
+    ProbeGame game;
+    game.StartGame(1, 5.0f);
+    EXPECT_EQ(game.controller->prepared, Texts{"match started true, HUD shown false"});
+    EXPECT_TRUE(ProbeGame::Shown(*game.screens.matchUI));
+    EXPECT_EQ(game.controller->hooks, Texts{"start pieces"});
+}
+
+TEST(GameController, PiecesThatCannotBeReadiedStopStartGameBeforeTheHudThemeAndWiring) {
+    ProbeGame game(EntryCalls::PlatformForces, {.sets = false, .failPreparing = true});
+    game.StartGame(1, 1.0f);
+    EXPECT_EQ(game.host->Take(), Texts{"GameStarted"});
+    EXPECT_TRUE(game.match.started()) << "the match had already started";
+    EXPECT_FALSE(ProbeGame::Shown(*game.screens.matchUI));
+    EXPECT_FALSE(game.theme.isPlaying());
+    EXPECT_TRUE(game.controller->hooks.empty());
+    EXPECT_EQ(game.Press(ui::ButtonRole::Pause), ui::PressResult::NotShown);
+}
+
 TEST(GameController, TheEndButtonEndsTheMatchAndEachEndReportsAgain) {
     ProbeGame game;
     game.StartGame(1, 30.0f);

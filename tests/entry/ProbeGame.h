@@ -40,12 +40,16 @@ struct ProbeShape {
     bool sets = true;
     bool conditions = false;
     bool training = false;
+    /// PreparePieces throws, as a game whose pieces cannot be readied does.
+    bool failPreparing = false;
 };
 
 struct ProbeController : GameControllerOf<TestMatch, ProbePlayer, UIHelper, AudioController> {
     ProbeShape shape;
     ProbeTraining training;
     std::vector<std::string> hooks;
+    /// What PreparePieces found when it ran: the match started, the HUD shown.
+    std::vector<std::string> prepared;
 
     TrainingCalls& Training() override {
         return shape.training ? training : GameControllerOf::Training();
@@ -54,6 +58,11 @@ struct ProbeController : GameControllerOf<TestMatch, ProbePlayer, UIHelper, Audi
 protected:
     bool HasSets() const override { return shape.sets; }
     bool EndsByConditions() const override { return shape.conditions; }
+    void PreparePieces() override {
+        prepared.push_back(fmt::format("match started {}, HUD shown {}", Match().started(),
+                                       engine().FindObjectOfType<MatchUI>() != nullptr));
+        if (shape.failPreparing) throw std::runtime_error("no pieces");
+    }
     void StartPieces() override { hooks.push_back("start pieces"); }
     void CleanUpBeforeReport() override { hooks.push_back("clean up"); }
     void AfterEndScreen() override {
