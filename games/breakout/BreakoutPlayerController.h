@@ -1,0 +1,107 @@
+// BreakoutPlayerController: the board with the kangaroo at the bottom of the arena. The balance
+// of the two force platforms sets where it slides to; it glides there and the kangaroo leans
+// into the move. It cheers, fails and shows its face bubbles as the game tells it.
+//
+// Every frame (Update, Move): x and y glide towards (targetX, targetY) by clamp(Δt × speed, 0, 1);
+// the kangaroo's up turns towards the way still to go (blended by Δt), its roll clamped to
+// ±20° per unit of sideways way left.
+//
+// Physics make-up the scene gives the board's object: a transform-driven body (a Rigidbody2D in
+// TransformDriven mode, or none) with a solid box for the flat board, a trigger box just above it
+// (the zone) and a solid CircleCollider2D whose arc rises a little above the box's top, so the
+// ball leaves off-centre hits at an outward angle. The circle is on only while a body is in the
+// zone: below the board it would reach past the goal line and send lost balls back up. All three
+// sit on the board's own object, so its contacts and the zone's reports reach this component.
+#pragma once
+
+#include <vector>
+
+#include "input/GamePlayer.h"
+#include "platform/Event.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+
+namespace ruvo {
+
+struct Art;
+class Animator;
+class CircleCollider2D;
+class SpriteRenderer;
+
+class BreakoutPlayerController : public GamePlayer {
+public:
+    /// Animator triggers and the state in which "win" is not fired again.
+    static constexpr const char* kWinTrigger = "win";
+    static constexpr const char* kFailTrigger = "fail";
+    static constexpr const char* kWinState = "Win";
+    /// Seconds of game time a face bubble stays up.
+    static constexpr float kBubbleSeconds = 1.6f;
+    /// Share of half the board's width that may pass the arena's side.
+    static constexpr float kBoardEdgeShare = 0.95f;
+
+    /// Local x it glides to, from the latest forces sample.
+    float targetX = 0.0f;
+    /// Local y it glides to; fixed.
+    float targetY = -4.4f;
+    /// Follow rate, per second.
+    float speed = 15.0f;
+
+    /// The board's picture, given one of boardSprites at random when it wakes.
+    Ref<SpriteRenderer> board;
+    std::vector<const Art*> boardSprites;
+    /// The kangaroo, tilted while moving.
+    Ref<GameObject> ruvo;
+    Ref<Animator> anim;
+    /// Shown for 1.6 s on a big series and on a run of lost balls.
+    Ref<GameObject> cheerFaceBubble;
+    Ref<GameObject> failFaceBubble;
+
+    /// Any body touched the board.
+    Event<> BreakoutBallHitBoard;
+
+    /// Only while acceptInputs: targetX := GetPlayerNewX of the left-right balance. A sample
+    /// giving no finite target is ignored.
+    void MoveByPlatformForces(const PlatformForces& forces) override;
+    /// −clamp(v, −1, 1) × (W/2 − 0.95 × half the board's width), W the arena's width; 0 without
+    /// an arena.
+    float GetPlayerNewX(float v) const;
+    /// The board picture's width and height: its size × its object's world scale (both
+    /// positive); {0, 0} without a picture.
+    Vec2 BoardSize() const;
+
+    /// Fires "win" unless the animator already is in "Win".
+    void BrickSmashed();
+    /// Fires "fail".
+    void BallLost();
+    /// Shows the cheer bubble for 1.6 s (a new call starts the 1.6 s again).
+    void BigSerieAchieved();
+    /// Shows the fail bubble for 1.6 s (a new call starts the 1.6 s again).
+    void BigFailureHappened();
+
+    /// The round collider found on the board or among its children at creation.
+    const Ref<CircleCollider2D>& circleCollider() const { return circleCollider_; }
+    /// Bodies now in the zone above the board.
+    std::size_t bodiesInZone() const { return inZone_.size(); }
+
+    void OnTriggerEnter(GameObject& other) override;
+    void OnTriggerExit(GameObject& other) override;
+    void OnCollisionEnter(GameObject& other) override;
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void Move();
+    void ShowBubble(const Ref<GameObject>& bubble, const char* routine);
+    Routine HideAfter(Ref<GameObject> bubble);
+    void UpdateCircle();
+
+    static constexpr const char* kCheerBubble = "CheerBubble";
+    static constexpr const char* kFailBubble = "FailBubble";
+
+    Ref<CircleCollider2D> circleCollider_;
+    std::vector<Ref<GameObject>> inZone_;
+};
+
+}  // namespace ruvo

@@ -1,0 +1,37 @@
+// BreakoutStatsHandler: Breakout's scoring — 25 points a brick, a series counted from the ball's
+// last touch of the board (shown from two bricks on, cheered at every even length), and a run
+// of lost balls that is booed from the second on.
+#pragma once
+
+#include "games/breakout/BreakoutStats.h"
+#include "match/StatsHandler.h"
+
+namespace ruvo {
+
+class BreakoutStatsHandler : public StatsHandlerOf<BreakoutStats> {
+public:
+    static constexpr int pointsPerCollectable = 25;
+    /// A series of a multiple of this length raises OnBigSerieAchieved.
+    static constexpr int cheerSerieSize = 2;
+    /// This many balls lost in a row raise OnBallLostSerieAchieved.
+    static constexpr int failSerieSize = 2;
+
+    /// A series reached a multiple of cheerSerieSize bricks.
+    Event<> OnBigSerieAchieved;
+    /// failSerieSize or more balls were lost in a row.
+    Event<> OnBallLostSerieAchieved;
+
+    /// A brick was smashed: 25 points, the series shown from 2 on (OnSeriCountChanged), cheered
+    /// at every even length, then the untimed base collection (OnScorePointsChanged). Throws
+    /// NoStatistics before the match started, before anything changes.
+    void BrickSmashed();
+    /// A ball was lost: the series ends, the loss is counted, and a run of two or more is booed.
+    void GoalReceived();
+    /// The ball touched the board: the series ends.
+    void BallHitBoard();
+    /// Records a series of two or more bricks, starts it again from 0 and raises
+    /// OnSeriTimeFinished (the HUD hides the series).
+    void SeriFinished();
+};
+
+}  // namespace ruvo
