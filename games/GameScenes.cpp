@@ -1,11 +1,13 @@
 #include "games/GameScenes.h"
 
+#include "games/breakout/BreakoutScene.h"
 #include "games/surf/SurfScene.h"
 #include "host/GameType.h"
 
 namespace ruvo {
 
 SceneBuilder GameSceneBuilder(std::string_view gameType) {
+    if (gameType == GameType::BREAKOUT) return BuildBreakoutScene;
     if (gameType == GameType::SURFING) return BuildSurfScene;
     return [](Engine&) {};
 }
