@@ -12,7 +12,7 @@
 //   3. loop prevention from the velocity (vx, vy): |vy| < 1 → impulse (0, ±0.5), + when vy > 0;
 //      otherwise |vx| < 0.15 → impulse (±0.15, 0), + when vx > 0. A sign of 0 pushes negative.
 // Contacts with an object whose tag does not begin with "Bricks" raise OnHitCollider while
-// collisionEventsEnabled (from kick-off until the next StopBall or StartNewBall).
+// collisionEventsEnabled (from kick-off until the next StartNewBall).
 #pragma once
 
 #include "platform/Component.h"

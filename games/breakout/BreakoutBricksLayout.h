@@ -6,10 +6,10 @@ namespace ruvo {
 
 class BreakoutBricksLayout {
 public:
-    BreakoutBricksLayout(int rows, int columns) : rows_(rows), columns_(columns) {}
+    constexpr BreakoutBricksLayout(int rows, int columns) : rows_(rows), columns_(columns) {}
 
-    int rows() const { return rows_; }
-    int columns() const { return columns_; }
+    constexpr int rows() const { return rows_; }
+    constexpr int columns() const { return columns_; }
 
     bool operator==(const BreakoutBricksLayout&) const = default;
 

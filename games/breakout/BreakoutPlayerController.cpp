@@ -1,0 +1,119 @@
+#include "games/breakout/BreakoutPlayerController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "input/AxisMapping.h"
+#include "input/ForceUtils.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace ruvo {
+namespace {
+
+// Degrees of roll allowed per unit of sideways way still to go: |dx| × 0.5 × 40.
+constexpr float kRollPerUnit = 0.5f * 40.0f;
+
+}  // namespace
+
+void BreakoutPlayerController::Awake() {
+    if (SpriteRenderer* picture = board.Get(); picture && !boardSprites.empty())
+        picture->sprite = boardSprites[engine().random().Index(boardSprites.size())];
+    circleCollider_ = gameObject().GetComponentInChildren<CircleCollider2D>(true);
+    UpdateCircle();
+}
+
+float BreakoutPlayerController::GetPlayerNewX(float v) const {
+    const Arena* arena = AreaOfMovement();
+    if (!arena) return 0.0f;
+    const float reach = arena->Width() / 2.0f - kBoardEdgeShare * BoardSize().x / 2.0f;
+    return -math::Clamp(v, -1.0f, 1.0f) * reach;
+}
+
+void BreakoutPlayerController::MoveByPlatformForces(const PlatformForces& forces) {
+    if (!acceptInputs) return;
+    const float target = GetPlayerNewX(ForceUtils::GetForcesVector(forces.first, forces.second, 1.0f));
+    // Forces, an arena or a board that are not numbers give no place to go: keep the last one.
+    if (std::isfinite(target)) targetX = target;
+}
+
+Vec2 BreakoutPlayerController::BoardSize() const {
+    const SpriteRenderer* picture = board.Get();
+    if (!picture) return {0.0f, 0.0f};
+    const Vec3 scale = picture->transform().LossyScale();
+    return {std::fabs(picture->size.x * scale.x), std::fabs(picture->size.y * scale.y)};
+}
+
+void BreakoutPlayerController::Update() { Move(); }
+
+void BreakoutPlayerController::Move() {
+    Transform& t = transform();
+    const float dt = engine().time().DeltaTime();
+    const Vec3 position = t.LocalPosition();
+    const Vec3 next = FollowTarget(position, {targetX, targetY}, dt, speed);
+    // A target or rate set to something that is not a number moves and turns nothing.
+    if (!math::IsFinite(next)) return;
+    t.SetLocalPosition(next);
+
+    GameObject* kangaroo = ruvo.Get();
+    if (!kangaroo) return;
+    // Lean into the way still to go: his up points along it, so at rest (no way left)
+    // LookRotation returns the upright rotation and he straightens up.
+    Transform& body = kangaroo->transform();
+    const float dx = targetX - position.x;
+    const float dy = targetY - position.y;
+    const Quat current = body.LocalRotation();
+    const Quat lean = math::LookRotation(math::Rotate(current, {0.0f, 0.0f, 1.0f}), {dx, dy, 0.0f});
+    const Vec3 euler = math::EulerAngles(math::Slerp(current, lean, dt));
+    const float maxRoll = std::fabs(dx) * kRollPerUnit;
+    body.SetLocalEulerAngles({math::NormalizeAngle180(euler.x), math::NormalizeAngle180(euler.y),
+                              math::Clamp(math::NormalizeAngle180(euler.z), -maxRoll, maxRoll)});
+}
+
+void BreakoutPlayerController::BrickSmashed() {
+    Animator* a = anim.Get();
+    if (a && !a->IsInState(kWinState)) a->SetTrigger(kWinTrigger);
+}
+
+void BreakoutPlayerController::BallLost() {
+    if (Animator* a = anim.Get()) a->SetTrigger(kFailTrigger);
+}
+
+void BreakoutPlayerController::BigSerieAchieved() { ShowBubble(cheerFaceBubble, kCheerBubble); }
+
+void BreakoutPlayerController::BigFailureHappened() { ShowBubble(failFaceBubble, kFailBubble); }
+
+void BreakoutPlayerController::ShowBubble(const Ref<GameObject>& bubble, const char* routine) {
+    StopRoutine(std::string_view(routine));
+    GameObject* shown = bubble.Get();
+    if (!shown) return;
+    shown->SetActive(true);
+    StartRoutine(HideAfter(bubble), routine);
+}
+
+Routine BreakoutPlayerController::HideAfter(Ref<GameObject> bubble) {
+    co_await Seconds(kBubbleSeconds);
+    if (GameObject* shown = bubble.Get()) shown->SetActive(false);
+}
+
+void BreakoutPlayerController::OnTriggerEnter(GameObject& other) {
+    if (std::ranges::find(inZone_, Ref<GameObject>(other)) == inZone_.end()) inZone_.push_back(other);
+    UpdateCircle();
+}
+
+void BreakoutPlayerController::OnTriggerExit(GameObject& other) {
+    std::erase(inZone_, Ref<GameObject>(other));
+    UpdateCircle();
+}
+
+void BreakoutPlayerController::UpdateCircle() {
+    std::erase_if(inZone_, [](const Ref<GameObject>& body) { return !body.IsAlive(); });
+    if (CircleCollider2D* circle = circleCollider_.Get()) circle->SetEnabled(!inZone_.empty());
+}
+
+void BreakoutPlayerController::OnCollisionEnter(GameObject& /*other*/) { BreakoutBallHitBoard.Raise(); }
+
+}  // namespace ruvo

@@ -1,0 +1,34 @@
+#include "games/breakout/BreakoutStatsHandler.h"
+
+namespace ruvo {
+
+void BreakoutStatsHandler::BrickSmashed() {
+    Stats().BrickSmashed(pointsPerCollectable);  // throws before the first set, before any change
+    const int serie = Stats().serieBricksSmashed();
+    if (serie >= 2) {
+        OnSeriCountChanged.Raise(serie);
+        if (serie % cheerSerieSize == 0) OnBigSerieAchieved.Raise();
+    }
+    // Bricks come as fast as the ball flies: no timed series, only the time and the score.
+    StatsHandler::CollectableCollected(false);
+}
+
+void BreakoutStatsHandler::GoalReceived() {
+    Stats();  // throws before the first set, before anything changes
+    SeriFinished();
+    // Read afresh: a handler of OnSeriTimeFinished may have reset the record.
+    BreakoutStats& stats = Stats();
+    stats.GoalReceived();
+    if (stats.serieGoalsReceived() >= failSerieSize) OnBallLostSerieAchieved.Raise();
+}
+
+void BreakoutStatsHandler::BallHitBoard() { SeriFinished(); }
+
+void BreakoutStatsHandler::SeriFinished() {
+    BreakoutStats& stats = Stats();  // throws before the first set, before anything changes
+    if (stats.serieBricksSmashed() > 1) stats.SerieAchieved(stats.serieBricksSmashed());
+    stats.ResetSerie();
+    StatsHandler::SeriFinished(false);
+}
+
+}  // namespace ruvo
