@@ -16,63 +16,6 @@ namespace {
 // with the art kit's InBox, so circles stay round and strokes keep their width.
 using namespace art_kit;
 
-// ---- Ruvo -------------------------------------------------------------------------------------
-
-Art DrawRuvoBody() {
-    const Color fur = Color::Hex(0xD9823B), furShade = Color::Hex(0xA95A22), belly = Color::Hex(0xF6DDB6);
-    const Color ink = Color::Hex(0x3A1E0C), earInside = Color::Hex(0xF2A3A3), dark = Color::Hex(0x21120A);
-    const Color white = Color::Hex(0xFFFFFF);
-
-    const std::vector<Vec2> ear = {{-0.07f, 0.62f}, {-0.1f, 0.8f},  {-0.17f, 0.95f}, {-0.3f, 1.05f},
-                                   {-0.35f, 0.92f}, {-0.34f, 0.76f}, {-0.27f, 0.58f}};
-    const std::vector<Vec2> earIn = {{-0.12f, 0.66f}, {-0.14f, 0.8f}, {-0.2f, 0.92f}, {-0.28f, 0.98f},
-                                     {-0.3f, 0.88f},  {-0.29f, 0.75f}, {-0.24f, 0.64f}};
-    const std::vector<Vec2> tail = {{0.12f, -0.52f}, {0.36f, -0.62f}, {0.56f, -0.76f}, {0.7f, -0.92f},
-                                    {0.76f, -1.04f}, {0.62f, -1.0f},  {0.46f, -0.9f},  {0.26f, -0.8f}};
-    const std::vector<Vec2> armLeft = {{-0.2f, 0.08f}, {-0.45f, 0.08f}, {-0.66f, 0.2f}};
-
-    std::vector<Shape> shapes;
-    AddInked(shapes,
-             {
-                 art::Polygon(tail, fur),
-                 Oval({-0.27f, -0.99f}, {0.46f, 0.17f}, 8.0f, fur),
-                 Oval({0.27f, -0.99f}, {0.46f, 0.17f}, -8.0f, fur),
-                 art::Ellipse({-0.25f, -0.62f}, {0.4f, 0.62f}, fur),
-                 art::Ellipse({0.25f, -0.62f}, {0.4f, 0.62f}, fur),
-                 art::Ellipse({0.0f, -0.28f}, {0.78f, 1.05f}, fur),
-                 art::Polyline(armLeft, 0.15f, fur),
-                 art::Polyline(Mirrored(armLeft), 0.15f, fur),
-                 art::Circle({-0.7f, 0.22f}, 0.085f, fur),
-                 art::Circle({0.7f, 0.22f}, 0.085f, fur),
-                 art::Polygon(ear, fur),
-                 art::Polygon(Mirrored(ear), fur),
-                 art::Ellipse({0.0f, 0.44f}, {0.6f, 0.5f}, fur),
-             },
-             0.05f, ink);
-
-    // The strong haunches and the belly with its pouch.
-    shapes.push_back(art::Polyline({{-0.42f, -0.5f}, {-0.36f, -0.74f}, {-0.2f, -0.9f}}, 0.035f, furShade));
-    shapes.push_back(art::Polyline({{0.42f, -0.5f}, {0.36f, -0.74f}, {0.2f, -0.9f}}, 0.035f, furShade));
-    shapes.push_back(art::Ellipse({0.0f, -0.36f}, {0.44f, 0.74f}, belly));
-    shapes.push_back(art::Polyline({{-0.16f, -0.42f}, {-0.06f, -0.48f}, {0.06f, -0.48f}, {0.16f, -0.42f}}, 0.03f, furShade));
-    // Toes.
-    for (const float x : {-0.4f, -0.32f, 0.32f, 0.4f})
-        shapes.push_back(art::Polyline({{x, -0.99f}, {x + (x < 0.0f ? -0.02f : 0.02f), -1.05f}}, 0.025f, furShade));
-    // Ears, face.
-    shapes.push_back(art::Polygon(earIn, earInside));
-    shapes.push_back(art::Polygon(Mirrored(earIn), earInside));
-    shapes.push_back(art::Ellipse({0.0f, 0.34f}, {0.34f, 0.25f}, belly));
-    shapes.push_back(art::Ellipse({0.0f, 0.41f}, {0.14f, 0.09f}, dark));
-    shapes.push_back(art::Polyline({{-0.08f, 0.3f}, {-0.03f, 0.27f}, {0.03f, 0.27f}, {0.08f, 0.3f}}, 0.025f, ink));
-    for (const float side : {-1.0f, 1.0f}) {
-        shapes.push_back(art::Ellipse({side * 0.13f, 0.53f}, {0.13f, 0.15f}, white));
-        shapes.push_back(art::Ellipse({side * 0.12f, 0.52f}, {0.075f, 0.095f}, dark));
-        shapes.push_back(art::Circle({side * 0.12f + 0.015f, 0.545f}, 0.018f, white));
-        shapes.push_back(art::Circle({side * 0.2f, 0.38f}, 0.035f, Color::Hex(0xF0907A)));
-    }
-    return InBox("ruvoBody", kRuvoBodySize, std::move(shapes));
-}
-
 // ---- Surfboards -------------------------------------------------------------------------------
 
 // A board's outline from its tail (u = -1) to its nose (u = 1): the middle line rising at the
@@ -486,7 +429,6 @@ Art DrawSplash() {
 
 }  // namespace
 
-const Art kRuvoBody = DrawRuvoBody();
 const Art kBoardSunset = DrawBoardSunset();
 const Art kBoardLagoon = DrawBoardLagoon();
 const Art kBoardCoral = DrawBoardCoral();

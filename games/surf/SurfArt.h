@@ -8,6 +8,7 @@
 
 #include "platform/Math.h"
 #include "platform/render/Art.h"
+#include "presentation/look/RuvoArt.h"
 
 namespace ruvo::surf_art {
 
@@ -25,11 +26,10 @@ inline constexpr int kBoardOrder = 30;
 inline constexpr int kPlayerOrder = 31;
 inline constexpr int kEffectOrder = 40;
 
-/// Ruvo the kangaroo facing the viewer, arms out for balance, the tail out to the right; the
-/// feet touch the bottom edge of the box, so a body placed kRuvoBodySize.y / 2 above the
-/// board's centre stands on its deck.
-extern const Art kRuvoBody;
-inline constexpr Vec2 kRuvoBodySize{1.6f, 2.2f};
+/// Ruvo the kangaroo, arms out for balance (the shared picture, RuvoArt.h): a body placed
+/// kRuvoBodySize.y / 2 above the board's centre stands on its deck.
+using ruvo_art::kRuvoBody;
+using ruvo_art::kRuvoBodySize;
 
 /// Surfboards, nose to the right (flipX turns them).
 extern const Art kBoardSunset;  // yellow with a red stripe
