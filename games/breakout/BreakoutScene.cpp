@@ -3,6 +3,7 @@
 // effects, the sounds, the match pieces and the screens.
 #include "games/breakout/BreakoutScene.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -86,6 +87,9 @@ constexpr Vec2 kEdgeCentre{0.0f, kBoardTop + kEdgeRise - kEdgeRadius};
 // and tall enough that a ball at full speed spends several fixed steps in it before it lands.
 constexpr Vec2 kZoneSize{kBoardSize.x, 1.2f};
 constexpr Vec2 kZoneOffset{0.0f, kBoardTop + kZoneSize.y / 2.0f};
+// The zone hears only the ball: a side wall the board slides into must not switch the round
+// collider on, which would then catch balls falling past the board.
+constexpr std::uint16_t kBallCategory = 1u << 1;
 constexpr Vec2 kBubbleAt{1.3f, kBoardTop + kRuvoSize.y + 0.3f};
 constexpr float kWinSeconds = 0.8f;
 constexpr float kFailSeconds = 0.8f;
@@ -211,6 +215,7 @@ BreakoutPlayerController& BuildBoard(Engine& engine, GameObject& arena) {
     auto& zone = boardObject.AddComponent<BoxCollider2D>(kZoneSize);
     zone.SetOffset(kZoneOffset);
     zone.SetTrigger(true);
+    zone.SetMask(kBallCategory);
     auto& edge = boardObject.AddComponent<CircleCollider2D>(kEdgeRadius);
     edge.SetOffset(kEdgeCentre);
     edge.SetMaterial(kBouncy);
@@ -241,7 +246,9 @@ BreakoutBall& BuildBall(Engine& engine, GameObject& arena) {
     GameObject& ballObject = Child(engine, "Ball", arena, {0.0f, kBoardY + kBoardTop + kBallSize.y / 2.0f});
     ballObject.SetTag(BreakoutBrick::kBallTag);
     Picture(ballObject, &kBall, kBallSize, kBallOrder);
-    ballObject.AddComponent<CircleCollider2D>(kBallSize.x / 2.0f).SetMaterial(kBouncy);
+    auto& shape = ballObject.AddComponent<CircleCollider2D>(kBallSize.x / 2.0f);
+    shape.SetMaterial(kBouncy);
+    shape.SetCategory(kBallCategory);
     auto& body = ballObject.AddComponent<Rigidbody2D>(BodyMode::Simulated);
     body.SetGravityScale(0.0f);
     body.SetMass(1.0f);
@@ -277,8 +284,8 @@ World BuildWorld(Engine& engine) {
         GameObject& arenaObject = Child(engine, "Arena", root, {0.0f, 0.0f});
         world.arena = &arenaObject.AddComponent<Arena>();
         world.arena->size = kArenaSize;
-        Wall(engine, "LeftWall", arenaObject, {-kSideWallX, 0.0f}, &kSideWall, kSideWallSize);
-        Wall(engine, "RightWall", arenaObject, {kSideWallX, 0.0f}, &kSideWall, kSideWallSize);
+        Wall(engine, kBreakoutLeftWall, arenaObject, {-kSideWallX, 0.0f}, &kSideWall, kSideWallSize);
+        Wall(engine, kBreakoutRightWall, arenaObject, {kSideWallX, 0.0f}, &kSideWall, kSideWallSize);
         Wall(engine, "TopWall", arenaObject, {0.0f, kTopWallY}, &kTopWall, kTopWallSize);
 
         world.player = &BuildBoard(engine, arenaObject);

@@ -7,6 +7,10 @@ namespace ruvo {
 
 class Engine;
 
+/// The names of the side walls' objects; each has a BoxCollider2D whose inner face bounds the ball.
+inline constexpr const char* kBreakoutLeftWall = "LeftWall";
+inline constexpr const char* kBreakoutRightWall = "RightWall";
+
 /// Builds the scene into the engine's active scene (a SceneBuilder).
 void BuildBreakoutScene(Engine& engine);
 
