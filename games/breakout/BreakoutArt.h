@@ -48,7 +48,7 @@ struct BrickArt {
 };
 inline const std::array<BrickArt, 6> kBricks{{
     {{&kBrickRed, kBrickSize}, Color::Hex(0xFF5A4E)},
-    {{&kBrickOrange, kBrickSize}, Color::Hex(0xFF9F2E)},
+    {{&kBrickOrange, kBrickSize}, Color::Hex(0xFF8A2A)},
     {{&kBrickYellow, kBrickSize}, Color::Hex(0xFFE04A)},
     {{&kBrickGreen, kBrickSize}, Color::Hex(0x6BE07A)},
     {{&kBrickBlue, kBrickSize}, Color::Hex(0x5AB8FF)},
@@ -59,8 +59,9 @@ inline const std::array<BrickArt, 6> kBricks{{
 extern const Art kBall;
 inline constexpr Vec2 kBallSize{0.45f, 0.45f};
 
-/// Boards Ruvo rides along the bottom, rounded at both ends, symmetric (flipX changes nothing).
-extern const Art kBoardEucalyptus;  // gum green with a pale stripe
+/// Boards Ruvo rides along the bottom, rounded at both ends; the outline is symmetric, so flipX
+/// moves neither the ball resting on the middle nor Ruvo.
+extern const Art kBoardEucalyptus;  // gum green with a pale stripe and gum nuts
 extern const Art kBoardOchre;       // red ochre with a row of cream dots
 extern const Art kBoardNight;       // deep blue with small stars
 inline constexpr Vec2 kBoardSize{3.0f, 0.45f};

@@ -71,9 +71,15 @@ Art DrawRuvo(std::string name, const Pose& pose) {
         art::Ellipse({0.25f, -0.62f}, {0.4f, 0.62f}, fur),
         art::Ellipse({0.0f, -0.28f}, {0.78f, 1.05f}, fur),
     };
-    const std::vector<Shape> arms = {art::Polyline(pose.arm, 0.15f, fur), art::Polyline(Mirrored(pose.arm), 0.15f, fur),
-                                     art::Circle(pose.paw, 0.085f, fur), art::Circle(pawRight, 0.085f, fur)};
-    if (!pose.armsInFront) parts.insert(parts.end(), arms.begin(), arms.end());
+    std::vector<Shape> arms = {art::Polyline(pose.arm, 0.15f, fur), art::Polyline(Mirrored(pose.arm), 0.15f, fur),
+                               art::Circle(pose.paw, 0.085f, fur), art::Circle(pawRight, 0.085f, fur)};
+    if (!pose.armsInFront) {
+        parts.insert(parts.end(), arms.begin(), arms.end());
+    } else if (!pose.arm.empty()) {
+        // Rounded shoulders: the stroke's square end would show its corners over the body.
+        arms.push_back(art::Circle(pose.arm.front(), 0.075f, fur));
+        arms.push_back(art::Circle({-pose.arm.front().x, pose.arm.front().y}, 0.075f, fur));
+    }
     parts.insert(parts.end(), {art::Polygon(ear, fur), art::Polygon(Mirrored(ear), fur), art::Ellipse({0.0f, 0.44f}, {0.6f, 0.5f}, fur)});
     std::vector<Shape> shapes;
     AddAllInked(shapes, parts, 0.05f, ink);
@@ -137,8 +143,8 @@ Art DrawRuvoCheer() {
 }
 
 Art DrawRuvoSad() {
-    return DrawRuvo("ruvoSad", {.arm = {{-0.25f, 0.08f}, {-0.36f, -0.06f}, {-0.4f, -0.26f}},
-                                .paw = {-0.4f, -0.3f},
+    return DrawRuvo("ruvoSad", {.arm = {{-0.2f, 0.1f}, {-0.31f, -0.06f}, {-0.33f, -0.24f}},
+                                .paw = {-0.32f, -0.28f},
                                 .armsInFront = true,
                                 .earDroop = 35.0f,
                                 .face = Face::Sorrow});

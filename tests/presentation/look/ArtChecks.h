@@ -1,0 +1,83 @@
+// Checks every game picture must pass, whatever it shows: each shape is one the draw-list
+// builder takes as written, the shapes fill the unit box (so the world size a scene gives the
+// art is what the player sees), and every polygon is cut into triangles without losing a part.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "platform/render/Art.h"
+#include "platform/render/DrawListBuilder.h"
+#include "tests/platform/render/DrawListChecks.h"
+
+namespace ruvo::testing {
+
+inline bool InUnitRange(float channel) { return channel >= 0.0f && channel <= 1.0f; }
+
+inline void ExpectShapesTheBuilderTakes(const Art& art, Vec2 size) {
+    EXPECT_TRUE(size.x > 0.0f && size.y > 0.0f && math::IsFinite(size));
+    ASSERT_FALSE(art.shapes.empty());
+    for (std::size_t i = 0; i < art.shapes.size(); ++i) {
+        const Shape& s = art.shapes[i];
+        SCOPED_TRACE(::testing::Message() << "shape " << i);
+        EXPECT_TRUE(math::IsFinite(s.center) && math::IsFinite(s.size) && math::IsFinite(s.degrees) && math::IsFinite(s.radius) &&
+                    math::IsFinite(s.width));
+        EXPECT_TRUE(std::all_of(s.points.begin(), s.points.end(), [](Vec2 p) { return math::IsFinite(p); }));
+        EXPECT_TRUE(InUnitRange(s.color.r) && InUnitRange(s.color.g) && InUnitRange(s.color.b) && InUnitRange(s.color.a));
+        EXPECT_GT(s.color.a, 0.0f);
+        switch (s.kind) {
+            case Shape::Kind::Polygon:
+                EXPECT_GE(s.points.size(), 3u);
+                EXPECT_LE(s.points.size(), static_cast<std::size_t>(DrawListBuilder::kMaxPolygonCorners));
+                break;
+            case Shape::Kind::Polyline:
+                EXPECT_GE(s.points.size(), 2u);
+                EXPECT_GT(s.width, 0.0f);
+                break;
+            case Shape::Kind::Label:
+                ADD_FAILURE() << "a picture carries no text";
+                break;
+            default:
+                EXPECT_GT(s.size.x, 0.0f);
+                EXPECT_GT(s.size.y, 0.0f);
+                break;
+        }
+    }
+}
+
+inline void ExpectFillsItsUnitBox(const Art& art) {
+    // Strokes count with their full width on every side, so the box may look a little larger
+    // than what is painted.
+    const ArtBounds box = ShapeBoundsOf(art);
+    for (const int axis : {0, 1}) {
+        SCOPED_TRACE(axis == 0 ? "x" : "y");
+        EXPECT_GE(box.min[axis], -0.6f);
+        EXPECT_LE(box.max[axis], 0.6f);
+        EXPECT_GE(box.max[axis] - box.min[axis], 0.8f);
+        EXPECT_LE(std::fabs(box.max[axis] + box.min[axis]), 0.2f) << "off centre";
+    }
+}
+
+inline void ExpectPolygonsCutWhole(const Art& art, Vec2 size) {
+    // A self-crossing or folded polygon loses the parts ear clipping cannot cut: its triangles
+    // then cover less than its area. Each is drawn alone, the art's longer side 1000 pixels.
+    const Vec2 pixels = size * (1000.0f / std::max(size.x, size.y));
+    DrawList list;
+    DrawListBuilder builder(list);
+    for (std::size_t i = 0; i < art.shapes.size(); ++i) {
+        const Shape& s = art.shapes[i];
+        if (s.kind != Shape::Kind::Polygon) continue;
+        builder.Begin(1400, 1400, Color::Hex(0x000000));
+        builder.AddScreenArt(Art{"one", {s}}, {{700.0f, 700.0f}, 0.0f, pixels});
+        std::vector<Vec2> ring;
+        for (const Vec2 p : s.points) ring.push_back(p * pixels);
+        const double area = PolygonArea(ring);
+        EXPECT_NEAR(TotalArea(list), area, 0.002 * area + 1.0) << "shape " << i;
+    }
+}
+
+}  // namespace ruvo::testing
