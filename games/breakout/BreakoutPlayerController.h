@@ -6,12 +6,14 @@
 // the kangaroo's up turns towards the way still to go (blended by Δt), its roll clamped to
 // ±20° per unit of sideways way left.
 //
-// Physics make-up the scene gives the board's object: a transform-driven body (a Rigidbody2D in
-// TransformDriven mode, or none) with a solid box for the flat board, a trigger box just above it
-// (the zone) and a solid CircleCollider2D whose arc rises a little above the box's top, so the
-// ball leaves off-centre hits at an outward angle. The circle is on only while a body is in the
-// zone: below the board it would reach past the goal line and send lost balls back up. All three
-// sit on the board's own object, so its contacts and the zone's reports reach this component.
+// Physics make-up the scene gives the board's object (all on that object, so its contacts and
+// the zone's reports reach this component): a transform-driven body (a Rigidbody2D in
+// TransformDriven mode, or none); a solid CircleCollider2D whose arc tops out just under the
+// picture's top (0.02, so the ball resting there touches nothing) and meets a flat solid box at
+// both ends of the board, so the ball leaves an off-centre landing at an outward angle; and a
+// trigger box above the picture (from a little over a ball's radius up to about 1.25), the zone.
+// The circle is on only while a body is in the zone: below the board it reaches far past the
+// goal line and would send lost balls back up.
 #pragma once
 
 #include <vector>
