@@ -35,13 +35,15 @@ constexpr std::array<std::string_view, 23> kMethods{
     "setTempoSuccessRate", "setRepCycleHappened", "startNextSet", "loadgame", "", "Start",
     "Awake", "OnDestroy", "Update", "sendToRn"};
 
-constexpr std::array<std::string_view, 15> kArguments{
+constexpr std::array<std::string_view, 18> kArguments{
     "KANGAROO_SURFING", "KANGAROO_BREAKOUT", "KANGAROO_MEMORY", "DRONE",
     R"({"durationSec":5,"difficulty":10,"setConfigs":[{"target":50,"errorMargin":0.1}]})",
     R"({"durationSec":3,"difficulty":7.5,"distributionLeft":0.2,"distributionRight":0.8,"isActivity":true})",
     R"({"durationSec":1e30,"difficulty":1e30,"distributionLeft":-3,"distributionRight":40,"lowGraphics":true})",
     R"({"durationSec":-1,"difficulty":-5,"trainingType":"TEMPO"})",
     R"({"durationSec":0.1,"trainingType":"REPCOUNT","targetReps":2})",
+    R"({"difficulty":1,"distributionLeft":0.8,"distributionRight":0.8})",
+    R"({"difficulty":10.9,"isActivity":true,"lowGraphics":true})", R"({"difficulty":NaN})",
     R"({"first":10,"second":30,"up":5,"down":0})", R"({"first":1e39})", "12.5", "NaN", "1e-400",
     "-0"};
 
