@@ -34,7 +34,8 @@ constexpr float kMinRise = 0.5f;
 
 bool IsNumber(const BreakoutCourt& c) {
     return math::IsFinite(c.ball) && math::IsFinite(c.velocity) && std::isfinite(c.ballRadius) &&
-           math::IsFinite(c.board) && std::isfinite(c.boardTop) && math::IsFinite(c.edgeCentre) &&
+           math::IsFinite(c.board) && std::isfinite(c.boardTop) && std::isfinite(c.boardHalfWidth) &&
+           math::IsFinite(c.edgeCentre) &&
            std::isfinite(c.edgeRadius) && std::isfinite(c.left) && std::isfinite(c.right);
 }
 
@@ -100,13 +101,7 @@ float PlanBreakoutX(const BreakoutCourt& court, std::span<const Vec2> bricks) {
     const float crossing = FoldBetween(court.ball.x, court.velocity.x * std::max(0.0f, seconds), lo, hi);
     if (!target || !std::isfinite(crossing)) return within(crossing);
 
-    // The board's half width from its centre to the arc's ends, where the edge collider meets
-    // the top; a flat board is aimed with a unit either side.
-    const float belowTop = court.boardTop - court.board.y - court.edgeCentre.y;
-    const float halfWidth = court.edgeRadius > 0.0f
-                                ? std::sqrt(std::max(0.0f, court.edgeRadius * court.edgeRadius - belowTop * belowTop))
-                                : 1.0f;
-    const float span = kAimShare * halfWidth;
+    const float span = kAimShare * std::max(0.0f, court.boardHalfWidth);
     float best = within(crossing);
     float bestMiss = std::numeric_limits<float>::infinity();
     float bestAim = bestMiss;
@@ -164,6 +159,7 @@ public:
         court.inPlay = ball->started();
         court.board = Vec2(frame.PositionOf(player->transform()));
         court.boardTop = court.board.y + boardSize.y / 2.0f;
+        court.boardHalfWidth = boardSize.x / 2.0f;
         if (const CircleCollider2D* edge = player->circleCollider().Get()) {
             const Vec2 scale = frame.ScaleOf(player->transform());
             court.edgeCentre = edge->Offset() * scale;

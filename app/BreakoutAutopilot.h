@@ -26,9 +26,10 @@ struct BreakoutCourt {
     Vec2 velocity{0.0f};
     float ballRadius = 0.0f;
     bool inPlay = false;
-    /// The board's centre and the y of its top face.
+    /// The board's centre, the y of its top face and its half width.
     Vec2 board{0.0f};
     float boardTop = 0.0f;
+    float boardHalfWidth = 0.0f;
     /// The round edge collider's centre, relative to the board's, and its radius; a radius of
     /// 0 (none) plans for a flat board.
     Vec2 edgeCentre{0.0f};

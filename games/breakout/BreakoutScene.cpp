@@ -76,17 +76,24 @@ constexpr float kShockWaveSeconds = 0.5f;
 // ---- The board and Ruvo --------------------------------------------------------------------------
 constexpr float kBoardY = -4.4f;
 constexpr float kBoardTop = kBoardSize.y / 2.0f;
-// The round collider's arc rises this far above the board's middle and meets the board's top
-// at its ends: a ball hitting the board d off its centre leaves tilted outwards by about
-// 2 × d / kEdgeRadius radians (up to 18° at the ends), which is how the player aims.
-constexpr float kEdgeRise = 0.12f;
+// The board's make-up (see BreakoutPlayerController): the round collider's arc tops out just
+// under the picture's top, so the ball resting there touches nothing, rises kEdgeRise over the
+// flat box in the middle and meets the box's top at both ends. A ball landing d off the centre
+// leaves tilted outwards by about 2 × d / kEdgeRadius radians (up to 23° at the ends), which is
+// how the player aims.
+constexpr float kEdgeGap = 0.02f;
+constexpr float kEdgeRise = 0.15f;
 constexpr float kHalfBoard = kBoardSize.x / 2.0f;
 constexpr float kEdgeRadius = (kHalfBoard * kHalfBoard + kEdgeRise * kEdgeRise) / (2.0f * kEdgeRise);
-constexpr Vec2 kEdgeCentre{0.0f, kBoardTop + kEdgeRise - kEdgeRadius};
-// The zone over the board where a coming ball switches that collider on: as wide as the board
-// and tall enough that a ball at full speed spends several fixed steps in it before it lands.
-constexpr Vec2 kZoneSize{kBoardSize.x, 1.2f};
-constexpr Vec2 kZoneOffset{0.0f, kBoardTop + kZoneSize.y / 2.0f};
+constexpr Vec2 kEdgeCentre{0.0f, kBoardTop - kEdgeGap - kEdgeRadius};
+constexpr float kBoxTop = kBoardTop - kEdgeGap - kEdgeRise;
+constexpr Vec2 kBoxSize{kBoardSize.x, kBoxTop + kBoardTop};
+constexpr Vec2 kBoxOffset{0.0f, (kBoxTop - kBoardTop) / 2.0f};
+// The zone over the board where a coming ball switches that collider on: as wide as the board,
+// from just over a resting ball's centre up, tall enough that a ball at full speed spends
+// several fixed steps in it before it lands.
+constexpr Vec2 kZoneSize{kBoardSize.x, 1.0f};
+constexpr Vec2 kZoneOffset{0.0f, kBoardTop + 0.25f + kZoneSize.y / 2.0f};
 // The zone hears only the ball: a side wall the board slides into must not switch the round
 // collider on, which would then catch balls falling past the board.
 constexpr std::uint16_t kBallCategory = 1u << 1;
@@ -211,7 +218,9 @@ BreakoutPlayerController& BuildBoard(Engine& engine, GameObject& arena) {
     GameObject& boardObject = Child(engine, "Board", arena, {0.0f, kBoardY});
     auto& picture = Picture(boardObject, kBoards[0].art, kBoards[0].size, kBoardOrder);
     boardObject.AddComponent<Rigidbody2D>(BodyMode::TransformDriven);
-    boardObject.AddComponent<BoxCollider2D>(kBoardSize).SetMaterial(kBouncy);
+    auto& flat = boardObject.AddComponent<BoxCollider2D>(kBoxSize);
+    flat.SetOffset(kBoxOffset);
+    flat.SetMaterial(kBouncy);
     auto& zone = boardObject.AddComponent<BoxCollider2D>(kZoneSize);
     zone.SetOffset(kZoneOffset);
     zone.SetTrigger(true);

@@ -21,15 +21,17 @@ namespace {
 using ruvo::testing::kInf;
 using ruvo::testing::kNaN;
 
-// The Breakout scene's court: walls' inner faces at ±9.5, the board at y -4.4 with its top at
-// -4.175 and its edge arc (radius about 9.4, centred 9.1 below), a ball of radius 0.225.
+// The Breakout scene's court: walls' inner faces at ±9.5, the board 3 wide at y -4.4 with its
+// top at -4.175 and its edge arc (radius about 7.6, topping out just under the top), a ball of
+// radius 0.225.
 BreakoutCourt Court() {
     BreakoutCourt c;
     c.ballRadius = 0.225f;
     c.board = {0.0f, -4.4f};
     c.boardTop = -4.175f;
-    c.edgeRadius = (1.5f * 1.5f + 0.12f * 0.12f) / 0.24f;
-    c.edgeCentre = {0.0f, 0.225f + 0.12f - c.edgeRadius};
+    c.boardHalfWidth = 1.5f;
+    c.edgeRadius = (1.5f * 1.5f + 0.15f * 0.15f) / 0.3f;
+    c.edgeCentre = {0.0f, 0.225f - 0.02f - c.edgeRadius};
     c.left = -9.5f;
     c.right = 9.5f;
     c.reach = 8.575f;
