@@ -66,7 +66,9 @@ constexpr Vec2 kSafePoints{10.5f, 6.2f};
 
 // ---- Bricks ------------------------------------------------------------------------------------
 constexpr const char* kBricksTag = "Bricks";
-constexpr float kBricksStartY = 4.2f;  // the top row's centres: half a brick under the top wall
+// The top row's centres: the wall's top edge stays under the HUD's score and buttons, and a
+// ball that gets above the wall still has room to rattle about there.
+constexpr float kBricksStartY = 3.6f;
 constexpr int kBreakEffects = 6;       // more smashes than this within an effect's life are rare
 // Chips flying out of a smashed brick, quick and short-lived.
 constexpr BurstStyle kChipStyle{

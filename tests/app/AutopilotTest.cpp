@@ -111,10 +111,11 @@ TEST(AutopilotDriver, AsksNothingWhileThePlayHasNoEntryObject) {
     EXPECT_TRUE(play.Calls("setPlatformForces").empty());
 }
 
-TEST(Autopilots, SurfHasOneAndTheOtherGamesNoneYet) {
+TEST(Autopilots, SurfAndBreakoutHaveOneAndTheOtherGamesNoneYet) {
     for (const GameEntry& game : kGames) {
         SCOPED_TRACE(game.gameType);
-        EXPECT_EQ(MakeAutopilot(game.gameType) != nullptr, game.gameType == "KANGAROO_SURFING");
+        EXPECT_EQ(MakeAutopilot(game.gameType) != nullptr,
+                  game.gameType == "KANGAROO_SURFING" || game.gameType == "KANGAROO_BREAKOUT");
     }
     EXPECT_EQ(MakeAutopilot("surfing"), nullptr);
 }
