@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/BreakoutAutopilot.h"
 #include "app/MemoryAutopilot.h"
 #include "app/SurfAutopilot.h"
 #include "host/GameType.h"
@@ -17,6 +18,7 @@ struct AutopilotEntry {
 
 // Each game adds its row once it has an autopilot.
 constexpr std::array kAutopilots{
+    AutopilotEntry{GameType::BREAKOUT, &MakeBreakoutAutopilot},
     AutopilotEntry{GameType::MEMORY, &MakeMemoryAutopilot},
     AutopilotEntry{GameType::SURFING, &MakeSurfAutopilot},
 };

@@ -45,6 +45,8 @@ constexpr std::array<std::string_view, 18> kArguments{
     R"({"difficulty":-1e30,"platformSensorType":"plates","durationSec":0})",
     R"({"difficulty":4,"platformSensorType":null,"lowGraphics":true})",
     R"({"durationSec":0.1,"trainingType":"REPCOUNT","targetReps":2})",
+    R"({"difficulty":1,"distributionLeft":0.8,"distributionRight":0.8})",
+    R"({"difficulty":10.9,"isActivity":true,"lowGraphics":true})", R"({"difficulty":NaN})",
     R"({"first":10,"second":30,"up":5,"down":0})", R"({"first":1e39})", "12.5", "NaN", "1e-400",
     "-0"};
 

@@ -111,11 +111,12 @@ TEST(AutopilotDriver, AsksNothingWhileThePlayHasNoEntryObject) {
     EXPECT_TRUE(play.Calls("setPlatformForces").empty());
 }
 
-TEST(Autopilots, SurfAndMemoryHaveOneAndTheOtherGamesNoneYet) {
+TEST(Autopilots, TheBuiltGamesHaveOneAndTheOtherGamesNoneYet) {
     for (const GameEntry& game : kGames) {
         SCOPED_TRACE(game.gameType);
-        EXPECT_EQ(MakeAutopilot(game.gameType) != nullptr,
-                  game.gameType == "KANGAROO_SURFING" || game.gameType == "KANGAROO_MEMORY");
+        EXPECT_EQ(MakeAutopilot(game.gameType) != nullptr, game.gameType == "KANGAROO_SURFING" ||
+                                                               game.gameType == "KANGAROO_BREAKOUT" ||
+                                                               game.gameType == "KANGAROO_MEMORY");
     }
     EXPECT_EQ(MakeAutopilot("surfing"), nullptr);
 }

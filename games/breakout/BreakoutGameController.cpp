@@ -1,0 +1,71 @@
+#include "games/breakout/BreakoutGameController.h"
+
+#include "games/breakout/BreakoutBall.h"
+#include "games/breakout/BreakoutBricksHandler.h"
+
+namespace ruvo {
+
+BreakoutBall& BreakoutGameController::Ball() const { return Required(ball, "the Breakout scene has no ball"); }
+
+BreakoutBricksHandler& BreakoutGameController::Bricks() const {
+    return Required(bricksHandler, "the Breakout scene has no bricks handler");
+}
+
+void BreakoutGameController::StartPieces() {
+    BreakoutBall& theBall = Ball();
+    BreakoutBricksHandler& bricks = Bricks();
+    // A new match: an end still pending from the last wall would end this one.
+    CancelInvoke(kEndAfterLastBrick);
+    matchEnded_ = false;
+
+    theBall.OnHitGoal.Subscribe(this, &BreakoutGameController::Ball_OnHitGoal);
+    theBall.OnHitCollider.Subscribe(this, &BreakoutGameController::Ball_OnHitCollider);
+    theBall.MatchStarted(Player());
+
+    bricks.OnSmashed.Subscribe(this, &BreakoutGameController::BricksHandler_OnSmashed);
+    bricks.BricksFinished.Subscribe(this, &BreakoutGameController::BricksHandler_BricksFinished);
+    Player().BreakoutBallHitBoard.Subscribe(this, &BreakoutGameController::Player_BreakoutBallHitBoard);
+    BreakoutStatsHandler& stats = Match().StatsHandler();
+    stats.OnBigSerieAchieved.Subscribe(this, &BreakoutGameController::StatsHandler_OnBigSerieAchieved);
+    stats.OnBallLostSerieAchieved.Subscribe(this, &BreakoutGameController::StatsHandler_OnBallLostSerieAchieved);
+
+    bricks.MatchStarted(ArenaOfMatch(), Match());
+}
+
+void BreakoutGameController::CleanUpBeforeReport() {
+    matchEnded_ = true;
+    CancelInvoke(kEndAfterLastBrick);
+    Ball().StopBall();
+    UiHelper().MatchUI().ToggleMatchPause(true);
+}
+
+void BreakoutGameController::BricksHandler_OnSmashed(BreakoutBrick& /*brick*/) {
+    Match().BrickSmashed();
+    Audio().PlayGainSfx();
+    Player().BrickSmashed();
+    Audio().PlayCheerSfx(kCheerDelay);
+}
+
+void BreakoutGameController::BricksHandler_BricksFinished() {
+    Invoke(kEndAfterLastBrick, kEndDelay, [this] {
+        if (!matchEnded_) OnMatchEnded();
+    });
+}
+
+void BreakoutGameController::Ball_OnHitGoal() {
+    Audio().PlayHitSfx();
+    Audio().PlayDisappointmentSfx(kDisappointmentDelay);
+    Match().GoalReceived();
+    Ball().StartNewBall();
+    Player().BallLost();
+}
+
+void BreakoutGameController::Ball_OnHitCollider(GameObject& /*other*/) { Audio().PlayWallHitSfx(); }
+
+void BreakoutGameController::Player_BreakoutBallHitBoard() { Match().StatsHandler().SeriFinished(); }
+
+void BreakoutGameController::StatsHandler_OnBigSerieAchieved() { Player().BigSerieAchieved(); }
+
+void BreakoutGameController::StatsHandler_OnBallLostSerieAchieved() { Player().BigFailureHappened(); }
+
+}  // namespace ruvo

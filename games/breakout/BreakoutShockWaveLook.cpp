@@ -1,0 +1,25 @@
+#include "games/breakout/BreakoutShockWaveLook.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
+#include "presentation/scenery/ShockWaveManager.h"
+
+namespace ruvo {
+
+void BreakoutShockWaveLook::Awake() { ring_ = gameObject().GetComponent<SpriteRenderer>(); }
+
+void BreakoutShockWaveLook::LateUpdate() {
+    SpriteRenderer* ring = ring_.Get();
+    if (!ring) return;
+    const std::optional<float> distance = ring->material().GetFloat(ShockWaveManager::kWaveDistance);
+    if (!distance) return;
+    const float spread = std::clamp(*distance, 0.0f, ShockWaveManager::kWaveEnd);
+    const float scale = kMinScale + spread;
+    transform().SetLocalScale({scale, scale, 1.0f});
+    ring->color.a = 1.0f - spread;
+}
+
+}  // namespace ruvo
