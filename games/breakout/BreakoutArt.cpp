@@ -27,14 +27,6 @@ Color Darker(Color color, float amount) { return Mix(color, Color{0.0f, 0.0f, 0.
 // A four-cornered polygon: a bevel's trapezoid, a stripe's parallelogram, a chip's facet.
 Shape Quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color color) { return art::Polygon({a, b, c, d}, color); }
 
-// A five-pointed star about `center`, a point straight up.
-std::vector<Vec2> StarRing(Vec2 center, float radius, float inner) {
-    std::vector<Vec2> ring;
-    for (int i = 0; i < 10; ++i)
-        ring.push_back(center + Polar(i % 2 == 0 ? radius : inner, 0.5f * math::kPi + kTurn * static_cast<float>(i) / 10.0f));
-    return ring;
-}
-
 // ---- Bricks -----------------------------------------------------------------------------------
 
 // A brick's face, inside the seam that parts it from its neighbours, and the flat middle inside
@@ -103,9 +95,9 @@ Art DrawBrickBlue() {
 }
 
 Art DrawBrickPurple() {
-    const std::vector<Vec2> star = StarRing({0.0f, -0.01f}, 0.17f, 0.075f);
+    const std::vector<Vec2> star = StarRing({0.0f, -0.01f}, 0.17f, 0.075f, 5);
     std::vector<Shape> pattern = {art::Polygon(star, Lighter(kPurple, 0.5f)), art::Loop(star, 0.025f, Darker(kPurple, 0.3f))};
-    for (const float x : {-0.5f, 0.5f}) pattern.push_back(art::Polygon(StarRing({x, -0.01f}, 0.08f, 0.035f), Lighter(kPurple, 0.3f)));
+    for (const float x : {-0.5f, 0.5f}) pattern.push_back(art::Polygon(StarRing({x, -0.01f}, 0.08f, 0.035f, 5), Lighter(kPurple, 0.3f)));
     return DrawBrick("brickPurple", kPurple, std::move(pattern));
 }
 
@@ -258,9 +250,7 @@ Shape Hills(float level, std::initializer_list<std::pair<float, float>> waves, f
         for (const auto& [height, length] : waves) y += height * std::sin(kTurn * x / length + phase);
         corners.push_back({x, y});
     }
-    corners.push_back({kSkyHalfWidth, -kSkyHalfHeight});
-    corners.push_back({-kSkyHalfWidth, -kSkyHalfHeight});
-    return art::Polygon(std::move(corners), color);
+    return FilledToBottom(std::move(corners), kBackgroundSize, color);
 }
 
 Art DrawBackground() {
@@ -305,7 +295,7 @@ Art DrawBackground() {
 
 // ---- Water ------------------------------------------------------------------------------------
 
-constexpr float kWaterHalfWidth = 0.5f * kWaterBandSize.x, kWaterBottom = -0.5f * kWaterBandSize.y;
+constexpr float kWaterHalfWidth = 0.5f * kWaterBandSize.x;
 
 // A wave line from the left end to the right: `waves` whole waves across, so both ends match.
 std::vector<Vec2> WaterLine(float level, float height, int waves, float phase) {
@@ -318,21 +308,15 @@ std::vector<Vec2> WaterLine(float level, float height, int waves, float phase) {
     return line;
 }
 
-Shape WaterBelow(std::vector<Vec2> line, Color color) {
-    line.push_back({kWaterHalfWidth, kWaterBottom});
-    line.push_back({-kWaterHalfWidth, kWaterBottom});
-    return art::Polygon(std::move(line), color);
-}
-
 Art DrawWaterBand() {
     const std::vector<Vec2> back = WaterLine(0.32f, 0.07f, 9, 1.3f);
     const std::vector<Vec2> front = WaterLine(0.16f, 0.09f, 7, 0.0f);
     std::vector<Shape> shapes = {
-        WaterBelow(back, Color::Hex(0x7DB4D6, 0.45f)),
+        FilledToBottom(back, kWaterBandSize, Color::Hex(0x7DB4D6, 0.45f)),
         art::Polyline(back, 0.04f, Color{1.0f, 1.0f, 1.0f, 0.35f}),
-        WaterBelow(front, Color::Hex(0x3A7FAA, 0.7f)),
+        FilledToBottom(front, kWaterBandSize, Color::Hex(0x3A7FAA, 0.7f)),
         art::Polyline(front, 0.06f, Color::Hex(0xE8F6FF, 0.7f)),
-        WaterBelow(WaterLine(-0.2f, 0.05f, 5, 2.0f), Color::Hex(0x245C86, 0.5f)),
+        FilledToBottom(WaterLine(-0.2f, 0.05f, 5, 2.0f), kWaterBandSize, Color::Hex(0x245C86, 0.5f)),
     };
     // Glints of the sunset on the water, clear of both ends.
     for (int i = 0; i < 10; ++i) {
@@ -386,7 +370,7 @@ Art DrawCheerBubble() {
     for (const float side : {-1.0f, 1.0f}) face.push_back(art::Circle(kFaceAt + Vec2(side * 0.17f, -0.03f), 0.035f, Color::Hex(0xFF9A6A)));
     // Stars of delight either side.
     for (const auto& [at, r] : {std::pair{Vec2(-0.33f, 0.3f), 0.09f}, std::pair{Vec2(0.45f, 0.28f), 0.08f}, std::pair{Vec2(0.42f, -0.05f), 0.05f}}) {
-        const std::vector<Vec2> star = StarRing(at, r, 0.45f * r);
+        const std::vector<Vec2> star = StarRing(at, r, 0.45f * r, 5);
         face.push_back(art::Polygon(star, gold));
         face.push_back(art::Loop(star, 0.015f, Darker(gold, 0.35f)));
     }

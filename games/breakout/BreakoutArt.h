@@ -9,15 +9,13 @@
 #include "platform/Math.h"
 #include "platform/render/Art.h"
 #include "platform/render/Color.h"
+#include "presentation/look/ArtKit.h"
 #include "presentation/look/RuvoArt.h"
 
 namespace ruvo::breakout_art {
 
-/// A picture and the world size, in units, it is drawn at.
-struct SizedArt {
-    const Art* art = nullptr;
-    Vec2 size{1.0f, 1.0f};
-};
+/// A picture and the world size, in units, it is drawn at (the art kit's).
+using art_kit::SizedArt;
 
 /// Sprite sorting orders, back to front. The water lies over the ball, which sinks into it when
 /// lost; the bubbles stay readable over everything.

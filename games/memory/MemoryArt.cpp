@@ -76,13 +76,6 @@ Art DrawCardFace() {
 
 constexpr float kInk = 0.035f;  // the outline every icon's body gets
 
-// Turns `points` by `degrees` counter-clockwise about the origin.
-std::vector<Vec2> Turned(std::vector<Vec2> points, float degrees) {
-    const float a = degrees * math::kDegToRad, c = std::cos(a), s = std::sin(a);
-    for (Vec2& p : points) p = Vec2(c * p.x - s * p.y, s * p.x + c * p.y);
-    return points;
-}
-
 Art DrawSun() {
     const Color rays = Color::Hex(0xFFA41B), disc = Color::Hex(0xFFD21F), ink = Color::Hex(0x9A4F00);
     std::vector<Shape> shapes;
@@ -108,7 +101,7 @@ std::vector<Vec2> Crescent(float radius, float bite, float offset, float tilt) {
         const float a = -inner - (kTurn - 2.0f * inner) * static_cast<float>(i) / kSteps;
         ring.push_back(Vec2(offset, 0.0f) + Polar(bite, a));
     }
-    return Turned(std::move(ring), tilt);
+    return Turned(std::move(ring), {0.0f, 0.0f}, tilt);
 }
 
 Art DrawMoon() {
@@ -127,15 +120,6 @@ Art DrawMoon() {
         for (Vec2& p : s.points) p.x += 0.08f;
     }
     return InBox("moon", kFaceIconSize, std::move(shapes));
-}
-
-// A star of `points` tips, one straight up, `radius` at the tips and `inner` between them.
-std::vector<Vec2> StarRing(Vec2 center, float radius, float inner, int points) {
-    std::vector<Vec2> ring;
-    for (int i = 0; i < 2 * points; ++i)
-        ring.push_back(center + Polar(i % 2 == 0 ? radius : inner,
-                                      0.5f * math::kPi + kTurn * static_cast<float>(i) / static_cast<float>(2 * points)));
-    return ring;
 }
 
 Art DrawStar() {

@@ -10,14 +10,12 @@
 #include "platform/Math.h"
 #include "platform/render/Art.h"
 #include "platform/render/Color.h"
+#include "presentation/look/ArtKit.h"
 
 namespace ruvo::memory_art {
 
-/// A picture and the world size, in units, it is drawn at.
-struct SizedArt {
-    const Art* art = nullptr;
-    Vec2 size{1.0f, 1.0f};
-};
+/// A picture and the world size, in units, it is drawn at (the art kit's).
+using art_kit::SizedArt;
 
 /// Sprite sorting orders, back to front: a card's back, face background and icon lie in that
 /// order; the gauge lies under the cursor's ring.

@@ -285,7 +285,7 @@ Art DrawUrchin() {
 
 // ---- Water and sea ----------------------------------------------------------------------------
 
-constexpr float kWaterHalfWidth = 11.0f, kWaterBottom = -1.25f;
+constexpr float kWaterHalfWidth = 0.5f * kWaterBandSize.x;
 constexpr int kWaves = 6;  // across the band's width, so its two ends meet when it repeats sideways
 
 // The crest line of a wave train: a trochoid, sharp at the crests and flat in the troughs, of
@@ -301,23 +301,16 @@ std::vector<Vec2> WaveLine(float level, float height, float phase, int steps) {
     return line;
 }
 
-// The water below a crest line.
-Shape WaterBody(std::vector<Vec2> crest, Color color) {
-    crest.push_back({kWaterHalfWidth, kWaterBottom});
-    crest.push_back({-kWaterHalfWidth, kWaterBottom});
-    return art::Polygon(std::move(crest), color);
-}
-
 Art DrawWaterBand() {
     const Color white = Color::Hex(0xFFFFFF);
     constexpr int kSteps = 16;
     const std::vector<Vec2> back = WaveLine(0.84f, 0.5f, 1.6f, kSteps);
     const std::vector<Vec2> front = WaveLine(0.66f, 0.62f, 0.0f, kSteps);
     std::vector<Shape> shapes = {
-        WaterBody(back, Color::Hex(0x8FD3F5, 0.5f)),
+        FilledToBottom(back, kWaterBandSize, Color::Hex(0x8FD3F5, 0.5f)),
         art::Polyline(back, 0.06f, Color{1.0f, 1.0f, 1.0f, 0.55f}),
-        WaterBody(front, Color::Hex(0x4FB0E6, 0.75f)),
-        WaterBody(WaveLine(-0.35f, 0.3f, 2.2f, kSteps), Color::Hex(0x2F8FD0, 0.55f)),
+        FilledToBottom(front, kWaterBandSize, Color::Hex(0x4FB0E6, 0.75f)),
+        FilledToBottom(WaveLine(-0.35f, 0.3f, 2.2f, kSteps), kWaterBandSize, Color::Hex(0x2F8FD0, 0.55f)),
     };
     // Foam on each front crest: they lie every kSteps points, the first and last at the two ends,
     // which get half a cap each, run on a little past the end so that two bands side by side

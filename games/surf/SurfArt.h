@@ -8,15 +8,13 @@
 
 #include "platform/Math.h"
 #include "platform/render/Art.h"
+#include "presentation/look/ArtKit.h"
 #include "presentation/look/RuvoArt.h"
 
 namespace ruvo::surf_art {
 
-/// A picture and the world size, in units, it is drawn at.
-struct SizedArt {
-    const Art* art = nullptr;
-    Vec2 size{1.0f, 1.0f};
-};
+/// A picture and the world size, in units, it is drawn at (the art kit's).
+using art_kit::SizedArt;
 
 /// Sprite sorting orders, back to front; items and enemies share one layer.
 inline constexpr int kBackgroundOrder = 0;

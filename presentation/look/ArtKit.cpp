@@ -49,6 +49,25 @@ Shape EllipseSlice(Vec2 center, Vec2 size, float x0, float x1, Color color) {
     return art::Polygon(std::move(corners), color);
 }
 
+std::vector<Vec2> Turned(std::vector<Vec2> points, Vec2 pivot, float degrees) {
+    const float c = std::cos(degrees * math::kDegToRad), s = std::sin(degrees * math::kDegToRad);
+    for (Vec2& p : points) {
+        const Vec2 d = p - pivot;
+        p = pivot + Vec2(c * d.x - s * d.y, s * d.x + c * d.y);
+    }
+    return points;
+}
+
+std::vector<Vec2> StarRing(Vec2 center, float radius, float inner, int points) {
+    // Two corners a tip; the cap also keeps 2 × points from overflowing.
+    points = std::clamp(points, 0, DrawListBuilder::kMaxPolygonCorners / 2);
+    std::vector<Vec2> ring;
+    for (int i = 0; i < 2 * points; ++i)
+        ring.push_back(center + Polar(i % 2 == 0 ? radius : inner,
+                                      0.5f * math::kPi + kTurn * static_cast<float>(i) / static_cast<float>(2 * points)));
+    return ring;
+}
+
 Shape Glint(Vec2 center, float radius, Color color, float degrees) {
     std::vector<Vec2> corners;
     for (int i = 0; i < 8; ++i)
@@ -76,6 +95,12 @@ std::vector<Vec2> Drop(Vec2 center, float radius, float tilt) {
     for (int i = 0; i <= 16; ++i)
         corners.push_back(center + Polar(radius, up - (60.0f + 240.0f * static_cast<float>(i) / 16.0f) * math::kDegToRad));
     return corners;
+}
+
+Shape FilledToBottom(std::vector<Vec2> line, Vec2 size, Color color) {
+    line.push_back({0.5f * size.x, -0.5f * size.y});
+    line.push_back({-0.5f * size.x, -0.5f * size.y});
+    return art::Polygon(std::move(line), color);
 }
 
 Shape Halo(const Shape& shape, float thickness, Color ink) {

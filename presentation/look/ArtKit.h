@@ -16,6 +16,12 @@ namespace ruvo::art_kit {
 /// A full turn, in radians.
 inline constexpr float kTurn = 2.0f * math::kPi;
 
+/// A picture and the world size, in units, it is drawn at.
+struct SizedArt {
+    const Art* art = nullptr;
+    Vec2 size{1.0f, 1.0f};
+};
+
 /// The point `radius` from the origin in the direction `radians` (counter-clockwise from +x).
 Vec2 Polar(float radius, float radians);
 
@@ -36,6 +42,13 @@ Shape Ring(Vec2 center, float radius, float width, Color color);
 /// The part of an unturned ellipse between x0 and x1 (x0 < x1, both inside it): a band across it.
 Shape EllipseSlice(Vec2 center, Vec2 size, float x0, float x1, Color color);
 
+/// The points turned `degrees` counter-clockwise about `pivot`.
+std::vector<Vec2> Turned(std::vector<Vec2> points, Vec2 pivot, float degrees);
+
+/// A star of `points` tips about `center`, one straight up, `radius` at the tips and `inner`
+/// between them; none for fewer than 1 point, and at most half DrawListBuilder::kMaxPolygonCorners.
+std::vector<Vec2> StarRing(Vec2 center, float radius, float inner, int points);
+
 /// A four-pointed glint about `center`, `radius` to its tips, one tip up unless turned `degrees`.
 Shape Glint(Vec2 center, float radius, Color color, float degrees = 0.0f);
 
@@ -46,6 +59,10 @@ std::vector<Vec2> SpikeRing(Vec2 center, float radius, float inner, int count);
 
 /// A drop, its point `tilt` degrees off straight up: the round bottom of `radius` about `center`.
 std::vector<Vec2> Drop(Vec2 center, float radius, float tilt);
+
+/// The ground under `line` (drawn from the left edge of a picture of world size `size` to its
+/// right edge, in world units about its middle), filled down to the picture's bottom edge.
+Shape FilledToBottom(std::vector<Vec2> line, Vec2 size, Color color);
 
 /// The outline behind a shape: the same shape grown by `thickness` all round, in `ink` (a
 /// polygon's is a loop along its edge; an open line's reaches past its ends; a label has none

@@ -28,16 +28,6 @@ struct Pose {
     Face face = Face::Calm;
 };
 
-// The points turned `degrees` counter-clockwise about `pivot`.
-std::vector<Vec2> Turned(std::vector<Vec2> points, Vec2 pivot, float degrees) {
-    const float c = std::cos(degrees * math::kDegToRad), s = std::sin(degrees * math::kDegToRad);
-    for (Vec2& p : points) {
-        const Vec2 d = p - pivot;
-        p = pivot + Vec2(c * d.x - s * d.y, s * d.x + c * d.y);
-    }
-    return points;
-}
-
 // Every part's halo, then every part: AddInked for a list built up as the pose asks.
 void AddAllInked(std::vector<Shape>& shapes, const std::vector<Shape>& parts, float thickness, Color ink) {
     for (const Shape& part : parts) shapes.push_back(Halo(part, thickness, ink));

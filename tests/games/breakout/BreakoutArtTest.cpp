@@ -8,17 +8,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <ostream>
-#include <set>
-#include <string>
 #include <vector>
 
 #include "tests/presentation/look/ArtChecks.h"
 
 namespace ruvo::breakout_art {
-
-// Failures name the picture rather than dump its bytes.
-void PrintTo(const SizedArt& each, std::ostream* out) { *out << (each.art ? each.art->name : "no art"); }
 
 namespace {
 
@@ -37,8 +31,7 @@ std::vector<SizedArt> EveryArt() {
 
 class EveryBreakoutArt : public ::testing::TestWithParam<SizedArt> {};
 
-INSTANTIATE_TEST_SUITE_P(Breakout, EveryBreakoutArt, ::testing::ValuesIn(EveryArt()),
-                         [](const ::testing::TestParamInfo<SizedArt>& each) { return each.param.art->name; });
+INSTANTIATE_TEST_SUITE_P(Breakout, EveryBreakoutArt, ::testing::ValuesIn(EveryArt()), testing::ArtCaseName);
 
 TEST_P(EveryBreakoutArt, DrawsWholeInItsBox) {
     const auto [art, size] = GetParam();
@@ -48,13 +41,7 @@ TEST_P(EveryBreakoutArt, DrawsWholeInItsBox) {
     testing::ExpectPolygonsCutWhole(*art, size);
 }
 
-TEST(BreakoutArt, EveryPictureHasANameOfItsOwn) {
-    std::set<std::string> names;
-    for (const SizedArt& each : EveryArt()) {
-        EXPECT_FALSE(each.art->name.empty());
-        EXPECT_TRUE(names.insert(each.art->name).second) << each.art->name;
-    }
-}
+TEST(BreakoutArt, EveryPictureHasANameOfItsOwn) { testing::ExpectNamesOfTheirOwn(EveryArt()); }
 
 float Distance(Color a, Color b) { return std::hypot(a.r - b.r, a.g - b.g, a.b - b.b); }
 

@@ -8,18 +8,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ostream>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/render/DrawListBuilder.h"
-#include "tests/platform/render/DrawListChecks.h"
+#include "tests/presentation/look/ArtChecks.h"
 
 namespace ruvo::memory_art {
-
-// Failures name the picture rather than dump its bytes.
-void PrintTo(const SizedArt& each, std::ostream* out) { *out << (each.art ? each.art->name : "no art"); }
 
 namespace {
 
@@ -30,8 +25,6 @@ std::vector<SizedArt> EveryArt() {
     for (const Face& face : kFaces) all.push_back({face.art, face.size});
     return all;
 }
-
-bool InUnitRange(float channel) { return channel >= 0.0f && channel <= 1.0f; }
 
 // ---- A small rasteriser: what a picture paints, pixel by pixel ---------------------------------
 
@@ -117,90 +110,32 @@ float MaskDifference(const Raster& p, const Raster& q) {
 
 class EveryMemoryArt : public ::testing::TestWithParam<SizedArt> {};
 
-INSTANTIATE_TEST_SUITE_P(Memory, EveryMemoryArt, ::testing::ValuesIn(EveryArt()),
-                         [](const ::testing::TestParamInfo<SizedArt>& each) { return each.param.art->name; });
-
-TEST_P(EveryMemoryArt, HasOnlyFiniteShapesTheBuilderTakes) {
-    const auto [art, size] = GetParam();
-    ASSERT_NE(art, nullptr);
-    EXPECT_TRUE(size.x > 0.0f && size.y > 0.0f && math::IsFinite(size));
-    ASSERT_FALSE(art->shapes.empty());
-    for (std::size_t i = 0; i < art->shapes.size(); ++i) {
-        const Shape& s = art->shapes[i];
-        SCOPED_TRACE(::testing::Message() << "shape " << i);
-        EXPECT_TRUE(math::IsFinite(s.center) && math::IsFinite(s.size) && math::IsFinite(s.degrees) &&
-                    math::IsFinite(s.radius) && math::IsFinite(s.width));
-        EXPECT_TRUE(std::all_of(s.points.begin(), s.points.end(), [](Vec2 p) { return math::IsFinite(p); }));
-        EXPECT_TRUE(InUnitRange(s.color.r) && InUnitRange(s.color.g) && InUnitRange(s.color.b) && InUnitRange(s.color.a));
-        EXPECT_GT(s.color.a, 0.0f);
-        switch (s.kind) {
-            case Shape::Kind::Polygon:
-                EXPECT_GE(s.points.size(), 3u);
-                EXPECT_LE(s.points.size(), static_cast<std::size_t>(DrawListBuilder::kMaxPolygonCorners));
-                break;
-            case Shape::Kind::Polyline:
-                EXPECT_GE(s.points.size(), 2u);
-                EXPECT_GT(s.width, 0.0f);
-                break;
-            case Shape::Kind::Label:
-                ADD_FAILURE() << "a picture carries no text";
-                break;
-            default:
-                EXPECT_GT(s.size.x, 0.0f);
-                EXPECT_GT(s.size.y, 0.0f);
-                break;
-        }
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Memory, EveryMemoryArt, ::testing::ValuesIn(EveryArt()), ::ruvo::testing::ArtCaseName);
 
 bool IsFace(const Art* art) {
     return std::any_of(kFaces.begin(), kFaces.end(), [&](const Face& face) { return face.art == art; });
 }
 
+TEST_P(EveryMemoryArt, HasOnlyFiniteShapesTheBuilderTakes) {
+    const auto [art, size] = GetParam();
+    ASSERT_NE(art, nullptr);
+    ::ruvo::testing::ExpectShapesTheBuilderTakes(*art, size);
+}
+
 TEST_P(EveryMemoryArt, FillsItsUnitBoxSoItsWorldSizeIsWhatIsSeen) {
-    // Strokes count with their full width on every side, and the lit back's glow reaches a
-    // little past the card, so the box may look a little larger than the card. The icons share
+    // The lit back's glow reaches a little past the card, which the box allows. The icons share
     // one square box: a long one (a fish, a drop) fills it along its length only.
     const Art* art = GetParam().art;
+    ::ruvo::testing::ExpectFillsItsUnitBox(*art, IsFace(art) ? 0.55f : 0.8f);
     const ArtBounds box = ShapeBoundsOf(*art);
-    const Vec2 extent = box.max - box.min;
-    for (const int axis : {0, 1}) {
-        SCOPED_TRACE(axis == 0 ? "x" : "y");
-        EXPECT_GE(box.min[axis], -0.6f);
-        EXPECT_LE(box.max[axis], 0.6f);
-        EXPECT_GE(extent[axis], IsFace(art) ? 0.55f : 0.8f);
-        EXPECT_LE(std::fabs(box.max[axis] + box.min[axis]), 0.2f) << "off centre";
-    }
-    EXPECT_GE(std::max(extent.x, extent.y), 0.85f);
+    EXPECT_GE(std::max(box.max.x - box.min.x, box.max.y - box.min.y), 0.85f) << "short along its length";
 }
 
 TEST_P(EveryMemoryArt, EveryPolygonIsCutIntoTrianglesWhole) {
-    // A self-crossing or folded polygon, or one with a corner that is not a number, loses what
-    // ear clipping cannot cut: its triangles then cover less than its area. Each is drawn alone,
-    // the art's longer side 1000 pixels.
-    const auto [art, size] = GetParam();
-    const Vec2 pixels = size * (1000.0f / std::max(size.x, size.y));
-    DrawList list;
-    DrawListBuilder builder(list);
-    for (std::size_t i = 0; i < art->shapes.size(); ++i) {
-        const Shape& s = art->shapes[i];
-        if (s.kind != Shape::Kind::Polygon) continue;
-        builder.Begin(1400, 1400, Color::Hex(0x000000));
-        builder.AddScreenArt(Art{"one", {s}}, {{700.0f, 700.0f}, 0.0f, pixels});
-        std::vector<Vec2> ring;
-        for (const Vec2 p : s.points) ring.push_back(p * pixels);
-        const double area = ::ruvo::testing::PolygonArea(ring);
-        EXPECT_NEAR(::ruvo::testing::TotalArea(list), area, 0.002 * area + 1.0) << "shape " << i;
-    }
+    ::ruvo::testing::ExpectPolygonsCutWhole(*GetParam().art, GetParam().size);
 }
 
-TEST(MemoryArt, EveryPictureHasANameOfItsOwn) {
-    std::set<std::string> names;
-    for (const SizedArt& each : EveryArt()) {
-        EXPECT_FALSE(each.art->name.empty());
-        EXPECT_TRUE(names.insert(each.art->name).second) << each.art->name;
-    }
-}
+TEST(MemoryArt, EveryPictureHasANameOfItsOwn) { ::ruvo::testing::ExpectNamesOfTheirOwn(EveryArt()); }
 
 // ---- The faces -------------------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 // Checks every game picture must pass, whatever it shows: each shape is one the draw-list
 // builder takes as written, the shapes fill the unit box (so the world size a scene gives the
-// art is what the player sees), and every polygon is cut into triangles without losing a part.
+// art is what the player sees), every polygon is cut into triangles without losing a part, and
+// each picture has a name of its own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,13 +9,29 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <ostream>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/render/Art.h"
 #include "platform/render/DrawListBuilder.h"
+#include "presentation/look/ArtKit.h"
 #include "tests/platform/render/DrawListChecks.h"
 
+namespace ruvo::art_kit {
+
+// Failures name the picture rather than dump its bytes (found by argument-dependent lookup).
+inline void PrintTo(const SizedArt& each, std::ostream* out) { *out << (each.art ? each.art->name : "no art"); }
+
+}  // namespace ruvo::art_kit
+
 namespace ruvo::testing {
+
+/// The name of a parameterised case over pictures: the picture's own.
+inline std::string ArtCaseName(const ::testing::TestParamInfo<art_kit::SizedArt>& each) {
+    return each.param.art ? each.param.art->name : "noArt";
+}
 
 inline bool InUnitRange(float channel) { return channel >= 0.0f && channel <= 1.0f; }
 
@@ -49,7 +66,9 @@ inline void ExpectShapesTheBuilderTakes(const Art& art, Vec2 size) {
     }
 }
 
-inline void ExpectFillsItsUnitBox(const Art& art) {
+// `narrowest` is the least share of the box the shapes span along either side: a picture that
+// shares a square box with rounder ones (a long fish among round icons) fills it along its length only.
+inline void ExpectFillsItsUnitBox(const Art& art, float narrowest = 0.8f) {
     // Strokes count with their full width on every side, so the box may look a little larger
     // than what is painted.
     const ArtBounds box = ShapeBoundsOf(art);
@@ -57,14 +76,15 @@ inline void ExpectFillsItsUnitBox(const Art& art) {
         SCOPED_TRACE(axis == 0 ? "x" : "y");
         EXPECT_GE(box.min[axis], -0.6f);
         EXPECT_LE(box.max[axis], 0.6f);
-        EXPECT_GE(box.max[axis] - box.min[axis], 0.8f);
+        EXPECT_GE(box.max[axis] - box.min[axis], narrowest);
         EXPECT_LE(std::fabs(box.max[axis] + box.min[axis]), 0.2f) << "off centre";
     }
 }
 
 inline void ExpectPolygonsCutWhole(const Art& art, Vec2 size) {
-    // A self-crossing or folded polygon loses the parts ear clipping cannot cut: its triangles
-    // then cover less than its area. Each is drawn alone, the art's longer side 1000 pixels.
+    // A self-crossing or folded polygon, or one with a corner that is not a number, loses what
+    // ear clipping cannot cut: its triangles then cover less than its area. Each is drawn alone,
+    // the art's longer side 1000 pixels.
     const Vec2 pixels = size * (1000.0f / std::max(size.x, size.y));
     DrawList list;
     DrawListBuilder builder(list);
@@ -77,6 +97,15 @@ inline void ExpectPolygonsCutWhole(const Art& art, Vec2 size) {
         for (const Vec2 p : s.points) ring.push_back(p * pixels);
         const double area = PolygonArea(ring);
         EXPECT_NEAR(TotalArea(list), area, 0.002 * area + 1.0) << "shape " << i;
+    }
+}
+
+inline void ExpectNamesOfTheirOwn(const std::vector<art_kit::SizedArt>& pictures) {
+    std::set<std::string> names;
+    for (const art_kit::SizedArt& each : pictures) {
+        ASSERT_NE(each.art, nullptr);
+        EXPECT_FALSE(each.art->name.empty());
+        EXPECT_TRUE(names.insert(each.art->name).second) << each.art->name;
     }
 }
 

@@ -1,5 +1,6 @@
 // The art kit: pictures drawn in world units land in their unit box, halos outline what they
-// ink, and the point rings stay within what a polygon may hold, whatever count is asked for.
+// ink, the point rings stay within what a polygon may hold, whatever count is asked for, and
+// the point helpers (stars, turns, ground under a line) put their corners where they say.
 #include "presentation/look/ArtKit.h"
 
 #include <gtest/gtest.h>
@@ -85,9 +86,35 @@ TEST(ArtKit, RingsLieOnTheirEllipseAndHoldNoMoreCornersThanAPolygonMay) {
     for (const int count : {0, -7, INT_MIN}) {
         EXPECT_TRUE(EllipseRing({0.0f, 0.0f}, {1.0f, 1.0f}, 0.0f, count).empty()) << count;
         EXPECT_TRUE(SpikeRing({0.0f, 0.0f}, 1.0f, 0.5f, count).empty()) << count;
+        EXPECT_TRUE(StarRing({0.0f, 0.0f}, 1.0f, 0.5f, count).empty()) << count;
     }
     EXPECT_EQ(EllipseRing({0.0f, 0.0f}, {1.0f, 1.0f}, 0.0f, INT_MAX).size(), kMax);
     EXPECT_EQ(SpikeRing({0.0f, 0.0f}, 1.0f, 0.5f, INT_MAX).size(), kMax);
+    EXPECT_EQ(StarRing({0.0f, 0.0f}, 1.0f, 0.5f, INT_MAX).size(), kMax);
+}
+
+TEST(ArtKit, StarsAlternateTipAndNotchFromOneTipStraightUp) {
+    const Vec2 middle{2.0f, -1.0f};
+    const std::vector<Vec2> star = StarRing(middle, 1.0f, 0.4f, 5);
+    ASSERT_EQ(star.size(), 10u);
+    EXPECT_NEAR(star[0].x, 2.0f, 1e-5f);
+    EXPECT_NEAR(star[0].y, 0.0f, 1e-5f);
+    for (std::size_t i = 0; i < star.size(); ++i) EXPECT_NEAR(glm::length(star[i] - middle), i % 2 == 0 ? 1.0f : 0.4f, 1e-5f) << i;
+}
+
+TEST(ArtKit, TurnedPointsKeepTheirDistanceFromThePivot) {
+    const std::vector<Vec2> turned = Turned({{3.0f, 1.0f}, {1.0f, 1.0f}}, {1.0f, 1.0f}, 90.0f);
+    ASSERT_EQ(turned.size(), 2u);
+    EXPECT_NEAR(turned[0].x, 1.0f, 1e-5f);  // a quarter turn counter-clockwise: +x goes to +y
+    EXPECT_NEAR(turned[0].y, 3.0f, 1e-5f);
+    EXPECT_EQ(turned[1], Vec2(1.0f, 1.0f));
+}
+
+TEST(ArtKit, GroundUnderALineReachesThePicturesBottomCorners) {
+    const Shape ground = FilledToBottom({{-2.0f, 0.5f}, {0.0f, 0.8f}, {2.0f, 0.5f}}, {4.0f, 3.0f}, kInk);
+    EXPECT_EQ(ground.kind, Shape::Kind::Polygon);
+    EXPECT_EQ(ground.color, kInk);
+    EXPECT_EQ(ground.points, (std::vector<Vec2>{{-2.0f, 0.5f}, {0.0f, 0.8f}, {2.0f, 0.5f}, {2.0f, -1.5f}, {-2.0f, -1.5f}}));
 }
 
 }  // namespace
