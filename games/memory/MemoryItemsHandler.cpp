@@ -170,9 +170,12 @@ void MemoryItemsHandler::Judge(MemoryCard& a, MemoryCard& b) {
         engine().log().Info(kMatchLogLine);
         a.CardMatched();
         b.CardMatched();
+        // Decided before the report: a handler of it may end the deal, deal again or open
+        // further pairs, and none of that makes this pair the last one or not.
+        const bool last = cardMatchesRemaining_ == 1;
         if (cardMatchesRemaining_ > 0) --cardMatchesRemaining_;
         OnPlayerCollected.Raise();
-        if (cardMatchesRemaining_ == 0) OnMemoryCardsFinished.Raise();
+        if (last) OnMemoryCardsFinished.Raise();
     } else {
         a.CardNotMatched();
         b.CardNotMatched();
