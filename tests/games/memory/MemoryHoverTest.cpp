@@ -130,5 +130,41 @@ TEST(MemoryHover, OnlyThePlayerTagCountsAndACardWithoutAFaceNeverOpens) {
     EXPECT_TRUE(blank.CardName().empty());
 }
 
+TEST(MemoryHover, ClearingTheDealUnderTheCursorTellsItLeftSoTheGaugeEmpties) {
+    HoverFixture f;
+    f.w.engine.CreateObject("Relay").AddComponent<testing::GaugeRelay>().Connect(f.w.handler, *f.cursor.player);
+    f.Enter();
+    f.w.Frames(30);
+    ASSERT_GT(f.cursor.GaugeScale(), Cursor::kMinScale);
+    f.w.listener.Take();
+
+    // A destroyed card hears no exit of its own.
+    f.w.handler.MatchEnded();
+    EXPECT_EQ(f.w.listener.Take(), std::vector<std::string>{"Stopped"});
+    EXPECT_EQ(f.cursor.GaugeScale(), Cursor::kMinScale);
+    f.w.Frames(120);
+    EXPECT_EQ(f.cursor.GaugeScale(), Cursor::kMinScale);
+    EXPECT_TRUE(f.w.listener.Take().empty());
+
+    // Nothing under the cursor: nothing to tell.
+    f.w.Deal(0.0f);
+    f.cursor.MoveTo(testing::kAway);
+    f.w.Frames(2);
+    f.w.listener.Take();
+    f.w.handler.ClearCards();
+    EXPECT_TRUE(f.w.listener.Take().empty());
+}
+
+TEST(MemoryHover, ADealInPlaceOfOneUnderTheCursorEndsTheOldHoverBeforeTheNewCardsBegins) {
+    HoverFixture f;
+    f.Enter();
+    f.w.Frames(30);
+    f.w.listener.Take();
+    f.w.Deal(0.0f);  // the same grid: a new card lies where the cursor rests
+    EXPECT_EQ(f.w.listener.Take(), std::vector<std::string>{"Stopped"});
+    f.w.Frames(3);
+    EXPECT_EQ(f.w.listener.Take(), std::vector<std::string>{"Started 1.7"});
+}
+
 }  // namespace
 }  // namespace ruvo
