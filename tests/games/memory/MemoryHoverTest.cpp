@@ -166,5 +166,34 @@ TEST(MemoryHover, ADealInPlaceOfOneUnderTheCursorEndsTheOldHoverBeforeTheNewCard
     EXPECT_EQ(f.w.listener.Take(), std::vector<std::string>{"Started 1.7"});
 }
 
+TEST(MemoryHover, TheGaugeKeepsWithinOneFrameOfTheCardsHoverTimeAtAnyFrameRate) {
+    for (const double step : {1.0 / 10, 1.0 / 30, 1.0 / 60}) {
+        MemoryWorld w;
+        Cursor cursor{w.engine, w.arena};
+        w.engine.CreateObject("Relay").AddComponent<testing::GaugeRelay>().Connect(w.handler, *cursor.player);
+        cursor.MoveTo(testing::kAway);
+        w.Deal(0.0f);
+        w.Frames(2, step);
+        MemoryCard& card = *w.Cards()[0];
+        cursor.MoveTo(card.transform().Position());
+        for (int i = 0; i < 5 && !card.isHovered(); ++i) w.Frames(1, step);
+        ASSERT_TRUE(card.isHovered()) << step;
+
+        // The gauge shows the time counted before this frame's step, so it lags by one frame.
+        const float oneFrame = static_cast<float>(step) / MemoryCard::kHoverSecondsToOpen;
+        const float span = Cursor::kMaxScale - Cursor::kMinScale;
+        int frames = 0;
+        while (!card.IsFlipped() && frames++ < 600) {
+            const float fill = (cursor.GaugeScale() - Cursor::kMinScale) / span;
+            const float counted = card.hoverDuration() / MemoryCard::kHoverSecondsToOpen;
+            EXPECT_NEAR(fill, counted, oneFrame + 1e-4f) << step << " after " << frames << " frames";
+            w.Frames(1, step);
+        }
+        ASSERT_TRUE(card.IsFlipped()) << step;
+        w.Frames(1, step);
+        EXPECT_EQ(cursor.GaugeScale(), Cursor::kMaxScale) << step;
+    }
+}
+
 }  // namespace
 }  // namespace ruvo
