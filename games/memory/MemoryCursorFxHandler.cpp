@@ -34,7 +34,9 @@ Routine MemoryCursorFxHandler::Grow(float duration) {
     while (t < duration) {
         const float share = math::Clamp(t / duration, 0.0f, 1.0f);
         SetInnerScale(minInnerCircleScaleSize + (maxInnerCircleScaleSize - minInnerCircleScaleSize) * share);
-        t += engine().time().DeltaTime();
+        // The frame's step even when a physics report started the fill: DeltaTime would give
+        // the fixed step there, and the gauge would fall behind the card it times.
+        t += static_cast<float>(engine().time().FrameStep());
         co_await NextFrame{};
     }
     SetInnerScale(maxInnerCircleScaleSize);

@@ -40,7 +40,7 @@ void MemoryItemsHandler::MatchStarted(Arena& itemsContainer, std::shared_ptr<con
     itemsContainer_ = itemsContainer;
     config_ = std::move(config);
     matchCards_ = allCards;
-    ClearCards();
+    const bool leftCard = DestroyCards();
     layout_ = layout;
     cardScale_ = FitScale(layout, measured.cardSize, measured.scale.x, itemsContainer.size);
     std::vector<MemoryCardInfo> faces = ShuffledFaces();
@@ -48,6 +48,8 @@ void MemoryItemsHandler::MatchStarted(Arena& itemsContainer, std::shared_ptr<con
     cardMatchesRemaining_ = layout.pairs();
     DealGrid(itemsContainer, {cardScale_, cardScale_, measured.scale.z});
     AssignFaces(faces);
+    // Told once the new grid is whole, so a handler of it finds a consistent deal.
+    if (leftCard) OnCardStoppedHovering.Raise();
 }
 
 void MemoryItemsHandler::MatchEnded() {
@@ -56,11 +58,22 @@ void MemoryItemsHandler::MatchEnded() {
 }
 
 void MemoryItemsHandler::ClearCards() {
+    if (DestroyCards()) OnCardStoppedHovering.Raise();
+}
+
+bool MemoryItemsHandler::DestroyCards() {
+    // A destroyed card hears no exit of the cursor resting on it, so the dealer tells of it
+    // instead; otherwise the gauge would go on filling for a card that is gone.
+    bool underCursor = false;
     for (const Ref<MemoryCard>& card : memoryCards_)
-        if (card.IsAlive()) engine().Destroy(card->gameObject());
+        if (card.IsAlive()) {
+            underCursor = underCursor || card->isHovered();
+            engine().Destroy(card->gameObject());
+        }
     memoryCards_ = {};
     openCardA_.Reset();
     openCardB_.Reset();
+    return underCursor;
 }
 
 MemoryItemsHandler::Measured MemoryItemsHandler::MeasureCard() {
@@ -170,9 +183,12 @@ void MemoryItemsHandler::Judge(MemoryCard& a, MemoryCard& b) {
         engine().log().Info(kMatchLogLine);
         a.CardMatched();
         b.CardMatched();
+        // Decided before the report: a handler of it may end the deal, deal again or open
+        // further pairs, and none of that makes this pair the last one or not.
+        const bool last = cardMatchesRemaining_ == 1;
         if (cardMatchesRemaining_ > 0) --cardMatchesRemaining_;
         OnPlayerCollected.Raise();
-        if (cardMatchesRemaining_ == 0) OnMemoryCardsFinished.Raise();
+        if (last) OnMemoryCardsFinished.Raise();
     } else {
         a.CardNotMatched();
         b.CardNotMatched();

@@ -57,13 +57,14 @@ public:
     Event<> OnCardStoppedHovering;
 
     /// Deals a new grid over `itemsContainer` for `config`'s difficulty, destroying the previous
-    /// one. Throws (before anything changes) std::invalid_argument for a null config or a
+    /// one (as ClearCards, its report raised once the new grid is dealt). Throws (before anything changes) std::invalid_argument for a null config or a
     /// container whose size is not finite, and std::logic_error when the face pool holds fewer faces than the grid needs or the
     /// template has no MemoryCard on its root.
     void MatchStarted(Arena& itemsContainer, std::shared_ptr<const MemoryGameConfig> config);
     /// Destroys the dealt cards; nothing is waiting to be judged.
     void MatchEnded();
-    /// Destroys every dealt card that still exists and empties memoryCards and the open cards.
+    /// Destroys every dealt card that still exists and empties memoryCards and the open cards;
+    /// raises OnCardStoppedHovering when the cursor was resting on one of them.
     void ClearCards();
 
     /// The pool of the running match (a copy of allCards taken at MatchStarted).
@@ -88,6 +89,8 @@ private:
         Vec2 cardSize;
         Vec3 scale;
     };
+    // ClearCards without the report; returns whether the cursor was resting on a card.
+    bool DestroyCards();
     Measured MeasureCard();
     float FitScale(const MemoryCardsLayout& layout, Vec2 cardSize, float templateScale, Vec2 containerSize) const;
     std::vector<MemoryCardInfo> ShuffledFaces() const;

@@ -130,5 +130,70 @@ TEST(MemoryHover, OnlyThePlayerTagCountsAndACardWithoutAFaceNeverOpens) {
     EXPECT_TRUE(blank.CardName().empty());
 }
 
+TEST(MemoryHover, ClearingTheDealUnderTheCursorTellsItLeftSoTheGaugeEmpties) {
+    HoverFixture f;
+    f.w.engine.CreateObject("Relay").AddComponent<testing::GaugeRelay>().Connect(f.w.handler, *f.cursor.player);
+    f.Enter();
+    f.w.Frames(30);
+    ASSERT_GT(f.cursor.GaugeScale(), Cursor::kMinScale);
+    f.w.listener.Take();
+
+    // A destroyed card hears no exit of its own.
+    f.w.handler.MatchEnded();
+    EXPECT_EQ(f.w.listener.Take(), std::vector<std::string>{"Stopped"});
+    EXPECT_EQ(f.cursor.GaugeScale(), Cursor::kMinScale);
+    f.w.Frames(120);
+    EXPECT_EQ(f.cursor.GaugeScale(), Cursor::kMinScale);
+    EXPECT_TRUE(f.w.listener.Take().empty());
+
+    // Nothing under the cursor: nothing to tell.
+    f.w.Deal(0.0f);
+    f.cursor.MoveTo(testing::kAway);
+    f.w.Frames(2);
+    f.w.listener.Take();
+    f.w.handler.ClearCards();
+    EXPECT_TRUE(f.w.listener.Take().empty());
+}
+
+TEST(MemoryHover, ADealInPlaceOfOneUnderTheCursorEndsTheOldHoverBeforeTheNewCardsBegins) {
+    HoverFixture f;
+    f.Enter();
+    f.w.Frames(30);
+    f.w.listener.Take();
+    f.w.Deal(0.0f);  // the same grid: a new card lies where the cursor rests
+    EXPECT_EQ(f.w.listener.Take(), std::vector<std::string>{"Stopped"});
+    f.w.Frames(3);
+    EXPECT_EQ(f.w.listener.Take(), std::vector<std::string>{"Started 1.7"});
+}
+
+TEST(MemoryHover, TheGaugeKeepsWithinOneFrameOfTheCardsHoverTimeAtAnyFrameRate) {
+    for (const double step : {1.0 / 10, 1.0 / 30, 1.0 / 60}) {
+        MemoryWorld w;
+        Cursor cursor{w.engine, w.arena};
+        w.engine.CreateObject("Relay").AddComponent<testing::GaugeRelay>().Connect(w.handler, *cursor.player);
+        cursor.MoveTo(testing::kAway);
+        w.Deal(0.0f);
+        w.Frames(2, step);
+        MemoryCard& card = *w.Cards()[0];
+        cursor.MoveTo(card.transform().Position());
+        for (int i = 0; i < 5 && !card.isHovered(); ++i) w.Frames(1, step);
+        ASSERT_TRUE(card.isHovered()) << step;
+
+        // The gauge shows the time counted before this frame's step, so it lags by one frame.
+        const float oneFrame = static_cast<float>(step) / MemoryCard::kHoverSecondsToOpen;
+        const float span = Cursor::kMaxScale - Cursor::kMinScale;
+        int frames = 0;
+        while (!card.IsFlipped() && frames++ < 600) {
+            const float fill = (cursor.GaugeScale() - Cursor::kMinScale) / span;
+            const float counted = card.hoverDuration() / MemoryCard::kHoverSecondsToOpen;
+            EXPECT_NEAR(fill, counted, oneFrame + 1e-4f) << step << " after " << frames << " frames";
+            w.Frames(1, step);
+        }
+        ASSERT_TRUE(card.IsFlipped()) << step;
+        w.Frames(1, step);
+        EXPECT_EQ(cursor.GaugeScale(), Cursor::kMaxScale) << step;
+    }
+}
+
 }  // namespace
 }  // namespace ruvo

@@ -2,7 +2,9 @@
 // and the cursor's gauge follows what the cards report.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/games/memory/MemoryWorld.h"
@@ -153,6 +155,51 @@ TEST(MemoryJudge, AThirdCardOpenedWhileAWrongPairShakesBecomesTheFirstOpenCard) 
     EXPECT_EQ(f.w.handler.openCardA(), third);
     EXPECT_EQ(f.w.handler.openCardB(), nullptr);
     EXPECT_EQ(f.w.listener.Take(), std::vector<std::string>{"NotMatched"});
+}
+
+/// Acts once from inside the dealer's pair-found report, as a game flow's handler might.
+class PairFoundReaction : public Component {
+public:
+    std::function<void()> act;
+
+    void Attach(MemoryItemsHandler& handler) {
+        handler.OnPlayerCollected.Subscribe(this, &PairFoundReaction::Collected);
+    }
+
+private:
+    void Collected() {
+        if (auto once = std::exchange(act, nullptr)) once();
+    }
+};
+
+TEST(MemoryJudge, OnlyTheLastPairOfTheDealFinishesItAndOnlyOnceWhateverThePairFoundReportDoes) {
+    {
+        // The deal is ended from the report of its first pair: it was never finished.
+        JudgeFixture f;
+        auto& reaction = f.w.engine.CreateObject("Reaction").AddComponent<PairFoundReaction>();
+        reaction.Attach(f.w.handler);
+        reaction.act = [&] { f.w.handler.MatchEnded(); };
+        auto [a, b] = f.w.APair();
+        a->ToggleCardFlip(true);
+        b->ToggleCardFlip(true);
+        EXPECT_EQ(f.w.listener.Take(), std::vector<std::string>{"Collected"});
+    }
+    {
+        // The last pair is opened from the report of the first: one finish, after the last
+        // pair's own report.
+        JudgeFixture f;
+        auto& reaction = f.w.engine.CreateObject("Reaction").AddComponent<PairFoundReaction>();
+        reaction.Attach(f.w.handler);
+        auto [a, b] = f.w.APair();
+        reaction.act = [&] {
+            for (MemoryCard* card : f.w.Cards())
+                if (card != a && card != b) card->ToggleCardFlip(true);
+        };
+        a->ToggleCardFlip(true);
+        b->ToggleCardFlip(true);
+        EXPECT_EQ(f.w.listener.Take(), (std::vector<std::string>{"Collected", "Collected", "Finished"}));
+        EXPECT_EQ(f.w.handler.cardMatchesRemaining(), 0);
+    }
 }
 
 const Art kSunTwin{"sun", {}};
