@@ -91,8 +91,9 @@ void BreakoutPlayerController::ShowBubble(const Ref<GameObject>& bubble, const c
     StopRoutine(std::string_view(routine));
     GameObject* shown = bubble.Get();
     if (!shown) return;
+    // An inactive board cannot run the hide (refused and logged): then it shows nothing either.
+    if (StartRoutine(HideAfter(bubble), routine) == 0) return;
     shown->SetActive(true);
-    StartRoutine(HideAfter(bubble), routine);
 }
 
 Routine BreakoutPlayerController::HideAfter(Ref<GameObject> bubble) {
