@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace ruvo {
@@ -90,8 +91,9 @@ void BreakoutPlayerController::ShowBubble(const Ref<GameObject>& bubble, const c
     StopRoutine(std::string_view(routine));
     GameObject* shown = bubble.Get();
     if (!shown) return;
+    // An inactive board cannot run the hide (refused and logged): then it shows nothing either.
+    if (StartRoutine(HideAfter(bubble), routine) == 0) return;
     shown->SetActive(true);
-    StartRoutine(HideAfter(bubble), routine);
 }
 
 Routine BreakoutPlayerController::HideAfter(Ref<GameObject> bubble) {
@@ -100,6 +102,10 @@ Routine BreakoutPlayerController::HideAfter(Ref<GameObject> bubble) {
 }
 
 void BreakoutPlayerController::OnTriggerEnter(GameObject& other) {
+    // Only what the physics moves counts: a side wall the board slides against reaches into the
+    // zone too, and would keep the circle on for balls falling past the board.
+    const Rigidbody2D* body = other.GetComponent<Rigidbody2D>();
+    if (!body || !body->IsSimulated()) return;
     if (std::ranges::find(inZone_, Ref<GameObject>(other)) == inZone_.end()) inZone_.push_back(other);
     UpdateCircle();
 }

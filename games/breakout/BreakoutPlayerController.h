@@ -12,8 +12,9 @@
 // picture's top (0.02, so the ball resting there touches nothing) and meets a flat solid box at
 // both ends of the board, so the ball leaves an off-centre landing at an outward angle; and a
 // trigger box above the picture (from a little over a ball's radius up to about 1.25), the zone.
-// The circle is on only while a body is in the zone: below the board it reaches far past the
-// goal line and would send lost balls back up.
+// The circle is on only while a simulated body (the ball in flight) is in the zone: below the
+// board it reaches far past the goal line and would send lost balls back up. Fixed colliders,
+// such as a side wall the board slides against, do not count.
 #pragma once
 
 #include <vector>
@@ -82,7 +83,7 @@ public:
 
     /// The round collider found on the board or among its children at creation.
     const Ref<CircleCollider2D>& circleCollider() const { return circleCollider_; }
-    /// Bodies now in the zone above the board.
+    /// Simulated bodies now in the zone above the board.
     std::size_t bodiesInZone() const { return inZone_.size(); }
 
     void OnTriggerEnter(GameObject& other) override;

@@ -131,5 +131,24 @@ TEST(BreakoutPhysics, ABallPassingBesideTheBoardFallsToTheGoal) {
     EXPECT_EQ(w.listener->hitsOnBoard, 0);
 }
 
+TEST(BreakoutPhysics, ABallPassingBesideTheBoardAtEitherSideWallFallsToTheGoal) {
+    for (const float side : {-1.0f, 1.0f}) {
+        BreakoutWorld w;
+        w.player->SetAreaOfMovement(*w.arena);
+        w.player->targetX = w.player->GetPlayerNewX(-side);  // as far as the board goes, against the wall
+        w.ball->MatchStarted(*w.player);
+        w.Steps(80);  // in play, the board at the side
+        ASSERT_GT(side * w.board->transform().Position().x, 8.5f);
+        EXPECT_EQ(w.player->bodiesInZone(), 0u) << "the side wall reaching into the zone is no ball";
+        EXPECT_FALSE(w.player->circleCollider()->Enabled());
+        const float inside = w.board->transform().Position().x - side * (1.5f + kBallDiameter / 2.0f + 0.1f);
+        w.listener->Take();
+        Throw(w, {inside, kBoardY + 1.0f}, {0.0f, -15.0f});
+        w.Steps(20);
+        EXPECT_EQ(w.listener->Take(), (std::vector<std::string>{"goal"})) << side;
+        EXPECT_EQ(w.listener->hitsOnBoard, 0) << side;
+    }
+}
+
 }  // namespace
 }  // namespace ruvo::testing

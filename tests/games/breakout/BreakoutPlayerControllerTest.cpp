@@ -214,6 +214,19 @@ TEST(BreakoutPlayerController, FaceBubblesShowForOneAndAHalfSecondsCountedFromTh
     EXPECT_FALSE(f.fail->ActiveSelf());
 }
 
+TEST(BreakoutPlayerController, AnInactiveBoardShowsNoBubbleItCouldNotHide) {
+    BoardFixture f;
+    f.player->gameObject().SetActive(false);
+    f.player->BigSerieAchieved();
+    f.player->BigFailureHappened();
+    EXPECT_FALSE(f.cheer->ActiveSelf());
+    EXPECT_FALSE(f.fail->ActiveSelf());
+    f.player->gameObject().SetActive(true);
+    f.Frames(120);
+    EXPECT_FALSE(f.cheer->ActiveSelf()) << "back on, the board would show it for good";
+    EXPECT_FALSE(f.fail->ActiveSelf());
+}
+
 TEST(BreakoutPlayerController, TheRoundColliderIsOnOnlyWhileABodyIsInTheZone) {
     BoardFixture f;
     ASSERT_NE(f.player->circleCollider().Get(), nullptr);
