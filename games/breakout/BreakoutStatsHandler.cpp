@@ -31,4 +31,12 @@ void BreakoutStatsHandler::SeriFinished() {
     StatsHandler::SeriFinished(false);
 }
 
+void BreakoutStatsHandler::MatchEnded() {
+    StatsHandler::MatchEnded();
+    if (!HasStats()) return;
+    BreakoutStats& stats = Stats();
+    if (stats.serieBricksSmashed() > 1) stats.SerieAchieved(stats.serieBricksSmashed());
+    stats.ResetSerie();
+}
+
 }  // namespace ruvo

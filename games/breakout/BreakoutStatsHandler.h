@@ -32,6 +32,9 @@ public:
     /// Records a series of two or more bricks, starts it again from 0 and raises
     /// OnSeriTimeFinished (the HUD hides the series).
     void SeriFinished();
+    /// Also records a run of two or more bricks still going when the match ends (the last
+    /// bricks of a wall usually are one), without an event.
+    void MatchEnded() override;
 };
 
 }  // namespace ruvo

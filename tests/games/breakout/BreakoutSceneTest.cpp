@@ -63,7 +63,8 @@ TEST(BreakoutScene, TheBoardsZoneHearsOnlyTheBallSoAWallNeverSwitchesTheEdgeOn) 
     host.Ride(0.5, 100.0f, 0.0f);  // hard left: the board slides into the left wall
     BreakoutPlayerController& board = host.Board();
     ASSERT_LT(board.transform().Position().x, -8.0f);
-    EXPECT_EQ(board.bodiesInZone(), 1u) << "the ball resting on it";
+    EXPECT_EQ(board.bodiesInZone(), 0u) << "neither the wall nor the ball resting on it (it rides along)";
+    EXPECT_FALSE(board.circleCollider()->Enabled());
     host.Ride(1.5, 100.0f, 0.0f);  // kicked off and gone up
     ASSERT_TRUE(host.Ball().started());
     EXPECT_EQ(board.bodiesInZone(), 0u) << "the wall it touches is not in the zone";

@@ -98,6 +98,22 @@ TEST(BreakoutStatsHandler, FourBricksInARowScoreAndAreShownCheeredAndRecordedAtT
     EXPECT_EQ(f.handler.Stats().serieBricksSmashed(), 0);
 }
 
+TEST(BreakoutStatsHandler, TheMatchEndRecordsTheRunStillGoingWithoutAnEvent) {
+    for (const int run : {1, 3}) {
+        SCOPED_TRACE(run);
+        BreakoutMatchFixture f;
+        f.Start();
+        for (int i = 0; i < run; ++i) f.match.BrickSmashed();
+        f.recorder.Take();
+        f.handler.MatchEnded();
+        EXPECT_TRUE(f.recorder.Take().empty());
+        EXPECT_EQ(f.Series(), run > 1 ? std::vector<int>{run} : std::vector<int>{});
+        EXPECT_EQ(f.handler.Stats().MaxSerieCount(), run > 1 ? run : 0);
+        f.handler.MatchEnded();  // the end button after the last brick reports again: once recorded
+        EXPECT_EQ(f.Series().size(), run > 1 ? 1u : 0u);
+    }
+}
+
 TEST(BreakoutStatsHandler, ASingleBrickIsNoSeries) {
     BreakoutMatchFixture f;
     f.Start();
