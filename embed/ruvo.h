@@ -254,7 +254,9 @@ typedef struct ruvo_draw_list {
 
 /** The picture of the last frame that ran: `*out` points to a list the module owns, valid until
  *  the next ruvo_frame or ruvo_destroy on it (empty before the first frame, and with
- *  RUVO_OPTION_NO_DRAW_LIST). RUVO_INVALID_ARGUMENT when `out` is NULL. */
+ *  RUVO_OPTION_NO_DRAW_LIST). Asked for from inside a callback of a frame, it is the previous
+ *  frame's picture, and it stays whole after that frame until the next ruvo_get_draw_list.
+ *  RUVO_INVALID_ARGUMENT when `out` is NULL. */
 RUVO_API ruvo_status ruvo_get_draw_list(ruvo_module* module, const ruvo_draw_list** out);
 
 #ifdef __cplusplus
