@@ -35,7 +35,8 @@
  * locked. Destroying a module while another thread is inside a call on it is not allowed.
  *
  * Re-entry. From inside a callback of a module the host may call ruvo_call (the call is queued
- * and runs as soon as the current frame or call returns: RUVO_QUEUED), ruvo_set_bridge,
+ * and runs as soon as the current frame or call returns: RUVO_QUEUED; one made from inside the
+ * callbacks of a queued call as it runs waits for the next frame or call), ruvo_set_bridge,
  * ruvo_set_screen_size, ruvo_last_error and ruvo_get_draw_list on it. ruvo_frame, ruvo_click
  * and ruvo_destroy on that module are refused there with RUVO_BUSY: destroy it after the call
  * that made the callback has returned. Callbacks must return normally (no C++ exception and no

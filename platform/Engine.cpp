@@ -154,9 +154,13 @@ void Engine::DrainQueue() {
         // failure (memory ran out) is dropped, with a line when one can still be written.
         try {
             const CallResult result = Call(call.object, call.method, call.argument);
-            if (result.outcome != CallResult::Outcome::Handled)
+            if (result.outcome != CallResult::Outcome::Handled) {
+                // Busy while the line is written: a call the host makes from its log waits, as
+                // one made from any other callback does.
+                const Busy writing(*this);
                 log_.Warning("queued call {}.{}: {} {}", call.object, call.method, OutcomeName(result.outcome),
                              result.error);
+            }
         } catch (...) {
             try {
                 log_.Error("queued call {}.{} dropped: {}", call.object, call.method, CurrentExceptionText());
