@@ -18,11 +18,11 @@ int32_t ToC(TextAlign align) {
     return RUVO_ALIGN_LEFT;
 }
 
-ruvo_draw_item TextItem(const DrawText& text) {
+ruvo_draw_item TextItem(const DrawText& text, const std::string& copy) {
     ruvo_draw_item item{};
     item.kind = RUVO_DRAW_TEXT;
-    item.text = text.text.c_str();
-    item.text_length = static_cast<uint32_t>(text.text.size());
+    item.text = copy.c_str();
+    item.text_length = static_cast<uint32_t>(copy.size());
     item.align = ToC(text.align);
     item.x = text.x;
     item.y = text.y;
@@ -40,6 +40,7 @@ ruvo_draw_item TextItem(const DrawText& text) {
 
 void DrawListView::Build(const DrawList& list) {
     vertices_.clear();
+    texts_.clear();
     items_.clear();
     view_ = ruvo_draw_list{};
     view_.clear = ToC(list.clear);
@@ -50,6 +51,8 @@ void DrawListView::Build(const DrawList& list) {
 
     vertices_.reserve(list.vertices.size());
     for (const DrawVertex& v : list.vertices) vertices_.push_back({v.x, v.y, ToC(v.color)});
+    texts_.reserve(list.texts.size());
+    for (const DrawText& text : list.texts) texts_.push_back(text.text);
 
     for (const DrawItem& run : list.items) {
         if (run.kind == DrawItem::Kind::Triangles) {
@@ -59,7 +62,8 @@ void DrawListView::Build(const DrawList& list) {
             item.vertices = vertices_.data() + run.first;
             items_.push_back(item);
         } else {
-            for (std::uint32_t i = 0; i < run.count; ++i) items_.push_back(TextItem(list.texts[run.first + i]));
+            for (std::uint32_t i = 0; i < run.count; ++i)
+                items_.push_back(TextItem(list.texts[run.first + i], texts_[run.first + i]));
         }
     }
 

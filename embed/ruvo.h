@@ -35,7 +35,8 @@
  * locked. Destroying a module while another thread is inside a call on it is not allowed.
  *
  * Re-entry. From inside a callback of a module the host may call ruvo_call (the call is queued
- * and runs as soon as the current frame or call returns: RUVO_QUEUED), ruvo_set_bridge,
+ * and runs as soon as the current frame or call returns: RUVO_QUEUED; one made from inside the
+ * callbacks of a queued call as it runs waits for the next frame or call), ruvo_set_bridge,
  * ruvo_set_screen_size, ruvo_last_error and ruvo_get_draw_list on it. ruvo_frame, ruvo_click
  * and ruvo_destroy on that module are refused there with RUVO_BUSY: destroy it after the call
  * that made the callback has returned. Callbacks must return normally (no C++ exception and no
@@ -254,7 +255,9 @@ typedef struct ruvo_draw_list {
 
 /** The picture of the last frame that ran: `*out` points to a list the module owns, valid until
  *  the next ruvo_frame or ruvo_destroy on it (empty before the first frame, and with
- *  RUVO_OPTION_NO_DRAW_LIST). RUVO_INVALID_ARGUMENT when `out` is NULL. */
+ *  RUVO_OPTION_NO_DRAW_LIST). Asked for from inside a callback of a frame, it is the previous
+ *  frame's picture, and it stays whole after that frame until the next ruvo_get_draw_list.
+ *  RUVO_INVALID_ARGUMENT when `out` is NULL. */
 RUVO_API ruvo_status ruvo_get_draw_list(ruvo_module* module, const ruvo_draw_list** out);
 
 #ifdef __cplusplus

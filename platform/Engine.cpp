@@ -150,10 +150,23 @@ void Engine::DrainQueue() {
     for (std::size_t n = queued_.size(); n > 0 && !queued_.empty(); --n) {
         QueuedCall call = std::move(queued_.front());
         queued_.pop_front();
-        const CallResult result = Call(call.object, call.method, call.argument);
-        if (result.outcome != CallResult::Outcome::Handled)
-            log_.Warning("queued call {}.{}: {} {}", call.object, call.method, OutcomeName(result.outcome),
-                         result.error);
+        // This runs inside ~Busy, which nothing may leave: a call that cannot even report its
+        // failure (memory ran out) is dropped, with a line when one can still be written.
+        try {
+            const CallResult result = Call(call.object, call.method, call.argument);
+            if (result.outcome != CallResult::Outcome::Handled) {
+                // Busy while the line is written: a call the host makes from its log waits, as
+                // one made from any other callback does.
+                const Busy writing(*this);
+                log_.Warning("queued call {}.{}: {} {}", call.object, call.method, OutcomeName(result.outcome),
+                             result.error);
+            }
+        } catch (...) {
+            try {
+                log_.Error("queued call {}.{} dropped: {}", call.object, call.method, CurrentExceptionText());
+            } catch (...) {
+            }
+        }
     }
     draining_ = false;
 }

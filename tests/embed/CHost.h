@@ -20,11 +20,12 @@ struct LogLine {
 };
 
 /// What the callbacks saw. `onMessage` runs inside the bridge callback, after the message is
-/// recorded.
+/// recorded; `onLine` likewise inside the log callback.
 struct CallbackLog {
     std::vector<std::string> messages;
     std::vector<LogLine> lines;
     std::function<void(std::string_view)> onMessage;
+    std::function<void(std::string_view)> onLine;
 
     static void Message(void* user, const char* text, size_t length) {
         auto& self = *static_cast<CallbackLog*>(user);
@@ -32,7 +33,9 @@ struct CallbackLog {
         if (self.onMessage) self.onMessage(self.messages.back());
     }
     static void Line(void* user, int32_t level, const char* text, size_t length) {
-        static_cast<CallbackLog*>(user)->lines.push_back({level, std::string(text, length)});
+        auto& self = *static_cast<CallbackLog*>(user);
+        self.lines.push_back({level, std::string(text, length)});
+        if (self.onLine) self.onLine(self.lines.back().text);
     }
 
     int Count(std::string_view text) const {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tests/embed/CHost.h"
 
@@ -85,6 +87,36 @@ TEST(CApiDrawList, TheListStaysTheSameUntilTheNextFrame) {
     ASSERT_EQ(ruvo_get_draw_list(host.module(), &again), RUVO_OK);
     EXPECT_EQ(again, first);
     EXPECT_EQ(again->item_count, count);
+}
+
+// A host may ask for the list from inside a callback of a frame; that frame then draws a new
+// picture, and the list handed out must still be whole, and the same, once the frame returns.
+TEST(CApiDrawList, AListTakenInsideAFrameStaysWholeAfterThatFrame) {
+    CHost host;
+    host.StartSurf(kShortSurf);
+    host.RunFor(0.5);
+    const ruvo_draw_list* list = nullptr;
+    std::vector<std::string> textsThen;
+    host.log().onMessage = [&](std::string_view message) {
+        if (message.rfind("GameEnded_", 0) != 0) return;
+        ASSERT_EQ(ruvo_get_draw_list(host.module(), &list), RUVO_OK);
+        for (uint32_t i = 0; i < list->item_count; ++i)
+            if (list->items[i].kind == RUVO_DRAW_TEXT)
+                textsThen.emplace_back(list->items[i].text, list->items[i].text_length);
+    };
+    for (int frame = 0; frame < 300 && !list; ++frame) ASSERT_EQ(ruvo_frame(host.module(), CHost::kStep), RUVO_OK);
+    host.log().onMessage = nullptr;
+    ASSERT_NE(list, nullptr) << "the match never ended";
+    ASSERT_FALSE(textsThen.empty());
+
+    std::vector<std::string> textsNow;
+    for (uint32_t i = 0; i < list->item_count; ++i) {
+        const ruvo_draw_item& item = list->items[i];
+        if (item.kind != RUVO_DRAW_TEXT) continue;
+        EXPECT_EQ(std::strlen(item.text), item.text_length) << i;
+        textsNow.emplace_back(item.text, item.text_length);
+    }
+    EXPECT_EQ(textsNow, textsThen);
 }
 
 TEST(CApiDrawList, AZeroScreenDrawsNothing) {

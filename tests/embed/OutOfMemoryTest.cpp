@@ -130,6 +130,22 @@ TEST(CApiOutOfMemory, ACallFailsWithAStatusAndTheModuleGoesOn) {
     EXPECT_EQ(host.log().Count("GameLoaded_KANGAROO_SURFING"), 1);
 }
 
+// The calls a host queued from inside the bridge run as the outer call returns; memory running
+// out while they run or while their failure is logged must still end in a status.
+TEST(CApiOutOfMemory, ACallWhoseQueuedCallsRunOutOfMemoryEndsInAStatus) {
+    CHost host;
+    host.Frames(1);
+    host.log().onMessage = [&](std::string_view) { host.Call("ScenesManager", "LoadGame", "NOT_A_GAME"); };
+    FailEachAllocationOf("ruvo_call and its queued call", [&](long n) {
+        const FailingAllocation failing(n);
+        const ruvo_status status = host.Call("IntroManager", "UnityLoaded");
+        EXPECT_TRUE(status == RUVO_OK || status == RUVO_CALL_FAILED || status == RUVO_OUT_OF_MEMORY)
+            << ruvo_status_text(status);
+    });
+    host.log().onMessage = nullptr;
+    EXPECT_EQ(host.Call("IntroManager", "UnityLoadedAck"), RUVO_OK);
+}
+
 TEST(CApiOutOfMemory, TheFirstDrawListFailsWithAStatusAndTheNextRequestGetsIt) {
     FailEachAllocationOf("ruvo_get_draw_list", [](long n) {
         CHost host;

@@ -268,6 +268,33 @@ TEST(CApiReentry, ACallFromInsideTheBridgeIsQueuedAndRunsOnceTheFrameReturns) {
     EXPECT_EQ(host.log().Count("UnityLoaded"), 1) << "the queued acknowledgement ran after the first frame";
 }
 
+// The warning about a queued call that failed is written as the outer call returns; a call the
+// host makes from that line is a call from inside a callback like any other.
+TEST(CApiReentry, ACallFromTheLogLineOfAFailedQueuedCallIsQueuedToo) {
+    CHost host;
+    host.Frames(1);
+    std::vector<ruvo_status> answers;
+    bool queued = false;
+    host.log().onMessage = [&](std::string_view) {
+        if (queued) return;
+        queued = true;
+        EXPECT_EQ(host.Call("ScenesManager", "LoadGame", "NOT_A_GAME"), RUVO_QUEUED);
+    };
+    host.log().onLine = [&](std::string_view line) {
+        if (line.find("queued call ScenesManager.LoadGame") != std::string_view::npos)
+            answers.push_back(host.Call("IntroManager", "UnityLoadedAck"));
+    };
+    EXPECT_EQ(host.Call("IntroManager", "UnityLoaded"), RUVO_OK);
+    host.log().onLine = nullptr;
+    host.log().onMessage = nullptr;
+    EXPECT_THAT(answers, ElementsAre(RUVO_QUEUED));
+    EXPECT_EQ(host.Error(), "") << "the outer call's outcome stands";
+
+    // The acknowledgement runs with the next frame: the start-up scene stops announcing itself.
+    host.RunFor(2);
+    EXPECT_EQ(host.log().Count("UnityLoaded"), 2);
+}
+
 TEST(CApiReentry, FramesClicksAndDestroyFromInsideACallbackAreBusyAndChangeNothing) {
     CHost host;
     std::vector<ruvo_status> answers;
