@@ -1,5 +1,7 @@
 #include "input/AxisMapping.h"
 
+#include <cmath>
+
 namespace ruvo {
 
 float PlaceOnAxis(float v, float lo, float hi) { return lo + (math::Clamp(v, -1.0f, 1.0f) + 1.0f) * (hi - lo) / 2.0f; }
@@ -15,6 +17,14 @@ Vec3 FollowTarget(Vec3 position, Vec2 target, float deltaTime, float rate) {
     position.x += (target.x - position.x) * f;
     position.y += (target.y - position.y) * f;
     return position;
+}
+
+Vec3 LeanAngles(Quat current, Vec2 wayToGo, float deltaTime, float rollPerUnit) {
+    const Quat lean = math::LookRotation(math::Rotate(current, {0.0f, 0.0f, 1.0f}), {wayToGo.x, wayToGo.y, 0.0f});
+    const Vec3 euler = math::EulerAngles(math::Slerp(current, lean, deltaTime));
+    const float maxRoll = std::fabs(wayToGo.x) * rollPerUnit;
+    return {math::NormalizeAngle180(euler.x), math::NormalizeAngle180(euler.y),
+            math::Clamp(math::NormalizeAngle180(euler.z), -maxRoll, maxRoll)};
 }
 
 }  // namespace ruvo

@@ -1,5 +1,5 @@
 // Axis mapping: where a normalised value in [-1, 1] puts the player on an axis of the arena,
-// and how a player glides towards its target.
+// and how a player glides towards its target and leans into the way.
 #pragma once
 
 #include "platform/Math.h"
@@ -18,5 +18,10 @@ float VerticalTarget(float v, float halfExtent);
 float FollowFraction(float deltaTime, float rate);
 /// `position` with x and y moved towards `target` by FollowFraction; z unchanged.
 Vec3 FollowTarget(Vec3 position, Vec2 target, float deltaTime, float rate);
+/// The local angles (degrees, each in (-180, 180]) of a rider leaning into `wayToGo`: `current`
+/// turned by the share `deltaTime` towards the rotation that keeps its forward and points its
+/// up along the way, the roll then held within ±|wayToGo.x| × `rollPerUnit`. With no way left
+/// the rotation is upright, so a rider at rest straightens up (never NaN).
+Vec3 LeanAngles(Quat current, Vec2 wayToGo, float deltaTime, float rollPerUnit);
 
 }  // namespace ruvo

@@ -61,17 +61,9 @@ void BreakoutPlayerController::Move() {
 
     GameObject* kangaroo = ruvo.Get();
     if (!kangaroo) return;
-    // Lean into the way still to go: his up points along it, so at rest (no way left)
-    // LookRotation returns the upright rotation and he straightens up.
+    // Lean into the way still to go; at rest he straightens up.
     Transform& body = kangaroo->transform();
-    const float dx = targetX - position.x;
-    const float dy = targetY - position.y;
-    const Quat current = body.LocalRotation();
-    const Quat lean = math::LookRotation(math::Rotate(current, {0.0f, 0.0f, 1.0f}), {dx, dy, 0.0f});
-    const Vec3 euler = math::EulerAngles(math::Slerp(current, lean, dt));
-    const float maxRoll = std::fabs(dx) * kRollPerUnit;
-    body.SetLocalEulerAngles({math::NormalizeAngle180(euler.x), math::NormalizeAngle180(euler.y),
-                              math::Clamp(math::NormalizeAngle180(euler.z), -maxRoll, maxRoll)});
+    body.SetLocalEulerAngles(LeanAngles(body.LocalRotation(), {targetX - position.x, targetY - position.y}, dt, kRollPerUnit));
 }
 
 void BreakoutPlayerController::BrickSmashed() {

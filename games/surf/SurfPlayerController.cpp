@@ -40,16 +40,8 @@ void SurfPlayerController::Update() {
     if (!math::IsFinite(next)) return;
     t.SetLocalPosition(next);
 
-    // Lean into the way still to go: the board's up points along it, so at rest (no way left)
-    // LookRotation returns the upright rotation and he straightens up.
-    const float dx = targetX - position.x;
-    const float dy = targetY - position.y;
-    const Quat current = t.LocalRotation();
-    const Quat lean = math::LookRotation(math::Rotate(current, {0.0f, 0.0f, 1.0f}), {dx, dy, 0.0f});
-    const Vec3 euler = math::EulerAngles(math::Slerp(current, lean, dt));
-    const float maxRoll = std::fabs(dx) * kRollPerUnit;
-    const Vec3 angles(math::NormalizeAngle180(euler.x), math::NormalizeAngle180(euler.y),
-                      math::Clamp(math::NormalizeAngle180(euler.z), -maxRoll, maxRoll));
+    // Lean into the way still to go; at rest he straightens up.
+    const Vec3 angles = LeanAngles(t.LocalRotation(), {targetX - position.x, targetY - position.y}, dt, kRollPerUnit);
     t.SetLocalEulerAngles(angles);
     if (GameObject* body = ruvoBody.Get()) body->transform().SetLocalEulerAngles(angles);
 }

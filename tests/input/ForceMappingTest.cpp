@@ -105,5 +105,20 @@ TEST(AxisMapping, AFollowerCoversAShareOfTheWayEachFrameAndNoneWhileFrozen) {
     EXPECT_EQ(FollowTarget(start, Vec2(3.0f, 1.0f), 0.5f, 15.0f), Vec3(3.0f, 1.0f, 7.0f)) << "never overshoots";
 }
 
+TEST(AxisMapping, ARiderLeansIntoTheWayWithinItsRollLimitAndStraightensUpAtRest) {
+    const Quat upright = math::Euler(Vec3(0.0f));
+    // A long way to the right: the up turns towards it (negative roll) by the frame's share.
+    const Vec3 leaning = LeanAngles(upright, {4.0f, 0.0f}, 1.0f / 60.0f, 20.0f);
+    EXPECT_LT(leaning.z, 0.0f);
+    EXPECT_GT(leaning.z, -90.0f / 60.0f * 1.01f);
+    // Little way left: the roll is held within ±|dx| × rollPerUnit.
+    const Quat tilted = math::Euler(Vec3(0.0f, 0.0f, 30.0f));
+    EXPECT_FLOAT_EQ(LeanAngles(tilted, {0.1f, 0.0f}, 1.0f / 60.0f, 20.0f).z, 2.0f);
+    // At rest: upright, never NaN.
+    const Vec3 rest = LeanAngles(tilted, {0.0f, 0.0f}, 1.0f / 60.0f, 20.0f);
+    EXPECT_TRUE(math::IsFinite(rest));
+    EXPECT_EQ(rest.z, 0.0f);
+}
+
 }  // namespace
 }  // namespace ruvo
