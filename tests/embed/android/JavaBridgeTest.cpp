@@ -149,18 +149,29 @@ TEST_F(JavaBridge, AJavaExceptionAlreadyPendingIsRefusedAndLeftToItsOwner) {
 }
 
 TEST_F(JavaBridge, AThreadTheVmDoesNotKnowSendsAndIsDetachedAfterwards) {
+    struct PerThread {
+        std::string error;  // what a Send threw, if one did
+        jint envAfterSends = JNI_OK;
+    };
+    std::vector<PerThread> results(4);
     std::vector<std::thread> threads;
-    std::vector<jint> envAfterSend(4, JNI_OK);
-    for (int t = 0; t < 4; ++t) {
-        threads.emplace_back([&, t] {
-            for (int i = 0; i < 250; ++i) bridge->Send("from a native thread");
+    for (PerThread& result : results) {
+        threads.emplace_back([&] {
+            try {
+                for (int i = 0; i < 250; ++i) bridge->Send("from a native thread");
+            } catch (const std::exception& error) {
+                result.error = error.what();
+            }
             JNIEnv* env = nullptr;
-            envAfterSend[static_cast<std::size_t>(t)] = TestVm().GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
+            result.envAfterSends = TestVm().GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
         });
     }
     for (std::thread& thread : threads) thread.join();
+    for (const PerThread& result : results) {
+        EXPECT_EQ(result.error, "");
+        EXPECT_EQ(result.envAfterSends, JNI_EDETACHED) << "the thread was left attached";
+    }
     EXPECT_EQ(standin::ReceivedCount(), 1000);
-    EXPECT_THAT(envAfterSend, ::testing::Each(JNI_EDETACHED));
 }
 
 TEST_F(JavaBridge, AModuleWithTheBridgeSendsUnityLoadedOnItsFirstFrame) {
