@@ -103,7 +103,7 @@ public:
             Fail("message too long for a Java string");
         const java::LinkUse link;
         const java::JavaTarget* target = link.target();
-        if (target == nullptr) Fail(java::LoadError());
+        if (target == nullptr) Fail(link.reason());
 
         const ThreadEnv thread(*target->vm);
         JNIEnv& env = thread.env();

@@ -82,7 +82,10 @@ std::string LoadError() {
 LinkUse::LinkUse() {
     LinkState& state = State();
     std::lock_guard lock(state.mutex);
-    if (!state.target) return;
+    if (!state.target) {
+        reason_ = state.loadError;
+        return;
+    }
     target_ = *state.target;
     linked_ = true;
     ++state.sendsInFlight;

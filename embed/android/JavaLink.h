@@ -45,9 +45,12 @@ public:
 
     /// The target, or nullptr when not linked.
     const JavaTarget* target() const { return linked_ ? &target_ : nullptr; }
+    /// Why there is no target, as LoadError() said when this use began.
+    const std::string& reason() const { return reason_; }
 
 private:
     JavaTarget target_;
+    std::string reason_;
     bool linked_ = false;
 };
 
