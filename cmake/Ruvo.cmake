@@ -50,6 +50,12 @@ function(ruvo_layer_tests name)
 
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         "${PROJECT_SOURCE_DIR}/tests/${arg_DIR}/*.cpp")
+    # A subfolder with a CMakeLists.txt of its own builds its own tests.
+    file(GLOB_RECURSE own_lists "${PROJECT_SOURCE_DIR}/tests/${arg_DIR}/*/CMakeLists.txt")
+    foreach(list_file IN LISTS own_lists)
+        cmake_path(GET list_file PARENT_PATH own_dir)
+        list(FILTER sources EXCLUDE REGEX "^${own_dir}/")
+    endforeach()
     if(NOT sources)
         return()
     endif()

@@ -14,6 +14,9 @@
 
 #include "embed/EmbeddedModule.h"
 #include "embed/HandleRegistry.h"
+#ifdef RUVO_WITH_JAVA_BRIDGE
+#include "embed/android/JavaBridge.h"
+#endif
 #include "embed/Utf8.h"
 #include "platform/ui/Pointer.h"
 
@@ -140,9 +143,9 @@ ruvo_status ruvo_create(const ruvo_options* options, ruvo_module** out) {
         EmbedSettings settings;
         if (const ruvo_status status = ReadOptions(options, settings); status != RUVO_OK) return status;
         auto module = std::make_unique<EmbeddedModule>(settings);
-        // Android: when a JVM loaded the library, a new module starts with the Java bridge
-        // attached (embed/android/JavaBridge.h, built only where JNI is found):
-        //     if (auto java = ruvo::AttachedJavaBridge()) module->module().AttachBridge(java);
+#ifdef RUVO_WITH_JAVA_BRIDGE
+        if (auto java = ruvo::AttachedJavaBridge()) module->module().AttachBridge(java);
+#endif
         *out = HandleRegistry::Instance().Add(std::move(module));
         return RUVO_OK;
     } catch (const std::bad_alloc&) {

@@ -126,7 +126,8 @@ RUVO_API ruvo_status ruvo_options_init(ruvo_options* options);
 /** Creates a module and stores its handle in `*out` (NULL there on failure). `options` NULL
  *  means the defaults; the library copies what it needs, so the structure may go once this
  *  returns. The module has no bridge yet (on Android it starts with the Java bridge when the
- *  library was loaded by a JVM). Its screen is 1920 × 1080 pixels. */
+ *  library was loaded by a JVM; ruvo_set_bridge replaces that one too). Its screen is
+ *  1920 × 1080 pixels. */
 RUVO_API ruvo_status ruvo_create(const ruvo_options* options, ruvo_module** out);
 
 /** Destroys the module: its scenes are closed and freed, and the handle becomes invalid at once
