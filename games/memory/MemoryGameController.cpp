@@ -1,5 +1,7 @@
 #include "games/memory/MemoryGameController.h"
 
+#include "games/memory/MemoryCard.h"
+
 namespace ruvo {
 
 MemoryItemsHandler& MemoryGameController::Dealer() const {
@@ -42,6 +44,14 @@ void MemoryGameController::ItemsHandler_OnPlayerNotMatchedCards() {
 void MemoryGameController::ItemsHandler_OnMemoryCardsFinished() {
     StopRoutine(kEndRoutine);
     StartRoutine(EndAfterLastPair(), kEndRoutine);
+}
+
+void MemoryGameController::ItemsHandler_OnCardStoppedHovering() {
+    // The physics tells a card the cursor came onto before the one it left when both happen in
+    // one step: the gauge then already fills for the new card and must go on.
+    for (const Ref<MemoryCard>& card : Dealer().memoryCards())
+        if (card.IsAlive() && card->isHovered()) return;
+    Player().ResetCursorScale();
 }
 
 Routine MemoryGameController::EndAfterLastPair() {

@@ -36,7 +36,7 @@ private:
     void ItemsHandler_OnPlayerNotMatchedCards();
     void ItemsHandler_OnMemoryCardsFinished();
     void ItemsHandler_OnCardStartedHovering(float secondsToOpen) { Player().StartCursorScaleUp(secondsToOpen); }
-    void ItemsHandler_OnCardStoppedHovering() { Player().ResetCursorScale(); }
+    void ItemsHandler_OnCardStoppedHovering();
 
     static constexpr const char* kEndRoutine = "EndAfterLastPair";
 };

@@ -4,7 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "tests/games/memory/MemoryHost.h"
+#include "games/memory/MemoryCardsLayout.h"
 #include "games/memory/MemoryCursorFxHandler.h"
 #include "games/memory/MemoryMatchEndUI.h"
 #include "platform/ui/Text.h"
@@ -110,6 +114,47 @@ TEST(MemoryEndToEnd, LeavingACardBeforeItOpensRestartsItsTimeAndEmptiesTheGauge)
     host.Steer(MemoryHost::At(card), 0.2);
     EXPECT_TRUE(card.IsFlipped());
     EXPECT_EQ(gaugeScale(), full);
+}
+
+// One difficulty of each grid.
+constexpr int kEveryGrid[] = {0, 2, 4, 6, 8, 10};
+
+float GaugeScale(MemoryHost& host) { return host.Cursor().cursorFx->innerCircle->transform().LocalScale().x; }
+
+TEST(MemoryEndToEnd, OnEveryGridTheCursorReachesEveryCardIsOnOneAtATimeAndTheGaugeFillsForTheCardItCameOnto) {
+    for (int difficulty : kEveryGrid) {
+        SCOPED_TRACE(difficulty);
+        MemoryHost host;
+        host.Start(fmt::format(R"({{"difficulty": {}}})", difficulty));
+        const std::vector<MemoryCard*> cards = host.Cards();
+        const MemoryCardsLayout& layout = host.Dealer().layout();
+        ASSERT_EQ(cards.size(), static_cast<std::size_t>(layout.rows * layout.columns));
+        for (const MemoryCard* card : cards) EXPECT_TRUE(host.Reach(*card));
+
+        const MemoryCursorFxHandler& gauge = *host.Cursor().cursorFx;
+        const float empty = gauge.minInnerCircleScaleSize, full = gauge.maxInnerCircleScaleSize;
+        for (int r = 0; r < layout.rows; ++r) {
+            for (int c = 0; c < layout.columns; ++c) {
+                MemoryCard& here = *cards[static_cast<std::size_t>(r * layout.columns + c)];
+                const std::pair<int, int> neighbours[] = {{r, c + 1}, {r + 1, c}};
+                for (const auto& [nr, nc] : neighbours) {
+                    if (nr >= layout.rows || nc >= layout.columns) continue;
+                    MemoryCard& next = *cards[static_cast<std::size_t>(nr * layout.columns + nc)];
+                    host.Steer((MemoryHost::At(here) + MemoryHost::At(next)) / 2.0f, 0.5);
+                    EXPECT_FALSE(here.isHovered() && next.isHovered()) << "between (" << r << ", " << c << ") and ("
+                                                                       << nr << ", " << nc << ")";
+                    // Straight from one card onto its neighbour: the gauge shows the new card's time. No
+                    // card is rested on long enough to open, since each rest ends in a gap.
+                    host.Steer(MemoryHost::At(here), 0.5);
+                    host.Steer(MemoryHost::At(next), 1.0);
+                    ASSERT_TRUE(next.isHovered());
+                    EXPECT_FALSE(here.isHovered());
+                    EXPECT_NEAR(GaugeScale(host), empty + (full - empty) * next.hoverDuration() / 1.7f, 0.03f)
+                        << "from (" << r << ", " << c << ") onto (" << nr << ", " << nc << ")";
+                }
+            }
+        }
+    }
 }
 
 TEST(MemoryEndToEnd, ThePauseScreensEndReportsTheMatchAndClearsTheCards) {
