@@ -14,6 +14,7 @@ void MemoryGameController::PreparePieces() {
     StopRoutine(kEndRoutine);
     Player().Initialise(Match().SharedConfig(), ArenaOfMatch());
     dealer.MatchStarted(ArenaOfMatch(), Match().SharedConfig());
+    EmptyGaugeOfClearedCards();
 }
 
 void MemoryGameController::StartPieces() {
@@ -29,6 +30,13 @@ void MemoryGameController::CleanUpBeforeReport() {
     // Ended by the pause screen while the last pair waits: it must not end the match again.
     StopRoutine(kEndRoutine);
     Dealer().ClearCards();
+    EmptyGaugeOfClearedCards();
+}
+
+void MemoryGameController::EmptyGaugeOfClearedCards() {
+    // A destroyed card is not told that the cursor left it, so nothing else would stop the
+    // gauge of the card under the cursor.
+    Player().ResetCursorScale();
 }
 
 void MemoryGameController::ItemsHandler_OnPlayerCollected() {

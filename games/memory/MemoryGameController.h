@@ -30,6 +30,7 @@ protected:
 
 private:
     MemoryItemsHandler& Dealer() const;
+    void EmptyGaugeOfClearedCards();
     Routine EndAfterLastPair();
 
     void ItemsHandler_OnPlayerCollected();

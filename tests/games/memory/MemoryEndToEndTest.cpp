@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -120,6 +121,10 @@ TEST(MemoryEndToEnd, LeavingACardBeforeItOpensRestartsItsTimeAndEmptiesTheGauge)
 constexpr int kEveryGrid[] = {0, 2, 4, 6, 8, 10};
 
 float GaugeScale(MemoryHost& host) { return host.Cursor().cursorFx->innerCircle->transform().LocalScale().x; }
+bool AnyCardHovered(MemoryHost& host) {
+    const std::vector<MemoryCard*> cards = host.Cards();
+    return std::ranges::any_of(cards, [](const MemoryCard* card) { return card->isHovered(); });
+}
 
 TEST(MemoryEndToEnd, OnEveryGridTheCursorReachesEveryCardIsOnOneAtATimeAndTheGaugeFillsForTheCardItCameOnto) {
     for (int difficulty : kEveryGrid) {
@@ -154,6 +159,30 @@ TEST(MemoryEndToEnd, OnEveryGridTheCursorReachesEveryCardIsOnOneAtATimeAndTheGau
                 }
             }
         }
+    }
+}
+
+TEST(MemoryEndToEnd, AMatchEndedOrRestartedUnderTheCursorLeavesTheGaugeEmpty) {
+    for (bool restart : {false, true}) {
+        SCOPED_TRACE(restart);
+        MemoryHost host;
+        host.Start(kTwoPairs);
+        MemoryCard& card = *host.Cards()[0];
+        ASSERT_TRUE(host.Reach(card));
+        host.Steer(MemoryHost::At(card), 1.0);
+        ASSERT_GT(GaugeScale(host), host.Cursor().cursorFx->minInnerCircleScaleSize);
+        if (!restart) {
+            host.Press(ui::ButtonRole::Pause);
+            ASSERT_EQ(host.Press(ui::ButtonRole::End), ui::PressResult::Pressed);
+            host.Frames(1);
+            EXPECT_EQ(GaugeScale(host), host.Cursor().cursorFx->minInnerCircleScaleSize) << "no card is left";
+        }
+        // The largest grid leaves the cursor's place between cards.
+        host.Start(kEightPairs);
+        host.Frames(120);
+        ASSERT_FALSE(AnyCardHovered(host));
+        EXPECT_EQ(GaugeScale(host), host.Cursor().cursorFx->minInnerCircleScaleSize);
+        EXPECT_FALSE(host.Cursor().cursorFx->IsScaling());
     }
 }
 
