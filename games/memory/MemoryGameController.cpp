@@ -1,5 +1,7 @@
 #include "games/memory/MemoryGameController.h"
 
+#include "games/memory/MemoryCard.h"
+
 namespace ruvo {
 
 MemoryItemsHandler& MemoryGameController::Dealer() const {
@@ -12,6 +14,7 @@ void MemoryGameController::PreparePieces() {
     StopRoutine(kEndRoutine);
     Player().Initialise(Match().SharedConfig(), ArenaOfMatch());
     dealer.MatchStarted(ArenaOfMatch(), Match().SharedConfig());
+    EmptyGaugeOfClearedCards();
 }
 
 void MemoryGameController::StartPieces() {
@@ -27,6 +30,13 @@ void MemoryGameController::CleanUpBeforeReport() {
     // Ended by the pause screen while the last pair waits: it must not end the match again.
     StopRoutine(kEndRoutine);
     Dealer().ClearCards();
+    EmptyGaugeOfClearedCards();
+}
+
+void MemoryGameController::EmptyGaugeOfClearedCards() {
+    // A destroyed card is not told that the cursor left it, so nothing else would stop the
+    // gauge of the card under the cursor.
+    Player().ResetCursorScale();
 }
 
 void MemoryGameController::ItemsHandler_OnPlayerCollected() {
@@ -42,6 +52,14 @@ void MemoryGameController::ItemsHandler_OnPlayerNotMatchedCards() {
 void MemoryGameController::ItemsHandler_OnMemoryCardsFinished() {
     StopRoutine(kEndRoutine);
     StartRoutine(EndAfterLastPair(), kEndRoutine);
+}
+
+void MemoryGameController::ItemsHandler_OnCardStoppedHovering() {
+    // The physics tells a card the cursor came onto before the one it left when both happen in
+    // one step: the gauge then already fills for the new card and must go on.
+    for (const Ref<MemoryCard>& card : Dealer().memoryCards())
+        if (card.IsAlive() && card->isHovered()) return;
+    Player().ResetCursorScale();
 }
 
 Routine MemoryGameController::EndAfterLastPair() {

@@ -30,13 +30,14 @@ protected:
 
 private:
     MemoryItemsHandler& Dealer() const;
+    void EmptyGaugeOfClearedCards();
     Routine EndAfterLastPair();
 
     void ItemsHandler_OnPlayerCollected();
     void ItemsHandler_OnPlayerNotMatchedCards();
     void ItemsHandler_OnMemoryCardsFinished();
     void ItemsHandler_OnCardStartedHovering(float secondsToOpen) { Player().StartCursorScaleUp(secondsToOpen); }
-    void ItemsHandler_OnCardStoppedHovering() { Player().ResetCursorScale(); }
+    void ItemsHandler_OnCardStoppedHovering();
 
     static constexpr const char* kEndRoutine = "EndAfterLastPair";
 };

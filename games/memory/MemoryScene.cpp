@@ -69,8 +69,9 @@ constexpr Color kShineColor = Color::Hex(0xFFE9A8);
 constexpr int kShineParticles = 18;
 
 // ---- The cursor -------------------------------------------------------------------------------------
-// Its trigger is small, so it is over one card at a time.
-constexpr float kCursorTriggerRadius = 0.3f;
+// Its trigger is small, so it is over one card at a time: the narrowest gap between two cards
+// is about 0.32 (the 2 × 5 grid side by side, 0.33 for 4 × 4 one above the other).
+constexpr float kCursorTriggerRadius = 0.1f;
 // The gauge's disc grows from a dot to the ring's opening while a card opens.
 constexpr float kGaugeEmptyScale = 0.15f;
 constexpr float kGaugeFullScale = 1.0f;

@@ -4,7 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "tests/games/memory/MemoryHost.h"
+#include "games/memory/MemoryCardsLayout.h"
 #include "games/memory/MemoryCursorFxHandler.h"
 #include "games/memory/MemoryMatchEndUI.h"
 #include "platform/ui/Text.h"
@@ -110,6 +115,75 @@ TEST(MemoryEndToEnd, LeavingACardBeforeItOpensRestartsItsTimeAndEmptiesTheGauge)
     host.Steer(MemoryHost::At(card), 0.2);
     EXPECT_TRUE(card.IsFlipped());
     EXPECT_EQ(gaugeScale(), full);
+}
+
+// One difficulty of each grid.
+constexpr int kEveryGrid[] = {0, 2, 4, 6, 8, 10};
+
+float GaugeScale(MemoryHost& host) { return host.Cursor().cursorFx->innerCircle->transform().LocalScale().x; }
+bool AnyCardHovered(MemoryHost& host) {
+    const std::vector<MemoryCard*> cards = host.Cards();
+    return std::ranges::any_of(cards, [](const MemoryCard* card) { return card->isHovered(); });
+}
+
+TEST(MemoryEndToEnd, OnEveryGridTheCursorReachesEveryCardIsOnOneAtATimeAndTheGaugeFillsForTheCardItCameOnto) {
+    for (int difficulty : kEveryGrid) {
+        SCOPED_TRACE(difficulty);
+        MemoryHost host;
+        host.Start(fmt::format(R"({{"difficulty": {}}})", difficulty));
+        const std::vector<MemoryCard*> cards = host.Cards();
+        const MemoryCardsLayout& layout = host.Dealer().layout();
+        ASSERT_EQ(cards.size(), static_cast<std::size_t>(layout.rows * layout.columns));
+        for (const MemoryCard* card : cards) EXPECT_TRUE(host.Reach(*card));
+
+        const MemoryCursorFxHandler& gauge = *host.Cursor().cursorFx;
+        const float empty = gauge.minInnerCircleScaleSize, full = gauge.maxInnerCircleScaleSize;
+        for (int r = 0; r < layout.rows; ++r) {
+            for (int c = 0; c < layout.columns; ++c) {
+                MemoryCard& here = *cards[static_cast<std::size_t>(r * layout.columns + c)];
+                const std::pair<int, int> neighbours[] = {{r, c + 1}, {r + 1, c}};
+                for (const auto& [nr, nc] : neighbours) {
+                    if (nr >= layout.rows || nc >= layout.columns) continue;
+                    MemoryCard& next = *cards[static_cast<std::size_t>(nr * layout.columns + nc)];
+                    host.Steer((MemoryHost::At(here) + MemoryHost::At(next)) / 2.0f, 0.5);
+                    EXPECT_FALSE(here.isHovered() && next.isHovered()) << "between (" << r << ", " << c << ") and ("
+                                                                       << nr << ", " << nc << ")";
+                    // Straight from one card onto its neighbour: the gauge shows the new card's time. No
+                    // card is rested on long enough to open, since each rest ends in a gap.
+                    host.Steer(MemoryHost::At(here), 0.5);
+                    host.Steer(MemoryHost::At(next), 1.0);
+                    ASSERT_TRUE(next.isHovered());
+                    EXPECT_FALSE(here.isHovered());
+                    EXPECT_NEAR(GaugeScale(host), empty + (full - empty) * next.hoverDuration() / 1.7f, 0.03f)
+                        << "from (" << r << ", " << c << ") onto (" << nr << ", " << nc << ")";
+                }
+            }
+        }
+    }
+}
+
+TEST(MemoryEndToEnd, AMatchEndedOrRestartedUnderTheCursorLeavesTheGaugeEmpty) {
+    for (bool restart : {false, true}) {
+        SCOPED_TRACE(restart);
+        MemoryHost host;
+        host.Start(kTwoPairs);
+        MemoryCard& card = *host.Cards()[0];
+        ASSERT_TRUE(host.Reach(card));
+        host.Steer(MemoryHost::At(card), 1.0);
+        ASSERT_GT(GaugeScale(host), host.Cursor().cursorFx->minInnerCircleScaleSize);
+        if (!restart) {
+            host.Press(ui::ButtonRole::Pause);
+            ASSERT_EQ(host.Press(ui::ButtonRole::End), ui::PressResult::Pressed);
+            host.Frames(1);
+            EXPECT_EQ(GaugeScale(host), host.Cursor().cursorFx->minInnerCircleScaleSize) << "no card is left";
+        }
+        // The largest grid leaves the cursor's place between cards.
+        host.Start(kEightPairs);
+        host.Frames(120);
+        ASSERT_FALSE(AnyCardHovered(host));
+        EXPECT_EQ(GaugeScale(host), host.Cursor().cursorFx->minInnerCircleScaleSize);
+        EXPECT_FALSE(host.Cursor().cursorFx->IsScaling());
+    }
 }
 
 TEST(MemoryEndToEnd, ThePauseScreensEndReportsTheMatchAndClearsTheCards) {
