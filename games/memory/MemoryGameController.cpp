@@ -14,7 +14,6 @@ void MemoryGameController::PreparePieces() {
     StopRoutine(kEndRoutine);
     Player().Initialise(Match().SharedConfig(), ArenaOfMatch());
     dealer.MatchStarted(ArenaOfMatch(), Match().SharedConfig());
-    EmptyGaugeOfClearedCards();
 }
 
 void MemoryGameController::StartPieces() {
@@ -30,14 +29,8 @@ void MemoryGameController::CleanUpBeforeReport() {
     // Ended by the pause screen while the last pair waits: it must not end the match again.
     StopRoutine(kEndRoutine);
     Dealer().ClearCards();
-    EmptyGaugeOfClearedCards();
 }
 
-void MemoryGameController::EmptyGaugeOfClearedCards() {
-    // A destroyed card is not told that the cursor left it, so nothing else would stop the
-    // gauge of the card under the cursor.
-    Player().ResetCursorScale();
-}
 
 void MemoryGameController::ItemsHandler_OnPlayerCollected() {
     Audio().PlayGainSfx();

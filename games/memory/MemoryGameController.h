@@ -30,7 +30,6 @@ protected:
 
 private:
     MemoryItemsHandler& Dealer() const;
-    void EmptyGaugeOfClearedCards();
     Routine EndAfterLastPair();
 
     void ItemsHandler_OnPlayerCollected();
