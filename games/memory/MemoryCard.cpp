@@ -95,6 +95,9 @@ Routine MemoryCard::TurnBackAfter(float seconds) {
     ToggleCardFlip(false);
     hoverDuration_ = 0.0f;
     hoveringStarted_ = true;
+    // A cursor still resting here counts again from 0: its gauge starts again with it, rather
+    // than standing full through the time the card needs to open.
+    if (isHovered_) OnCardStartedHovering.Raise(hoverSecondsToOpen_);
 }
 
 }  // namespace ruvo

@@ -114,6 +114,7 @@ TEST(MemoryJudge, AWrongPairShakesAndTurnsBackAfterOneSecond) {
 TEST(MemoryJudge, ACursorRestingOnAWrongPairsCardOpensItAgainAFurtherOnePointSevenSecondsAfterItTurnsBack) {
     JudgeFixture f;
     Cursor cursor(f.w.engine, f.w.arena);
+    f.w.engine.CreateObject("Relay").AddComponent<testing::GaugeRelay>().Connect(f.w.handler, *cursor.player);
     cursor.MoveTo(testing::kAway);
     f.w.Frames(2);
     MemoryCard* a = f.w.Cards()[0];
@@ -126,6 +127,8 @@ TEST(MemoryJudge, ACursorRestingOnAWrongPairsCardOpensItAgainAFurtherOnePointSev
     f.w.Frames(63);  // 1.05 s: a lies face down under the cursor, counting again from 0
     ASSERT_FALSE(a->IsFlipped());
     EXPECT_TRUE(a->isHovered());
+    EXPECT_LT(cursor.GaugeScale(), Cursor::kMinScale + 0.1f * (Cursor::kMaxScale - Cursor::kMinScale))
+        << "the gauge starts again with the count";
     f.w.Frames(96);  // a further 1.6 s
     EXPECT_FALSE(a->IsFlipped());
     f.w.Frames(9);  // 1.75 s
