@@ -1,9 +1,6 @@
-// Test support: a host that plays Memory end to end — the handshake, LoadGame, initGame and
-// startGame through Module::Call, then a forces sample every fixed frame that steers the cursor
-// to a place — and reads what the module sent back and where the cards lie.
+// Test support: a host that plays Memory end to end (see GameHost), steering the cursor to a
+// place by the forces of every fixed frame, and reads where the cards lie.
 #pragma once
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <map>
@@ -16,22 +13,13 @@
 #include "games/memory/MemoryPlayerController.h"
 #include "games/memory/MemoryStatsHandler.h"
 #include "platform/GameObject.h"
-#include "platform/ui/Pointer.h"
-#include "tests/support/HostDriver.h"
+#include "tests/games/GameHost.h"
 
 namespace ruvo::testing {
 
-class MemoryHost : public HostDriver {
+class MemoryHost : public GameHost {
 public:
-    explicit MemoryHost(std::uint32_t seed = 7u) : HostDriver(seed) {
-        Frames(1);
-        Call("IntroManager", "UnityLoadedAck");
-        Call("ScenesManager", "LoadGame", "KANGAROO_MEMORY");
-        Frames(1);
-        Call("MemoryManager", "initGame");
-    }
-
-    CallResult Start(std::string_view configJson) { return Call("MemoryManager", "startGame", configJson); }
+    explicit MemoryHost(std::uint32_t seed = 7u) : GameHost(GameType::MEMORY, seed) {}
 
     /// The forces that put the cursor's target at `place` (arena frame) on plates: the module's
     /// mapping in reverse, each axis weighing 400.
@@ -42,14 +30,7 @@ public:
                            200.0f * (1.0f - c1), 200.0f * (1.0f + lean), 200.0f * (1.0f - lean));
     }
     /// Frames for `seconds`, each after a sample steering the cursor to `place`.
-    void Steer(Vec2 place, double seconds) {
-        const std::string forces = ForcesTo(place);
-        const int frames = static_cast<int>(std::lround(seconds / kStep));
-        for (int i = 0; i < frames; ++i) {
-            Call("MemoryManager", "setPlatformForces", forces);
-            Frames(1);
-        }
-    }
+    void Steer(Vec2 place, double seconds) { Drive(seconds, "setPlatformForces", ForcesTo(place)); }
     /// Steers the cursor onto `card` until it is on it (at most 2 s); whether it got there.
     bool Reach(const MemoryCard& card) {
         for (int i = 0; i < 120 && !card.isHovered(); ++i) Steer(At(card), kStep);
@@ -80,26 +61,6 @@ public:
         std::map<std::string, std::vector<MemoryCard*>> byFace;
         for (MemoryCard* card : Cards()) byFace[std::string(card->CardName())].push_back(card);
         return byFace;
-    }
-
-    ui::PressResult Press(ui::ButtonRole role) { return ui::PressButton(engine(), role); }
-
-    /// The statistics of the first message that starts with `prefix` ("GameEnded_"); null if none.
-    nlohmann::json Report(std::string_view prefix = "GameEnded_") const {
-        for (const SentMessage& m : bridge().sent)
-            if (m.text.starts_with(prefix)) return nlohmann::json::parse(m.text.substr(prefix.size()));
-        return nullptr;
-    }
-    /// The game time of the first message that starts with `prefix`; -1 if none.
-    double SentAt(std::string_view prefix) const {
-        for (const SentMessage& m : bridge().sent)
-            if (m.text.starts_with(prefix)) return m.at;
-        return -1.0;
-    }
-    int CountStartingWith(std::string_view prefix) const {
-        int n = 0;
-        for (const SentMessage& m : bridge().sent) n += m.text.starts_with(prefix);
-        return n;
     }
 };
 
