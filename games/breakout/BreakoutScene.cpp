@@ -30,12 +30,10 @@
 #include "platform/effects/ParticleSystem.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/MatchScreens.h"
-#include "presentation/scenery/LetterBoxer.h"
 #include "presentation/scenery/SceneKit.h"
 #include "presentation/scenery/ShockWaveManager.h"
 
@@ -51,7 +49,6 @@ constexpr float kCameraHalfHeight = 5.5f;  // the arena's height fills the view
 constexpr Color kDusk = Color::Hex(0x2B2140);
 // As in every game: the whole arena's width always shows; a wider screen sees more sky at the
 // sides, up to the background's 22 units.
-constexpr AspectRatioRange kPictureAspects{{16.0f, 9.0f}, {2.0f, 1.0f}, {16.0f, 9.0f}, {16.0f, 9.0f}};
 
 // ---- Walls, goal and the legal rectangle ---------------------------------------------------------
 // The walls stand just inside the arena's edges; the ball plays between x = ±9.5 and under y = 5.
@@ -282,11 +279,7 @@ struct World {
 World BuildWorld(Engine& engine) {
     World world;
     engine.Instantiate(Template{"Breakout", [&](GameObject& root) {
-        GameObject& view = Child(engine, "Main Camera", root, {0.0f, 0.0f});
-        auto& camera = view.AddComponent<Camera>();
-        camera.orthographicSize = kCameraHalfHeight;
-        camera.backgroundColor = kDusk;
-        view.AddComponent<LetterBoxer>().ratios = kPictureAspects;
+        GameCamera(engine, root, kCameraHalfHeight, kDusk);
         Picture(Child(engine, "Background", root, {0.0f, 0.0f}), &kBackground, kBackgroundSize, kBackgroundOrder);
 
         GameObject& waterSurface = Child(engine, "WaterSurface", root, {0.0f, kWaterY});

@@ -30,10 +30,8 @@
 #include "platform/audio/Melody.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "presentation/MatchScreens.h"
-#include "presentation/scenery/LetterBoxer.h"
 #include "presentation/scenery/Poses.h"
 #include "presentation/scenery/SceneKit.h"
 #include "presentation/scenery/StatePose.h"
@@ -53,7 +51,6 @@ constexpr float kCameraHalfHeight = 6.5f;
 constexpr Color kFelt = Color::Hex(0x1E5631);
 // The whole arena always shows: a narrower screen gets bars above and below a 16:9 picture; a
 // wider one sees more of the table, up to 2:1.
-constexpr AspectRatioRange kPictureAspects{{16.0f, 9.0f}, {2.0f, 1.0f}, {16.0f, 9.0f}, {16.0f, 9.0f}};
 // The table covers the widest view.
 constexpr float kTableScale = 2.0f * (2.0f * kCameraHalfHeight) / kBackgroundSize.x;
 
@@ -181,11 +178,7 @@ struct World {
 World BuildWorld(Engine& engine, std::vector<MemoryCardInfo> faces) {
     World world;
     engine.Instantiate(Template{"Memory", [&](GameObject& root) {
-        GameObject& view = Child(engine, "Main Camera", root, {0.0f, 0.0f});
-        auto& camera = view.AddComponent<Camera>();
-        camera.orthographicSize = kCameraHalfHeight;
-        camera.backgroundColor = kFelt;
-        view.AddComponent<LetterBoxer>().ratios = kPictureAspects;
+        GameCamera(engine, root, kCameraHalfHeight, kFelt);
 
         GameObject& table = Child(engine, "Table", root, {0.0f, 0.0f});
         Picture(table, &kBackground, kBackgroundSize * kTableScale, kBackgroundOrder);

@@ -25,10 +25,8 @@
 #include "platform/audio/Melody.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "presentation/MatchScreens.h"
-#include "presentation/scenery/LetterBoxer.h"
 #include "presentation/scenery/MovingEndlessBackground.h"
 #include "presentation/scenery/SceneKit.h"
 
@@ -44,7 +42,6 @@ constexpr float kCameraHalfHeight = 5.5f;  // the arena's height fills the view
 constexpr Color kDeepSea = Color::Hex(0x0B3C5D);
 // The whole arena's width always shows: a narrower screen (or a portrait one) gets bars above
 // and below a 16:9 picture; a wider one sees more sea at the sides, up to the sea's 22 units.
-constexpr AspectRatioRange kPictureAspects{{16.0f, 9.0f}, {2.0f, 1.0f}, {16.0f, 9.0f}, {16.0f, 9.0f}};
 
 // ---- The sea ---------------------------------------------------------------------------------
 constexpr float kSeaMenuSpeed = 0.5f;  // the sea drifts under the menu; a match speeds it up
@@ -168,11 +165,7 @@ struct World {
 World BuildWorld(Engine& engine) {
     World world;
     engine.Instantiate(Template{"Surf", [&](GameObject& root) {
-        GameObject& view = Child(engine, "Main Camera", root, {0.0f, 0.0f});
-        auto& camera = view.AddComponent<Camera>();
-        camera.orthographicSize = kCameraHalfHeight;
-        camera.backgroundColor = kDeepSea;
-        view.AddComponent<LetterBoxer>().ratios = kPictureAspects;
+        GameCamera(engine, root, kCameraHalfHeight, kDeepSea);
 
         GameObject& waterSurface = Child(engine, "WaterSurface", root, {0.0f, kWaterY});
         world.water = &Picture(waterSurface, &kWaterBand, kWaterBandSize, kWaterOrder);

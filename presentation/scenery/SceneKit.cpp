@@ -5,9 +5,21 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/effects/ParticleSystem.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "presentation/scenery/LetterBoxer.h"
 
 namespace ruvo {
+
+Camera& GameCamera(Engine& engine, GameObject& root, float halfHeight, Color background) {
+    static constexpr AspectRatioRange kPictureAspects{{16.0f, 9.0f}, {2.0f, 1.0f}, {16.0f, 9.0f}, {16.0f, 9.0f}};
+    GameObject& view = Child(engine, "Main Camera", root, {0.0f, 0.0f});
+    auto& camera = view.AddComponent<Camera>();
+    camera.orthographicSize = halfHeight;
+    camera.backgroundColor = background;
+    view.AddComponent<LetterBoxer>().ratios = kPictureAspects;
+    return camera;
+}
 
 SpriteRenderer& Picture(GameObject& object, const Art* art, Vec2 size, int order) {
     auto& sprite = object.AddComponent<SpriteRenderer>();

@@ -1,6 +1,6 @@
-// SceneKit: the few steps every scene sheet repeats while it lays out its objects — a picture on
-// an object, a child placed under its parent, a one-shot particle burst — so a sheet reads as
-// its designer's values rather than as component plumbing.
+// SceneKit: the few steps every scene sheet repeats while it lays out its objects — the game's
+// camera, a picture on an object, a child placed under its parent, a one-shot particle burst —
+// so a sheet reads as its designer's values rather than as component plumbing.
 #pragma once
 
 #include <string>
@@ -11,10 +11,16 @@
 namespace ruvo {
 
 struct Art;
+class Camera;
 class Engine;
 class GameObject;
 class ParticleSystem;
 class SpriteRenderer;
+
+/// The game's view: "Main Camera" under `root`, showing `halfHeight` world units above and below
+/// its middle, clearing to `background`, letterboxed to a picture of 16:9 to 2:1 (a portrait
+/// screen gets a 16:9 picture).
+Camera& GameCamera(Engine& engine, GameObject& root, float halfHeight, Color background);
 
 /// Puts `art` on `object`, drawn `size` world units across at scale 1, in sorting order `order`.
 SpriteRenderer& Picture(GameObject& object, const Art* art, Vec2 size, int order);
