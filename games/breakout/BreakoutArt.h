@@ -17,14 +17,15 @@ namespace ruvo::breakout_art {
 /// A picture and the world size, in units, it is drawn at (the art kit's).
 using art_kit::SizedArt;
 
-/// Sprite sorting orders, back to front. The water lies over the ball, which sinks into it when
-/// lost; the bubbles stay readable over everything.
+/// Sprite sorting orders, back to front. The ball goes over Ruvo, at whose feet it rests before
+/// each kick-off and past whom it falls onto the board; the water lies over the ball, which sinks
+/// into it when lost; the bubbles stay readable over everything.
 inline constexpr int kBackgroundOrder = 0;
 inline constexpr int kWallOrder = 5;
 inline constexpr int kBrickOrder = 20;
-inline constexpr int kBallOrder = 25;
 inline constexpr int kBoardOrder = 30;
 inline constexpr int kPlayerOrder = 31;
+inline constexpr int kBallOrder = 32;
 inline constexpr int kWaterOrder = 35;
 inline constexpr int kEffectOrder = 40;
 inline constexpr int kBubbleOrder = 45;

@@ -23,6 +23,11 @@ void BreakoutAudioController::PlayDisappointmentSfx(float delay) {
     After(kDisappointment, delay, &BreakoutAudioController::PlayDisappointmentNow);
 }
 
+void BreakoutAudioController::CancelPending() {
+    CancelInvoke(kCheer);
+    CancelInvoke(kDisappointment);
+}
+
 void BreakoutAudioController::After(const char* name, float delay, void (BreakoutAudioController::*play)()) {
     if (!std::isfinite(delay) || delay < 0.0f) {
         engine().log().Warning("{}: a delay of {} s is refused", name, delay);

@@ -33,6 +33,9 @@ public:
     void PlayCheerSfx(float delay);
     /// One of ftouSfx and peSfx, each with probability 1/2, after `delay` as PlayCheerSfx.
     void PlayDisappointmentSfx(float delay);
+    /// Drops the cheers and groans still waiting for their delay (a new match has nothing to
+    /// react to yet).
+    void CancelPending();
 
 private:
     void PlayDisappointmentNow();

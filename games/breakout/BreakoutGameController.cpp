@@ -14,9 +14,11 @@ BreakoutBricksHandler& BreakoutGameController::Bricks() const {
 void BreakoutGameController::StartPieces() {
     BreakoutBall& theBall = Ball();
     BreakoutBricksHandler& bricks = Bricks();
-    // A new match: an end still pending from the last wall would end this one.
+    // A new match: an end still pending from the last wall would end this one, and a cheer or
+    // groan still waiting (frozen by the last match's end) would greet it.
     CancelInvoke(kEndAfterLastBrick);
     matchEnded_ = false;
+    Audio().CancelPending();
 
     theBall.OnHitGoal.Subscribe(this, &BreakoutGameController::Ball_OnHitGoal);
     theBall.OnHitCollider.Subscribe(this, &BreakoutGameController::Ball_OnHitCollider);

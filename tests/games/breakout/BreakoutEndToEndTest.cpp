@@ -7,9 +7,11 @@
 
 #include <climits>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "games/breakout/BreakoutAudioController.h"
 #include "games/breakout/BreakoutBricksHandler.h"
 #include "games/breakout/BreakoutGameController.h"
 #include "games/breakout/BreakoutMatchUI.h"
@@ -223,6 +225,32 @@ TEST(BreakoutEndToEnd, StartGameTwiceBuildsOneWallAndEachSmashCountsOnce) {
     EXPECT_EQ(host.Stats().Stats().bricksSmashed(), static_cast<int>(recorder.smashedAt.size())) << "each smash counted once";
     EXPECT_EQ(host.Stats().Stats().Score(), 25 * static_cast<int>(recorder.smashedAt.size()));
     EXPECT_EQ(host.CountStartingWith("GameStarted"), 2);
+}
+
+TEST(BreakoutEndToEnd, AFreshMatchHearsNoCheerOrGroanLeftOverFromTheMatchBefore) {
+    BreakoutHost host;
+    host.Start(kDifficultyOne);
+    UntilInPlay(host);
+    // A brick (its cheer due 0.25 s later) and a lost ball (its groan due 0.8 s later), then the
+    // match ended at once: the frozen game keeps both waiting.
+    Throw(host, {0.3f, 1.5f}, {0.0f, 15.0f});
+    host.Ride(0.1);
+    ASSERT_EQ(host.Stats().Stats().bricksSmashed(), 1);
+    Throw(host, {-7.0f, -4.5f}, {0.0f, -15.0f});
+    host.Ride(0.1);
+    ASSERT_EQ(host.Stats().Stats().GoalsReceived(), 1);
+    host.Press(ui::ButtonRole::Pause);
+    ASSERT_EQ(host.Press(ui::ButtonRole::End), ui::PressResult::Pressed);
+
+    host.Start(kDifficultyOne);
+    const Transform& sounds = host.engine().FindObjectOfType<BreakoutAudioController>()->transform();
+    const std::set<std::string> reactions{"oui", "hihi", "ftou", "pe"};
+    for (int frame = 0; frame < 60; ++frame) {
+        host.Ride(1.0 / 60.0);
+        for (std::size_t i = 0; i < sounds.ChildCount(); ++i)
+            EXPECT_FALSE(reactions.contains(sounds.Child(i).gameObject().Name()))
+                << sounds.Child(i).gameObject().Name() << " in frame " << frame << " of a match with nothing to react to";
+    }
 }
 
 TEST(BreakoutEndToEnd, ForcesBeforeStartGameAndMalformedCallsChangeNothing) {

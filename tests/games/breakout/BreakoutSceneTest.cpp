@@ -82,6 +82,23 @@ TEST(BreakoutScene, LowGraphicsHidesTheWaterAndTheShockWave) {
     }
 }
 
+TEST(BreakoutScene, TheBallRestingAtRuvosFeetIsDrawnOverHimAndSinksUnderTheWater) {
+    BreakoutHost host;
+    host.Start(R"({"difficulty": 1})");
+    host.Ride(0.5);
+    ASSERT_TRUE(host.Ball().kickOffPending());
+    const auto& ball = *host.Ball().gameObject().GetComponent<SpriteRenderer>();
+    const auto& ruvo = *host.Board().ruvo->GetComponent<SpriteRenderer>();
+    const Vec3 b = ball.transform().Position();
+    const Vec3 r = ruvo.transform().Position();
+    ASSERT_LT(std::fabs(b.x - r.x), (ball.size.x + ruvo.size.x) / 2.0f);
+    ASSERT_LT(std::fabs(b.y - r.y), (ball.size.y + ruvo.size.y) / 2.0f) << "the resting ball overlaps Ruvo's picture";
+    EXPECT_GT(ball.sortingOrder, ruvo.sortingOrder) << "so it must be drawn in front of him";
+    EXPECT_GT(ball.sortingOrder, host.Board().board->sortingOrder);
+    const auto& match = *host.engine().FindObjectOfType<BreakoutMatch>();
+    EXPECT_LT(ball.sortingOrder, match.waterSurface->GetComponent<SpriteRenderer>()->sortingOrder);
+}
+
 TEST(BreakoutScene, RuvoCheersForABrickAndDroopsForALostBall) {
     BreakoutHost host;
     host.Start(R"({"difficulty": 1})");
