@@ -11,6 +11,7 @@ namespace ruvo {
 namespace {
 
 constexpr const char* kNotStarted = "no match has started";
+constexpr const char* kPendingEnd = "PendingMatchEnd";
 
 }  // namespace
 
@@ -18,6 +19,7 @@ void GameController::StartGame(std::shared_ptr<const GameConfig> config, GamePla
                                Arena& arena, UIHelper& uiHelper, AudioController& audioController) {
     GameMatch* running = &Match();
     CheckPieces(playerController, uiHelper, audioController);
+    CancelInvoke(kPendingEnd);
 
     playerController_ = playerController;
     audioController_ = audioController;
@@ -55,6 +57,7 @@ void GameController::StartNextSet() {
 }
 
 void GameController::OnMatchEnded() {
+    CancelInvoke(kPendingEnd);
     CleanUpBeforeReport();
     GameMatch& running = Match();
     running.statsHandler().MatchEnded();
@@ -81,6 +84,10 @@ Arena& GameController::ArenaOfMatch() const {
     Arena* arena = PlayerController().AreaOfMovement();
     if (!arena) throw std::logic_error(kNotStarted);
     return *arena;
+}
+
+void GameController::EndMatchAfter(float seconds) {
+    Invoke(kPendingEnd, seconds, [this] { OnMatchEnded(); });
 }
 
 void GameController::sendToRn(std::string_view msg) { ReactNativeCom::sendToRn(engine(), msg); }

@@ -81,6 +81,10 @@ protected:
     UIHelper& UiHelper() const;
     AudioController& Audio() const;
 
+    /// Ends the match `seconds` of game time from now (the last brick, the last pair), unless it
+    /// ends before: any match end, and a new StartGame, drop the pending end.
+    void EndMatchAfter(float seconds);
+
     /// Sends `msg` to the host (see ReactNativeCom).
     void sendToRn(std::string_view msg);
 

@@ -14,10 +14,7 @@ BreakoutBricksHandler& BreakoutGameController::Bricks() const {
 void BreakoutGameController::StartPieces() {
     BreakoutBall& theBall = Ball();
     BreakoutBricksHandler& bricks = Bricks();
-    // A new match: an end still pending from the last wall would end this one, and a cheer or
-    // groan still waiting (frozen by the last match's end) would greet it.
-    CancelInvoke(kEndAfterLastBrick);
-    matchEnded_ = false;
+    // A new match: a cheer or groan still waiting (frozen by the last match's end) would greet it.
     Audio().CancelPending();
 
     theBall.OnHitGoal.Subscribe(this, &BreakoutGameController::Ball_OnHitGoal);
@@ -35,8 +32,6 @@ void BreakoutGameController::StartPieces() {
 }
 
 void BreakoutGameController::CleanUpBeforeReport() {
-    matchEnded_ = true;
-    CancelInvoke(kEndAfterLastBrick);
     Ball().StopBall();
     UiHelper().MatchUI().ToggleMatchPause(true);
 }
@@ -48,11 +43,7 @@ void BreakoutGameController::BricksHandler_OnSmashed(BreakoutBrick& /*brick*/) {
     Audio().PlayCheerSfx(kCheerDelay);
 }
 
-void BreakoutGameController::BricksHandler_BricksFinished() {
-    Invoke(kEndAfterLastBrick, kEndDelay, [this] {
-        if (!matchEnded_) OnMatchEnded();
-    });
-}
+void BreakoutGameController::BricksHandler_BricksFinished() { EndMatchAfter(kEndDelay); }
 
 void BreakoutGameController::Ball_OnHitGoal() {
     Audio().PlayHitSfx();

@@ -30,9 +30,6 @@ public:
     Ref<BreakoutBall> ball;
     Ref<BreakoutBricksHandler> bricksHandler;
 
-    /// The match of the last StartGame has ended (and not been started again since).
-    bool matchEnded() const { return matchEnded_; }
-
 protected:
     /// The ball (its events, the board, a new ball), then the bricks' and the board's and the
     /// statistics' events, then the wall.
@@ -51,10 +48,6 @@ private:
     void Player_BreakoutBallHitBoard();
     void StatsHandler_OnBigSerieAchieved();
     void StatsHandler_OnBallLostSerieAchieved();
-
-    static constexpr const char* kEndAfterLastBrick = "EndAfterLastBrick";
-
-    bool matchEnded_ = false;
 };
 
 }  // namespace ruvo

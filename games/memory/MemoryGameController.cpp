@@ -10,8 +10,6 @@ MemoryItemsHandler& MemoryGameController::Dealer() const {
 
 void MemoryGameController::PreparePieces() {
     MemoryItemsHandler& dealer = Dealer();
-    // A last pair of the previous match may still be waiting to end it.
-    StopRoutine(kEndRoutine);
     Player().Initialise(Match().SharedConfig(), ArenaOfMatch());
     dealer.MatchStarted(ArenaOfMatch(), Match().SharedConfig());
 }
@@ -26,8 +24,6 @@ void MemoryGameController::StartPieces() {
 }
 
 void MemoryGameController::CleanUpBeforeReport() {
-    // Ended by the pause screen while the last pair waits: it must not end the match again.
-    StopRoutine(kEndRoutine);
     Dealer().ClearCards();
 }
 
@@ -42,10 +38,7 @@ void MemoryGameController::ItemsHandler_OnPlayerNotMatchedCards() {
     Match().StatsHandler().CardsMatchFailed();
 }
 
-void MemoryGameController::ItemsHandler_OnMemoryCardsFinished() {
-    StopRoutine(kEndRoutine);
-    StartRoutine(EndAfterLastPair(), kEndRoutine);
-}
+void MemoryGameController::ItemsHandler_OnMemoryCardsFinished() { EndMatchAfter(kEndDelaySeconds); }
 
 void MemoryGameController::ItemsHandler_OnCardStoppedHovering() {
     // The physics tells a card the cursor came onto before the one it left when both happen in
@@ -53,11 +46,6 @@ void MemoryGameController::ItemsHandler_OnCardStoppedHovering() {
     for (const Ref<MemoryCard>& card : Dealer().memoryCards())
         if (card.IsAlive() && card->isHovered()) return;
     Player().ResetCursorScale();
-}
-
-Routine MemoryGameController::EndAfterLastPair() {
-    co_await Seconds(kEndDelaySeconds);
-    if (!Match().ended()) OnMatchEnded();
 }
 
 }  // namespace ruvo

@@ -30,15 +30,12 @@ protected:
 
 private:
     MemoryItemsHandler& Dealer() const;
-    Routine EndAfterLastPair();
 
     void ItemsHandler_OnPlayerCollected();
     void ItemsHandler_OnPlayerNotMatchedCards();
     void ItemsHandler_OnMemoryCardsFinished();
     void ItemsHandler_OnCardStartedHovering(float secondsToOpen) { Player().StartCursorScaleUp(secondsToOpen); }
     void ItemsHandler_OnCardStoppedHovering();
-
-    static constexpr const char* kEndRoutine = "EndAfterLastPair";
 };
 
 }  // namespace ruvo

@@ -187,9 +187,29 @@ TEST(BreakoutEndToEnd, TheEndButtonEndsTheMatchOnceAndTheLastBrickDoesNotEndItAg
     EXPECT_THAT(host.Texts(), ElementsAre("UnityLoaded", "GameLoaded_KANGAROO_BREAKOUT", "GameInitialized",
                                           "GameStarted", "GamePaused", StartsWith("GameEnded_{")));
     EXPECT_EQ(host.engine().time().TimeScale(), 0.0f);
-    EXPECT_TRUE(host.engine().FindObjectOfType<BreakoutGameController>()->matchEnded());
     host.Autopilot(10.0);
     EXPECT_EQ(host.CountStartingWith("GameEnded_"), 1);
+}
+
+TEST(BreakoutEndToEnd, TheLastBricksPendingEndNeverEndsTheNextMatch) {
+    for (const bool endPressed : {false, true}) {
+        SCOPED_TRACE(endPressed);
+        BreakoutHost host;
+        host.Start(kDifficultyOne);
+        for (int i = 0; i < 60 * 60 && !host.Bricks().empty(); ++i) host.Autopilot(1.0 / 60);
+        ASSERT_TRUE(host.Bricks().empty());
+        // Within the 0.2 s: the pause screen's end, or straight away a new match.
+        if (endPressed) {
+            ASSERT_EQ(host.Press(ui::ButtonRole::Pause), ui::PressResult::Pressed);
+            ASSERT_EQ(host.Press(ui::ButtonRole::End), ui::PressResult::Pressed);
+        }
+        const int ended = host.CountStartingWith("GameEnded_");
+        host.Start(kDifficultyOne);
+        host.Ride(1.0);
+        EXPECT_EQ(host.CountStartingWith("GameEnded_"), ended) << "the old wall's end is not the new match's";
+        EXPECT_EQ(host.engine().time().TimeScale(), 1.0f);
+        EXPECT_FALSE(host.Bricks().empty());
+    }
 }
 
 TEST(BreakoutEndToEnd, RedoAndBackAreOfferedOnTheEndScreenOnlyInAnActivity) {
