@@ -276,12 +276,12 @@ TEST(BreakoutEndToEnd, AFreshMatchHearsNoCheerOrGroanLeftOverFromTheMatchBefore)
 TEST(BreakoutEndToEnd, ForcesBeforeStartGameAndMalformedCallsChangeNothing) {
     BreakoutHost host;
     for (const char* bad : {"", "{", R"({"first": "x"})", R"({"first": 1e400})", R"({"first": -5, "second": 1e38})"})
-        EXPECT_TRUE(host.Call(BreakoutHost::kManager, "setPlatformForces", bad).Ok()) << bad;
+        EXPECT_TRUE(host.Call(host.Manager(), "setPlatformForces", bad).Ok()) << bad;
     host.Ride(1.0, 100.0f, 0.0f);
     EXPECT_EQ(host.Board().transform().Position().x, 0.0f) << "no match, no movement";
-    EXPECT_EQ(host.Call(BreakoutHost::kManager, "setForce", "3").outcome, CallResult::Outcome::NoSuchMethod);
-    EXPECT_EQ(host.Call(BreakoutHost::kManager, "startNextSet").outcome, CallResult::Outcome::NoSuchMethod);
-    EXPECT_EQ(host.Call(BreakoutHost::kManager, "setRepCycleHappened").outcome, CallResult::Outcome::NoSuchMethod);
+    EXPECT_EQ(host.Call(host.Manager(), "setForce", "3").outcome, CallResult::Outcome::NoSuchMethod);
+    EXPECT_EQ(host.Call(host.Manager(), "startNextSet").outcome, CallResult::Outcome::NoSuchMethod);
+    EXPECT_EQ(host.Call(host.Manager(), "setRepCycleHappened").outcome, CallResult::Outcome::NoSuchMethod);
     host.Start("not json");
     host.Ride(2.0);
     EXPECT_THAT(host.Texts(), ElementsAre("UnityLoaded", "GameLoaded_KANGAROO_BREAKOUT", "GameInitialized", "GameStarted"));
@@ -294,7 +294,7 @@ TEST(BreakoutEndToEnd, ForcesBeforeStartGameAndMalformedCallsChangeNothing) {
     const float target = host.Board().targetX;
     EXPECT_GT(target, 0.0f) << "more weight on the right foot moves right";
     for (const char* bad : {R"({"first": NaN, "second": 1})", R"({"first": 1e39, "second": 1})", "[]"})
-        host.Call(BreakoutHost::kManager, "setPlatformForces", bad);
+        host.Call(host.Manager(), "setPlatformForces", bad);
     EXPECT_EQ(host.Board().targetX, target);
 }
 
