@@ -6,6 +6,8 @@
 namespace ruvo::hud_art {
 
 inline constexpr Color kPanel{0.07f, 0.12f, 0.22f, 0.78f};
+/// Dialogs are opaque: the end screen can stand over the pause screen (a game frozen at its end).
+inline constexpr Color kDialog{0.07f, 0.12f, 0.22f, 1.0f};
 inline constexpr Color kInk{1.0f, 1.0f, 1.0f, 1.0f};
 inline constexpr Color kGold{0.98f, 0.78f, 0.22f, 1.0f};
 
@@ -17,7 +19,7 @@ Shape RoundedBox(float aspect, float radius, Color color, Vec2 offset = {0.0f, 0
 inline const Art kTimerPanel{"timer panel", {RoundedBox(250.0f / 96.0f, 0.3f, kPanel)}};
 inline const Art kScorePanel{"score panel", {RoundedBox(330.0f / 96.0f, 0.3f, kPanel)}};
 inline const Art kSeriePanel{"series panel", {RoundedBox(200.0f / 84.0f, 0.3f, kPanel)}};
-inline const Art kDialogPanel{"dialog panel", {RoundedBox(1.5f, 0.08f, kPanel)}};
+inline const Art kDialogPanel{"dialog panel", {RoundedBox(1.5f, 0.08f, kDialog)}};
 
 /// A button face with a drop shadow, white so the image colour tints it.
 inline const Art kButtonFace{"button face", {
