@@ -28,14 +28,14 @@ private:
     int sent_ = 0;
 };
 
-constexpr std::array<std::string_view, 23> kMethods{
+constexpr auto kMethods = std::to_array<std::string_view>({
     "LoadGame", "UnityLoadedAck", "UnityLoaded", "TriggerCoucou", "initGame", "startGame",
     "setPlatformForces", "setForce", "setIsometryIsOnTargetTrue", "setIsometryIsOnTargetFalse",
     "setIsometrySuccessRate", "setTempoIsOnTargetTrue", "setTempoIsOnTargetFalse",
     "setTempoSuccessRate", "setRepCycleHappened", "startNextSet", "loadgame", "", "Start",
-    "Awake", "OnDestroy", "Update", "sendToRn"};
+    "Awake", "OnDestroy", "Update", "sendToRn"});
 
-constexpr std::array<std::string_view, 18> kArguments{
+constexpr auto kArguments = std::to_array<std::string_view>({
     "KANGAROO_SURFING", "KANGAROO_BREAKOUT", "KANGAROO_MEMORY", "DRONE",
     R"({"durationSec":5,"difficulty":10,"setConfigs":[{"target":50,"errorMargin":0.1}]})",
     R"({"durationSec":3,"difficulty":7.5,"distributionLeft":0.2,"distributionRight":0.8,"isActivity":true})",
@@ -48,7 +48,7 @@ constexpr std::array<std::string_view, 18> kArguments{
     R"({"difficulty":1,"distributionLeft":0.8,"distributionRight":0.8})",
     R"({"difficulty":10.9,"isActivity":true,"lowGraphics":true})", R"({"difficulty":NaN})",
     R"({"first":10,"second":30,"up":5,"down":0})", R"({"first":1e39})", "12.5", "NaN", "1e-400",
-    "-0"};
+    "-0"});
 
 std::string PickObject(FuzzedDataProvider& in) {
     const int choice = in.ConsumeIntegralInRange(0, 11);
