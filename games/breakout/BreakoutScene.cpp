@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "entry/EntryObject.h"
@@ -19,8 +20,6 @@
 #include "games/breakout/BreakoutMatchEndUI.h"
 #include "games/breakout/BreakoutMatchUI.h"
 #include "games/breakout/BreakoutPlayerController.h"
-#include "games/breakout/BreakoutRuvoPose.h"
-#include "games/breakout/BreakoutShockWaveLook.h"
 #include "games/breakout/BreakoutStatsHandler.h"
 #include "games/breakout/BreakoutUIHelper.h"
 #include "platform/Engine.h"
@@ -34,8 +33,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "presentation/MatchScreens.h"
+#include "presentation/scenery/Poses.h"
 #include "presentation/scenery/SceneKit.h"
+#include "presentation/scenery/ShockWaveLook.h"
 #include "presentation/scenery/ShockWaveManager.h"
+#include "presentation/scenery/StatePose.h"
 
 namespace ruvo {
 
@@ -99,6 +101,7 @@ constexpr std::uint16_t kBallCategory = 1u << 1;
 constexpr Vec2 kBubbleAt{1.3f, kBoardTop + kRuvoSize.y + 0.3f};
 constexpr float kWinSeconds = 0.8f;
 constexpr float kFailSeconds = 0.8f;
+constexpr const char* kFailState = "Fail";
 
 // ---- The water ------------------------------------------------------------------------------------
 constexpr float kWaterY = -kArenaSize.y / 2.0f + kWaterBandSize.y / 2.0f;  // its bottom on the arena's
@@ -197,11 +200,24 @@ std::shared_ptr<const AnimatorController> RuvoAnimations() {
         {{"Base",
           {{"Idle", 1.0f, true},
            {BreakoutPlayerController::kWinState, kWinSeconds, false, "Idle"},
-           {BreakoutRuvoPose::kFailState, kFailSeconds, false, "Idle"}},
+           {kFailState, kFailSeconds, false, "Idle"}},
           "Idle",
           {{"", BreakoutPlayerController::kWinState, {{Kind::Trigger, BreakoutPlayerController::kWinTrigger}}},
-           {"", BreakoutRuvoPose::kFailState, {{Kind::Trigger, BreakoutPlayerController::kFailTrigger}}}}}},
+           {"", kFailState, {{Kind::Trigger, BreakoutPlayerController::kFailTrigger}}}}}},
     });
+}
+
+// Ruvo's looks for his states: arms up with a hop for a smashed brick, sad and sinking a little
+// for a lost ball, his own standing picture otherwise. The lean into the board's way
+// (BreakoutPlayerController) owns his turn, so the droop keeps only its sink.
+void PoseRuvo(StatePose& statePose) {
+    Pose win = poses::Hop();
+    win.picture = kRuvoCheer.art;
+    statePose.SetPose(BreakoutPlayerController::kWinState, std::move(win));
+    Pose fail = poses::Droop();
+    fail.degrees = {};
+    fail.picture = kRuvoSad.art;
+    statePose.SetPose(kFailState, std::move(fail));
 }
 
 GameObject& FaceBubble(Engine& engine, const char* name, GameObject& board, const Art* face) {
@@ -232,10 +248,7 @@ BreakoutPlayerController& BuildBoard(Engine& engine, GameObject& arena) {
     Picture(ruvo, kRuvo.art, kRuvo.size, kPlayerOrder);
     auto& animator = ruvo.AddComponent<Animator>();
     animator.SetController(RuvoAnimations());
-    auto& pose = ruvo.AddComponent<BreakoutRuvoPose>();
-    pose.standing = kRuvo.art;
-    pose.cheering = kRuvoCheer.art;
-    pose.sad = kRuvoSad.art;
+    PoseRuvo(ruvo.AddComponent<StatePose>());
 
     auto& player = boardObject.AddComponent<BreakoutPlayerController>();
     player.targetY = kBoardY;
@@ -305,7 +318,7 @@ World BuildWorld(Engine& engine) {
         Picture(wave, &kShockWaveRing, kShockWaveSize, kEffectOrder);
         auto& shockWave = wave.AddComponent<ShockWaveManager>();
         shockWave.shockWaveTime = kShockWaveSeconds;
-        wave.AddComponent<BreakoutShockWaveLook>();
+        wave.AddComponent<ShockWaveLook>();
         wave.SetActive(false);
         bricks.shockWave = shockWave;
         GameObject& pool = Child(engine, "BreakFXPool", root, {0.0f, 0.0f});

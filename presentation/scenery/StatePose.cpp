@@ -106,6 +106,11 @@ void StatePose::Show(const Pose* pose, float seconds) {
         ShowAlpha(pose->alpha, seconds);
     else
         RestoreAlpha();
+
+    if (pose && pose->picture)
+        ShowPicture(pose->picture);
+    else
+        RestorePicture();
 }
 
 void StatePose::ShowAlpha(const AnimationCurve& curve, float seconds) {
@@ -128,6 +133,24 @@ void StatePose::RestoreAlpha() {
         if (SpriteRenderer* renderer = each.renderer.Get()) renderer->color = each.rest;
     tinted_.clear();
     alphaHeld_ = false;
+}
+
+void StatePose::ShowPicture(const Art* picture) {
+    if (!picture_.held) {
+        // Looked up at each first write: a renderer added later is found by the next pose.
+        SpriteRenderer* renderer = gameObject().GetComponent<SpriteRenderer>();
+        if (!renderer) return;
+        pictured_ = renderer;
+        picture_ = {true, renderer->sprite};
+    }
+    if (SpriteRenderer* renderer = pictured_.Get()) renderer->sprite = picture;
+}
+
+void StatePose::RestorePicture() {
+    if (!picture_.held) return;
+    if (SpriteRenderer* renderer = pictured_.Get()) renderer->sprite = picture_.rest;
+    pictured_.Reset();
+    picture_ = {};
 }
 
 }  // namespace ruvo

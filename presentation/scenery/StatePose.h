@@ -2,15 +2,16 @@
 // keeps a state and its time; a pose gives, per state name of the animator's first layer,
 // curves over the seconds spent in that state for an offset of the local position, a turn about
 // z, a uniform scale factor and an alpha multiplier of the object's sprite renderers (its own
-// and its descendants').
+// and its descendants'), and a picture for the object's own sprite renderer.
 //
-// Every LateUpdate in a posed state writes rest ∘ pose for the parts the pose has curves for:
-// position = rest + (x, y), rotation = rest × turn about z, scale = rest × factor, each
-// renderer's colour = its rest colour with alpha × the multiplier (clamped to 0..1). A part's
-// rest is read the first time a pose writes it and put back as soon as the state shown leaves
-// that part alone (an unposed state, or a pose without that curve) or the StatePose is
-// disabled. So outside posed states, and for the parts a pose leaves out, game code moves,
-// turns and tints the object freely. A part whose value comes out non-finite is not written.
+// Every LateUpdate in a posed state writes rest ∘ pose for the parts the pose has curves (or a
+// picture) for: position = rest + (x, y), rotation = rest × turn about z, scale = rest × factor,
+// each renderer's colour = its rest colour with alpha × the multiplier (clamped to 0..1), the
+// own renderer's sprite = the picture. A part's rest is read the first time a pose writes it and
+// put back as soon as the state shown leaves that part alone (an unposed state, or a pose
+// without that curve or picture) or the StatePose is disabled. So outside posed states, and for
+// the parts a pose leaves out, game code moves, turns, tints and repaints the object freely. A
+// part whose value comes out non-finite is not written.
 //
 // The animator steps in its own LateUpdate, and LateUpdate runs in creation order: a StatePose
 // added after its animator (the usual order, on the same object) shows the state of this frame;
@@ -43,6 +44,9 @@ struct Pose {
     AnimationCurve scale;
     /// Multiplies the alpha of every sprite renderer of the object and its descendants.
     AnimationCurve alpha;
+    /// Drawn by the object's own sprite renderer for the whole state; nullptr leaves the picture
+    /// alone. A scene constant with static storage, like SpriteRenderer::sprite.
+    const Art* picture = nullptr;
 };
 
 class StatePose : public Component {
@@ -78,11 +82,13 @@ private:
         T rest{};
     };
 
-    // Writes each part `pose` has a curve for at `seconds`, restores the others; nullptr
-    // restores every held part.
+    // Writes each part `pose` has a curve or picture for at `seconds`, restores the others;
+    // nullptr restores every held part.
     void Show(const Pose* pose, float seconds);
     void ShowAlpha(const AnimationCurve& curve, float seconds);
     void RestoreAlpha();
+    void ShowPicture(const Art* picture);
+    void RestorePicture();
     // Seconds in the current state of layer 0: the normalised time × the state's length.
     static float SecondsInState(const Animator& animator);
 
@@ -92,6 +98,8 @@ private:
     Held<Vec3> scale_;
     bool alphaHeld_ = false;
     std::vector<Tinted> tinted_;  // the renderers and their rest colours while alpha is held
+    Ref<SpriteRenderer> pictured_;  // the own renderer while the picture is held
+    Held<const Art*> picture_;
 };
 
 }  // namespace ruvo

@@ -12,7 +12,6 @@
 #include "games/breakout/BreakoutAudioController.h"
 #include "games/breakout/BreakoutBricksHandler.h"
 #include "games/breakout/BreakoutMatch.h"
-#include "games/breakout/BreakoutRuvoPose.h"
 #include "platform/GameObject.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider2D.h"
@@ -104,15 +103,39 @@ TEST(BreakoutScene, RuvoCheersForABrickAndDroopsForALostBall) {
     host.Start(R"({"difficulty": 1})");
     GameObject& ruvo = *host.Board().ruvo;
     const auto& picture = *ruvo.GetComponent<SpriteRenderer>();
+    Transform& body = ruvo.transform();
+    const Vec3 standing = body.LocalPosition();
     EXPECT_EQ(picture.sprite, breakout_art::kRuvo.art);
     host.Board().BrickSmashed();
     host.Ride(1.0 / 60.0);
     EXPECT_EQ(picture.sprite, breakout_art::kRuvoCheer.art);
+    host.Ride(0.15);
+    EXPECT_GT(body.LocalPosition().y, standing.y + 0.1f) << "a hop for joy";
     host.Board().BallLost();
     host.Ride(1.0 / 60.0);
     EXPECT_EQ(picture.sprite, breakout_art::kRuvoSad.art);
-    host.Ride(1.0);
+    EXPECT_NEAR(body.LocalPosition().y, standing.y, 1e-4f) << "the hop is dropped as the droop starts";
+    host.Ride(0.3);
+    EXPECT_LT(body.LocalPosition().y, standing.y - 0.1f) << "sinking a little";
+    host.Ride(0.55);
+    ASSERT_TRUE(ruvo.GetComponent<Animator>()->IsInState("Idle")) << "no brick hit yet to cheer for";
     EXPECT_EQ(picture.sprite, breakout_art::kRuvo.art) << "back to standing once the state is over";
+    EXPECT_EQ(body.LocalPosition(), standing);
+}
+
+TEST(BreakoutScene, RuvoLeansIntoTheBoardsWayWhileHeDroopsJustAsWhenHeStands) {
+    // The lean owns his turn: a droop that turned him too would hold it or add to it.
+    float roll[2] = {};
+    for (const bool droops : {false, true}) {
+        BreakoutHost host;
+        host.Start(R"({"difficulty": 1})");
+        host.Ride(0.5);
+        if (droops) host.Board().BallLost();
+        host.Ride(0.3, 100.0f, 0.0f);  // hard left
+        roll[droops] = math::NormalizeAngle180(host.Board().ruvo->transform().LocalEulerAngles().z);
+    }
+    EXPECT_GT(std::fabs(roll[0]), 1.0f) << "he leans";
+    EXPECT_NEAR(roll[1], roll[0], 1e-3f);
 }
 
 TEST(BreakoutSounds, CheersAndGroansComeAfterTheirDelayOneOfTwoAtRandomEachTime) {

@@ -1,6 +1,7 @@
-// StatePose: an animator state shown as a move, turn, scale or fade of the object, its rest put
-// back when the state is over; only the parts a pose has curves for are ever written, and
-// nothing that is not a number reaches the transform. Then the ready-made poses.
+// StatePose: an animator state shown as a move, turn, scale, fade or picture of the object, its
+// rest put back when the state is over; only the parts a pose has curves or a picture for are
+// ever written, and nothing that is not a number reaches the transform. Then the ready-made
+// poses.
 #include "presentation/scenery/StatePose.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/render/Art.h"
 #include "presentation/scenery/Poses.h"
 #include "tests/support/BadNumbers.h"
 
@@ -212,6 +214,81 @@ TEST(StatePose, FadesTheRenderersOfTheObjectAndItsChildrenAndRestoresTheirColour
     card.animator.SetTrigger("shake");
     card.Frames(2);
     EXPECT_FLOAT_EQ(own.color.a, 0.8f);
+}
+
+const Art kStanding{"standing", {}}, kCheering{"cheering", {}}, kSad{"sad", {}}, kRepainted{"repainted", {}};
+
+TEST(StatePose, ShowsAPosesPictureOnItsOwnRendererAndPutsThePictureBeforeBack) {
+    Card card;
+    auto& own = card.object.AddComponent<SpriteRenderer>();
+    own.sprite = &kStanding;
+    GameObject& face = card.engine.CreateObject("Face", &card.t());
+    auto& faceRenderer = face.AddComponent<SpriteRenderer>();
+    faceRenderer.sprite = &kStanding;
+    Pose cheer = TurnPose();
+    cheer.picture = &kCheering;
+    card.pose.SetPose("Shake", cheer);
+    Pose sad;
+    sad.picture = &kSad;
+    card.pose.SetPose("Vanish", sad);
+
+    card.animator.SetTrigger("shake");
+    card.Frames(1);
+    EXPECT_EQ(own.sprite, &kCheering) << "from the frame the state is entered";
+    EXPECT_EQ(faceRenderer.sprite, &kStanding) << "only the object's own renderer";
+    card.Frames(40);
+    ASSERT_TRUE(card.animator.IsInState("Idle"));
+    EXPECT_EQ(own.sprite, &kStanding);
+
+    // One pictured state straight after another: the rest is still the picture before both.
+    card.animator.SetTrigger("shake");
+    card.Frames(5);
+    card.animator.SetTrigger("vanish");
+    card.Frames(1);
+    EXPECT_EQ(own.sprite, &kSad);
+    EXPECT_EQ(card.t().LocalRotation(), kRestRotation) << "the turn is the shake's alone";
+    card.animator.Play("Idle");
+    card.Frames(1);
+    EXPECT_EQ(own.sprite, &kStanding);
+
+    // Outside pictured states the picture is the game's, and it is what comes back next time.
+    own.sprite = &kRepainted;
+    card.Frames(3);
+    EXPECT_EQ(own.sprite, &kRepainted);
+    card.animator.SetTrigger("shake");
+    card.Frames(2);
+    EXPECT_EQ(own.sprite, &kCheering);
+    card.pose.SetEnabled(false);
+    EXPECT_EQ(own.sprite, &kRepainted) << "disabling puts it back at once";
+}
+
+TEST(StatePose, APoseWithoutAPictureLeavesTheSpriteToTheGame) {
+    Card card;  // its poses turn and scale only
+    auto& own = card.object.AddComponent<SpriteRenderer>();
+    own.sprite = &kStanding;
+    card.animator.SetTrigger("shake");
+    card.Frames(3);
+    EXPECT_EQ(own.sprite, &kStanding);
+    own.sprite = &kRepainted;
+    card.Frames(40);
+    EXPECT_EQ(own.sprite, &kRepainted) << "a change made during the state is not undone";
+}
+
+TEST(StatePose, APictureWithoutARendererIsSkippedUntilOneIsAdded) {
+    Card card;
+    Pose cheer;
+    cheer.picture = &kCheering;
+    card.pose.SetPose("Shake", cheer);
+    card.animator.SetTrigger("shake");
+    card.Frames(3);  // nothing to show it on
+
+    auto& own = card.object.AddComponent<SpriteRenderer>();
+    own.sprite = &kStanding;
+    card.Frames(1);
+    EXPECT_EQ(own.sprite, &kCheering);
+    card.Frames(40);
+    ASSERT_TRUE(card.animator.IsInState("Idle"));
+    EXPECT_EQ(own.sprite, &kStanding);
 }
 
 TEST(StatePose, DisablingItPutsTheRestBackAndEnablingShowsTheStateAgain) {

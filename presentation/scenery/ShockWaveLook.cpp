@@ -1,4 +1,4 @@
-#include "games/breakout/BreakoutShockWaveLook.h"
+#include "presentation/scenery/ShockWaveLook.h"
 
 #include <algorithm>
 #include <optional>
@@ -9,9 +9,9 @@
 
 namespace ruvo {
 
-void BreakoutShockWaveLook::Awake() { ring_ = gameObject().GetComponent<SpriteRenderer>(); }
+void ShockWaveLook::Awake() { ring_ = gameObject().GetComponent<SpriteRenderer>(); }
 
-void BreakoutShockWaveLook::LateUpdate() {
+void ShockWaveLook::LateUpdate() {
     SpriteRenderer* ring = ring_.Get();
     if (!ring) return;
     const std::optional<float> distance = ring->material().GetFloat(ShockWaveManager::kWaveDistance);

@@ -1,6 +1,6 @@
-// BreakoutShockWaveLook: how the shock wave's ring shows its wave. ShockWaveManager drives only
-// the material value "_WaveDistanceFromCenter" (from -0.1 to 1), which the renderer does not
-// read; this grows the ring with it and fades it out as it spreads.
+// ShockWaveLook: how a shock wave's ring shows its wave. ShockWaveManager drives only the
+// material value "_WaveDistanceFromCenter" (from -0.1 to 1), which the renderer does not read;
+// this, on the same object, grows the ring with it and fades it out as it spreads.
 //
 // Every frame (LateUpdate, after the wave's routine): local scale = kMinScale + distance (at
 // least kMinScale), alpha = 1 - distance, both clamped to the wave's range. Without the value
@@ -14,7 +14,7 @@ namespace ruvo {
 
 class SpriteRenderer;
 
-class BreakoutShockWaveLook : public Component {
+class ShockWaveLook : public Component {
 public:
     /// The ring's scale where the wave starts.
     static constexpr float kMinScale = 0.1f;
