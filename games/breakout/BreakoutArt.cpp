@@ -17,16 +17,6 @@ namespace {
 // with the art kit's InBox, so circles stay round and strokes keep their width.
 using namespace art_kit;
 
-// `color` moved `amount` (0..1) of the way to `to`, its alpha kept.
-Color Mix(Color color, Color to, float amount) {
-    return {color.r + (to.r - color.r) * amount, color.g + (to.g - color.g) * amount, color.b + (to.b - color.b) * amount, color.a};
-}
-Color Lighter(Color color, float amount) { return Mix(color, Color::White(), amount); }
-Color Darker(Color color, float amount) { return Mix(color, Color{0.0f, 0.0f, 0.0f, 1.0f}, amount); }
-
-// A four-cornered polygon: a bevel's trapezoid, a stripe's parallelogram, a chip's facet.
-Shape Quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color color) { return art::Polygon({a, b, c, d}, color); }
-
 // ---- Bricks -----------------------------------------------------------------------------------
 
 // A brick's face, inside the seam that parts it from its neighbours, and the flat middle inside

@@ -8,6 +8,14 @@
 
 namespace ruvo::art_kit {
 
+Color Mix(Color color, Color to, float amount) {
+    return {color.r + (to.r - color.r) * amount, color.g + (to.g - color.g) * amount, color.b + (to.b - color.b) * amount, color.a};
+}
+Color Lighter(Color color, float amount) { return Mix(color, Color::White(), amount); }
+Color Darker(Color color, float amount) { return Mix(color, Color{0.0f, 0.0f, 0.0f, 1.0f}, amount); }
+
+Shape Quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color color) { return art::Polygon({a, b, c, d}, color); }
+
 Vec2 Polar(float radius, float radians) { return {radius * std::cos(radians), radius * std::sin(radians)}; }
 
 std::vector<Vec2> Mirrored(std::vector<Vec2> points) {
@@ -133,9 +141,13 @@ Shape Halo(const Shape& shape, float thickness, Color ink) {
     return halo;
 }
 
-void AddInked(std::vector<Shape>& shapes, std::initializer_list<Shape> parts, float thickness, Color ink) {
+void AddInked(std::vector<Shape>& shapes, const std::vector<Shape>& parts, float thickness, Color ink) {
     for (const Shape& part : parts) shapes.push_back(Halo(part, thickness, ink));
     shapes.insert(shapes.end(), parts.begin(), parts.end());
+}
+
+void AddInked(std::vector<Shape>& shapes, std::initializer_list<Shape> parts, float thickness, Color ink) {
+    AddInked(shapes, std::vector<Shape>(parts), thickness, ink);
 }
 
 Art InBox(std::string name, Vec2 size, std::vector<Shape> shapes) {

@@ -22,6 +22,16 @@ struct SizedArt {
     Vec2 size{1.0f, 1.0f};
 };
 
+/// `color` moved `amount` (0..1) of the way to `to`, its alpha kept.
+Color Mix(Color color, Color to, float amount);
+/// `color` moved `amount` (0..1) of the way to white, its alpha kept.
+Color Lighter(Color color, float amount);
+/// `color` moved `amount` (0..1) of the way to black, its alpha kept.
+Color Darker(Color color, float amount);
+
+/// A four-cornered polygon: a bevel's trapezoid, a stripe's parallelogram, a facet.
+Shape Quad(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color color);
+
 /// The point `radius` from the origin in the direction `radians` (counter-clockwise from +x).
 Vec2 Polar(float radius, float radians);
 
@@ -71,6 +81,8 @@ Shape Halo(const Shape& shape, float thickness, Color ink);
 
 /// Appends the parts of one body: every part's halo, then every part, so the group gets one
 /// outline around its silhouette and none where its parts overlap.
+void AddInked(std::vector<Shape>& shapes, const std::vector<Shape>& parts, float thickness, Color ink);
+/// AddInked for parts listed in place.
 void AddInked(std::vector<Shape>& shapes, std::initializer_list<Shape> parts, float thickness, Color ink);
 
 /// The art `name` of world size `size`, from shapes drawn in world units about its middle: each

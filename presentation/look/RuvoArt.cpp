@@ -28,12 +28,6 @@ struct Pose {
     Face face = Face::Calm;
 };
 
-// Every part's halo, then every part: AddInked for a list built up as the pose asks.
-void AddAllInked(std::vector<Shape>& shapes, const std::vector<Shape>& parts, float thickness, Color ink) {
-    for (const Shape& part : parts) shapes.push_back(Halo(part, thickness, ink));
-    shapes.insert(shapes.end(), parts.begin(), parts.end());
-}
-
 Art DrawRuvo(std::string name, const Pose& pose) {
     const Color fur = Color::Hex(0xD9823B), furShade = Color::Hex(0xA95A22), belly = Color::Hex(0xF6DDB6);
     const Color ink = Color::Hex(0x3A1E0C), earInside = Color::Hex(0xF2A3A3), dark = Color::Hex(0x21120A);
@@ -72,7 +66,7 @@ Art DrawRuvo(std::string name, const Pose& pose) {
     }
     parts.insert(parts.end(), {art::Polygon(ear, fur), art::Polygon(Mirrored(ear), fur), art::Ellipse({0.0f, 0.44f}, {0.6f, 0.5f}, fur)});
     std::vector<Shape> shapes;
-    AddAllInked(shapes, parts, 0.05f, ink);
+    AddInked(shapes, parts, 0.05f, ink);
 
     // The strong haunches and the belly with its pouch.
     shapes.push_back(art::Polyline({{-0.42f, -0.5f}, {-0.36f, -0.74f}, {-0.2f, -0.9f}}, 0.035f, furShade));
@@ -82,7 +76,7 @@ Art DrawRuvo(std::string name, const Pose& pose) {
     // Toes.
     for (const float x : {-0.4f, -0.32f, 0.32f, 0.4f})
         shapes.push_back(art::Polyline({{x, -0.99f}, {x + (x < 0.0f ? -0.02f : 0.02f), -1.05f}}, 0.025f, furShade));
-    if (pose.armsInFront) AddAllInked(shapes, arms, 0.04f, ink);
+    if (pose.armsInFront) AddInked(shapes, arms, 0.04f, ink);
     // Ears, face.
     shapes.push_back(art::Polygon(earIn, earInside));
     shapes.push_back(art::Polygon(Mirrored(earIn), earInside));

@@ -7,7 +7,9 @@
 
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 #include "platform/render/DrawListBuilder.h"
@@ -67,6 +69,61 @@ TEST(ArtKit, HalosGrowEachKindOfShapeByTheirThickness) {
     EXPECT_EQ(shapes[1].color, kInk);
     EXPECT_EQ(shapes[2].color, Color::White());
     EXPECT_EQ(shapes[3].kind, Shape::Kind::Polygon);
+}
+
+// Every field of a shape, to compare two whole shapes.
+auto Fields(const Shape& s) {
+    return std::tie(s.kind, s.color, s.center, s.size, s.radius, s.degrees, s.points, s.width, s.closed, s.text, s.height,
+                    s.align, s.bold);
+}
+
+void ExpectSameShapes(const std::vector<Shape>& a, const std::vector<Shape>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) EXPECT_TRUE(Fields(a[i]) == Fields(b[i])) << "shape " << i;
+}
+
+TEST(ArtKit, PartsInkedFromAVectorComeOutAsFromAListAfterWhatIsThere) {
+    const std::vector<Shape> parts = {art::Circle({0.0f, 0.0f}, 1.0f, Color::White()),
+                                      art::Polyline({{0.0f, 0.0f}, {1.0f, 0.0f}}, 0.1f, Color::White())};
+    const Shape before = art::Rect({0.0f, 0.0f}, {1.0f, 1.0f}, kInk);
+    std::vector<Shape> fromVector = {before};
+    AddInked(fromVector, parts, 0.05f, kInk);
+    std::vector<Shape> fromList = {before};
+    AddInked(fromList, {parts[0], parts[1]}, 0.05f, kInk);
+    ExpectSameShapes(fromVector, {before, Halo(parts[0], 0.05f, kInk), Halo(parts[1], 0.05f, kInk), parts[0], parts[1]});
+    ExpectSameShapes(fromList, fromVector);
+
+    AddInked(fromVector, std::vector<Shape>{}, 0.05f, kInk);
+    EXPECT_EQ(fromVector.size(), 5u);
+}
+
+TEST(ArtKit, ColoursMoveTowardsTheirTargetByTheAmountKeepingTheirAlpha) {
+    const Color base{0.2f, 0.4f, 0.8f, 0.5f};
+    struct Case {
+        Color mixed, expected;
+    };
+    const Case cases[] = {
+        {Mix(base, Color{1.0f, 0.0f, 0.4f, 1.0f}, 0.0f), base},
+        {Mix(base, Color{1.0f, 0.0f, 0.4f, 1.0f}, 0.5f), {0.6f, 0.2f, 0.6f, 0.5f}},
+        {Mix(base, Color{1.0f, 0.0f, 0.4f, 1.0f}, 1.0f), {1.0f, 0.0f, 0.4f, 0.5f}},
+        {Lighter(base, 0.5f), {0.6f, 0.7f, 0.9f, 0.5f}},
+        {Lighter(base, 1.0f), {1.0f, 1.0f, 1.0f, 0.5f}},
+        {Darker(base, 0.5f), {0.1f, 0.2f, 0.4f, 0.5f}},
+        {Darker(base, 1.0f), {0.0f, 0.0f, 0.0f, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(c.mixed.r, c.expected.r);
+        EXPECT_FLOAT_EQ(c.mixed.g, c.expected.g);
+        EXPECT_FLOAT_EQ(c.mixed.b, c.expected.b);
+        EXPECT_EQ(c.mixed.a, c.expected.a);
+    }
+}
+
+TEST(ArtKit, AQuadIsAPolygonOfItsFourCornersInTheirOrder) {
+    const Shape quad = Quad({0.0f, 0.0f}, {2.0f, 0.0f}, {1.5f, 1.0f}, {0.5f, 1.0f}, kInk);
+    EXPECT_EQ(quad.kind, Shape::Kind::Polygon);
+    EXPECT_EQ(quad.color, kInk);
+    EXPECT_EQ(quad.points, (std::vector<Vec2>{{0.0f, 0.0f}, {2.0f, 0.0f}, {1.5f, 1.0f}, {0.5f, 1.0f}}));
 }
 
 TEST(ArtKit, RingsLieOnTheirEllipseAndHoldNoMoreCornersThanAPolygonMay) {
