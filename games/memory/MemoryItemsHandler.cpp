@@ -11,12 +11,11 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
+#include "presentation/scenery/TemplateMeasure.h"
 
 namespace ruvo {
 namespace {
 
-// The measuring card is built here, far outside any view.
-constexpr Vec3 kMeasuringPlace{-10000.0f, -10000.0f, 10000.0f};
 // A container thousands of cards wide would otherwise keep the fit growing for as long; a
 // scale 100 above the template's is far beyond any screen.
 constexpr int kMaxScaleSteps = 1000;
@@ -77,24 +76,13 @@ bool MemoryItemsHandler::DestroyCards() {
 }
 
 MemoryItemsHandler::Measured MemoryItemsHandler::MeasureCard() {
-    // Under an inactive holder the copy never wakes: no hook of it runs, its trigger never
-    // enters the physics world and it is never drawn. Its size and scale are set by the
-    // template's build alone.
-    GameObject& holder = engine().CreateObject("MemoryCardMeasure", &transform());
-    holder.SetActive(false);
-    holder.transform().SetPosition(kMeasuringPlace);
-    const MemoryCard* card = nullptr;
+    // The measuring copy never wakes, so its size and scale are set by the template's build alone.
     Measured measured{Vec2(0.0f), Vec3(1.0f)};
-    try {
-        GameObject& probe = engine().Instantiate(cardTemplate, &holder.transform());
-        card = probe.GetComponent<MemoryCard>();
-        measured = {card ? card->CardSize() : Vec2(0.0f), probe.transform().LocalScale()};
-    } catch (...) {
-        engine().Destroy(holder);
-        throw;
-    }
-    engine().Destroy(holder);
-    if (!card) throw std::logic_error("the Memory card template has no MemoryCard on its root");
+    MeasureTemplate(engine(), cardTemplate, transform(), [&](const GameObject& root) {
+        const MemoryCard* card = root.GetComponent<MemoryCard>();
+        if (!card) throw std::logic_error("the Memory card template has no MemoryCard on its root");
+        measured = {card->CardSize(), root.transform().LocalScale()};
+    });
     return measured;
 }
 

@@ -11,9 +11,9 @@
 //          container's local y, z = 0; a child of the container, in grid order
 //   faces  a Fisher–Yates shuffle of a copy of the pool (the engine's random numbers), its first
 //          R × C / 2 faces each on two cards picked at random among those not yet given one
-// The card's size is read from a measuring copy of the template, built under an inactive holder
-// far outside the view so it never wakes, is never drawn and never touched; it is destroyed
-// once read.
+// The card's size is read from a measuring copy of the template (MeasureTemplate), built under
+// an inactive holder so it never wakes, is never drawn and never touched; it is destroyed once
+// read.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,7 @@
 #include "presentation/scenery/TemplateMeasure.h"
 
 #include <cmath>
+#include <string>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -8,16 +9,27 @@
 
 namespace ruvo {
 
-Vec2 MeasureTemplateSprite(Engine& engine, const Template& from, Transform& parent) {
-    GameObject& holder = engine.CreateObject("template measure", &parent);
+void MeasureTemplate(Engine& engine, const Template& from, Transform& parent,
+                     const std::function<void(const GameObject& root)>& read) {
+    GameObject& holder = engine.CreateObject(std::string(kTemplateMeasureHolder), &parent);
     holder.SetActive(false);
-    GameObject& probe = engine.Instantiate(from, &holder.transform());
-    Vec2 size{0.0f};
-    if (const SpriteRenderer* sprite = probe.GetComponent<SpriteRenderer>()) {
-        const Vec3 scale = probe.transform().LocalScale();
-        size = {std::fabs(sprite->size.x * scale.x), std::fabs(sprite->size.y * scale.y)};
+    try {
+        read(engine.Instantiate(from, &holder.transform()));
+    } catch (...) {
+        engine.Destroy(holder);
+        throw;
     }
     engine.Destroy(holder);
+}
+
+Vec2 MeasureTemplateSprite(Engine& engine, const Template& from, Transform& parent) {
+    Vec2 size{0.0f};
+    MeasureTemplate(engine, from, parent, [&](const GameObject& root) {
+        if (const SpriteRenderer* sprite = root.GetComponent<SpriteRenderer>()) {
+            const Vec3 scale = root.transform().LocalScale();
+            size = {std::fabs(sprite->size.x * scale.x), std::fabs(sprite->size.y * scale.y)};
+        }
+    });
     return size;
 }
 

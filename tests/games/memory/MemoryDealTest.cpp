@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/physics/Physics.h"
+#include "presentation/scenery/TemplateMeasure.h"
 #include "tests/games/memory/MemoryWorld.h"
 #include "tests/support/BadNumbers.h"
 
@@ -56,7 +57,7 @@ TEST(MemoryDeal, DealsTheLayoutsCardsWithEveryChosenFaceOnExactlyTwo) {
         EXPECT_EQ(w.handler.matchCards().size(), 8u);
         EXPECT_EQ(w.handler.ItemsContainer(), &w.arena);
         // The measuring card is gone once the deal is done.
-        EXPECT_FALSE(AnyObjectNamed(w.engine, "MemoryCardMeasure"));
+        EXPECT_FALSE(AnyObjectNamed(w.engine, kTemplateMeasureHolder));
     }
 }
 
@@ -243,7 +244,7 @@ TEST(MemoryDeal, RefusedDealsChangeNothing) {
         EXPECT_EQ(CardsInTheScene(w.engine), 4) << c.what;
         EXPECT_EQ(w.handler.cardMatchesRemaining(), 2) << c.what;
         EXPECT_EQ(w.handler.config()->difficulty, 0.0f) << c.what;
-        EXPECT_FALSE(AnyObjectNamed(w.engine, "MemoryCardMeasure")) << c.what;
+        EXPECT_FALSE(AnyObjectNamed(w.engine, kTemplateMeasureHolder)) << c.what;
     }
 
     MemoryWorld broken;
@@ -251,7 +252,7 @@ TEST(MemoryDeal, RefusedDealsChangeNothing) {
     EXPECT_THROW(broken.Deal(0.0f), std::runtime_error);
     broken.Frames(1);
     EXPECT_TRUE(broken.handler.memoryCards().empty());
-    EXPECT_FALSE(AnyObjectNamed(broken.engine, "MemoryCardMeasure"));
+    EXPECT_FALSE(AnyObjectNamed(broken.engine, kTemplateMeasureHolder));
 
     MemoryWorld w;
     EXPECT_THROW(w.handler.MatchStarted(w.arena, nullptr), std::invalid_argument);

@@ -1,10 +1,13 @@
-// Measuring a template's picture: its root sprite × its root scale, from a clone that never
-// wakes and leaves nothing behind.
+// Measuring a template: its copy's root handed to a reader without ever waking, and gone
+// afterwards, also when the build or the reader throws; its picture, the root sprite × the root
+// scale.
 #include "presentation/scenery/TemplateMeasure.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -67,6 +70,53 @@ TEST(TemplateMeasure, ASizeOrScaleThatIsNotANumberMeasuresAsNotANumber) {
     EXPECT_TRUE(std::isnan(size.y));
     engine.Frame(1.0 / 60);
     EXPECT_EQ(hooks, 0);
+}
+
+TEST(TemplateMeasure, TheReaderSeesTheBuiltRootUnderAnInactiveHolderThatIsGoneAfterwards) {
+    Engine engine;
+    GameObject& spawner = engine.CreateObject("Spawner");
+    int hooks = 0;
+    int reads = 0;
+    MeasureTemplate(engine, Pictured({2.0f, 1.0f}, {3.0f, 1.0f, 1.0f}, &hooks), spawner.transform(),
+                    [&](const GameObject& root) {
+                        ++reads;
+                        EXPECT_EQ(root.Name(), "Pictured");
+                        EXPECT_EQ(root.transform().LocalScale(), Vec3(3.0f, 1.0f, 1.0f));
+                        ASSERT_NE(root.GetComponent<SpriteRenderer>(), nullptr);
+                        EXPECT_FALSE(root.ActiveInHierarchy());
+                        const Transform* holder = root.transform().Parent();
+                        ASSERT_NE(holder, nullptr);
+                        EXPECT_EQ(holder->gameObject().Name(), kTemplateMeasureHolder);
+                        EXPECT_EQ(holder->Parent(), &spawner.transform());
+                    });
+    EXPECT_EQ(reads, 1);
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(hooks, 0);
+    EXPECT_EQ(spawner.transform().ChildCount(), 0u);
+    EXPECT_TRUE(engine.FindObjectsOfType<HookCounter>().empty());
+}
+
+TEST(TemplateMeasure, AThrowOfTheBuildOrTheReaderReachesTheCallerWithTheHolderGone) {
+    Engine engine;
+    GameObject& spawner = engine.CreateObject("Spawner");
+    int hooks = 0;
+    const Template broken{"Broken", [&](GameObject& root) {
+                              root.AddComponent<HookCounter>().hooks = &hooks;
+                              throw std::runtime_error("broken build");
+                          }};
+    int reads = 0;
+    EXPECT_THROW(MeasureTemplate(engine, broken, spawner.transform(), [&](const GameObject&) { ++reads; }),
+                 std::runtime_error);
+    EXPECT_EQ(reads, 0);
+    EXPECT_THROW(MeasureTemplate(engine, Pictured({1.0f, 1.0f}, Vec3(1.0f), &hooks), spawner.transform(),
+                                 [](const GameObject&) { throw std::logic_error("not what was wanted"); }),
+                 std::logic_error);
+    EXPECT_THROW(MeasureTemplateSprite(engine, broken, spawner.transform()), std::runtime_error);
+
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(hooks, 0);
+    EXPECT_EQ(spawner.transform().ChildCount(), 0u);
+    EXPECT_TRUE(engine.FindObjectsOfType<HookCounter>().empty());
 }
 
 }  // namespace
