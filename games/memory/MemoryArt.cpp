@@ -358,18 +358,18 @@ const Art kKite = DrawKite();
 const Art kApple = DrawApple();
 
 const std::array<Face, 12> kFaces{{
-    {&kSun, kFaceIconSize, Color::Hex(0xCFE6FF)},
-    {&kMoon, kFaceIconSize, Color::Hex(0xFFF1B8)},
-    {&kStar, kFaceIconSize, Color::Hex(0xDDF5D5)},
-    {&kHeart, kFaceIconSize, Color::Hex(0xFFE0E6)},
-    {&kLeaf, kFaceIconSize, Color::Hex(0xFBE8C8)},
-    {&kFish, kFaceIconSize, Color::Hex(0xC9EEF2)},
-    {&kDrop, kFaceIconSize, Color::Hex(0xE6DDFB)},
-    {&kFlower, kFaceIconSize, Color::Hex(0xE4F6C6)},
-    {&kPaw, kFaceIconSize, Color::Hex(0xF9D9C4)},
-    {&kMushroom, kFaceIconSize, Color::Hex(0xD7F0E6)},
-    {&kKite, kFaceIconSize, Color::Hex(0xFFD6EE)},
-    {&kApple, kFaceIconSize, Color::Hex(0xF4F0D0)},
+    {&kSun, Color::Hex(0xCFE6FF)},
+    {&kMoon, Color::Hex(0xFFF1B8)},
+    {&kStar, Color::Hex(0xDDF5D5)},
+    {&kHeart, Color::Hex(0xFFE0E6)},
+    {&kLeaf, Color::Hex(0xFBE8C8)},
+    {&kFish, Color::Hex(0xC9EEF2)},
+    {&kDrop, Color::Hex(0xE6DDFB)},
+    {&kFlower, Color::Hex(0xE4F6C6)},
+    {&kPaw, Color::Hex(0xF9D9C4)},
+    {&kMushroom, Color::Hex(0xD7F0E6)},
+    {&kKite, Color::Hex(0xFFD6EE)},
+    {&kApple, Color::Hex(0xF4F0D0)},
 }};
 
 const Art kCursor = DrawCursor();

@@ -17,12 +17,12 @@ namespace ruvo::memory_art {
 /// A picture and the world size, in units, it is drawn at (the art kit's).
 using art_kit::SizedArt;
 
-/// Sprite sorting orders, back to front: a card's back, face background and icon lie in that
-/// order; the gauge lies under the cursor's ring.
+/// Sprite sorting orders, back to front: a card's face background, its icon, then its back on
+/// top, so hiding the back turns the card face up; the gauge lies under the cursor's ring.
 inline constexpr int kBackgroundOrder = 0;
-inline constexpr int kCardBackOrder = 10;
-inline constexpr int kCardFaceOrder = 11;
-inline constexpr int kCardIconOrder = 12;
+inline constexpr int kCardFaceOrder = 10;
+inline constexpr int kCardIconOrder = 11;
+inline constexpr int kCardBackOrder = 12;
 inline constexpr int kEffectOrder = 20;
 inline constexpr int kGaugeOrder = 30;
 inline constexpr int kCursorOrder = 31;
@@ -39,14 +39,14 @@ extern const Art kCardBackHovered;
 /// plain so the renderer's colour (the face's `bgColor`) tints it.
 extern const Art kCardFace;
 
-/// A face: its icon (drawn in its own colours, on the face background) and the soft colour the
-/// face background is tinted with.
+/// A face: its icon (drawn in its own colours, on the face background, at kFaceIconSize) and
+/// the soft colour the face background is tinted with.
 struct Face {
     const Art* art = nullptr;
-    Vec2 size{1.1f, 1.1f};
     Color bgColor;
 };
 
+/// The world size every icon is drawn at.
 inline constexpr Vec2 kFaceIconSize{1.1f, 1.1f};
 
 /// The icons, each a shape and a colour of its own.

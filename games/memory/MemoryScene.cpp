@@ -55,10 +55,6 @@ constexpr Color kFelt = Color::Hex(0x1E5631);
 constexpr float kTableScale = 2.0f * (2.0f * kCameraHalfHeight) / kBackgroundSize.x;
 
 // ---- The cards ------------------------------------------------------------------------------------
-// The back lies above the face: hiding it turns the card face up.
-constexpr int kFaceOrder = kCardBackOrder;
-constexpr int kIconOrder = kCardBackOrder + 1;
-constexpr int kBackOrder = kCardBackOrder + 2;
 // The shine of a pair: a quick golden puff around the card.
 constexpr BurstStyle kShineStyle{
     .duration = 0.8f, .lifetime = 0.8f, .speed = 2.2f, .size = kShineSize.x, .sortingOrder = kEffectOrder};
@@ -134,11 +130,11 @@ std::shared_ptr<const AnimatorController> CardAnimations() {
 Template CardTemplate(Engine& engine) {
     return {"MemoryCard", [&engine, animations = CardAnimations()](GameObject& root) {
                 GameObject& face = Child(engine, "Face", root, {0.0f, 0.0f});
-                auto& faceBackground = Picture(face, &kCardFace, kCardSize, kFaceOrder);
+                auto& faceBackground = Picture(face, &kCardFace, kCardSize, kCardFaceOrder);
                 GameObject& icon = Child(engine, "Icon", root, {0.0f, 0.0f});
-                auto& iconRenderer = Picture(icon, nullptr, kFaceIconSize, kIconOrder);
+                auto& iconRenderer = Picture(icon, nullptr, kFaceIconSize, kCardIconOrder);
                 GameObject& back = Child(engine, "Back", root, {0.0f, 0.0f});
-                auto& backRenderer = Picture(back, &kCardBack, kCardSize, kBackOrder);
+                auto& backRenderer = Picture(back, &kCardBack, kCardSize, kCardBackOrder);
                 GameObject& shine = Child(engine, "Shine", root, {0.0f, 0.0f});
                 auto& shineFx = Burst(shine, kShine, kShineColor, kShineParticles, kShineStyle);
 

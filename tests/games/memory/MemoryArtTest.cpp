@@ -22,7 +22,7 @@ std::vector<SizedArt> EveryArt() {
     std::vector<SizedArt> all = {{&kCardBack, kCardSize},   {&kCardBackHovered, kCardSize}, {&kCardFace, kCardSize},
                                  {&kCursor, kCursorSize},   {&kGaugeDisc, kGaugeSize},      {&kShine, kShineSize},
                                  {&kBackground, kBackgroundSize}};
-    for (const Face& face : kFaces) all.push_back({face.art, face.size});
+    for (const Face& face : kFaces) all.push_back({face.art, kFaceIconSize});
     return all;
 }
 
@@ -146,7 +146,6 @@ TEST(MemoryArt, ThereAreFacesEnoughForTheLargestGridEachTheSizeOfAnIcon) {
     for (const Face& face : kFaces) {
         ASSERT_NE(face.art, nullptr);
         SCOPED_TRACE(face.art->name);
-        EXPECT_EQ(face.size, kFaceIconSize);
         EXPECT_EQ(face.bgColor.a, 1.0f);
     }
     // An icon lies well inside the card it is shown on.
@@ -249,10 +248,10 @@ TEST(MemoryArt, TheTableCoversTheWidestViewAndStaysQuietUnderTheCards) {
 }
 
 TEST(MemoryArt, SortingOrdersLayTheCardsPartsThenTheEffectsThenTheCursorOnTop) {
-    EXPECT_LT(kBackgroundOrder, kCardBackOrder);
-    EXPECT_LT(kCardBackOrder, kCardFaceOrder);
+    EXPECT_LT(kBackgroundOrder, kCardFaceOrder);
     EXPECT_LT(kCardFaceOrder, kCardIconOrder);
-    EXPECT_LT(kCardIconOrder, kEffectOrder);
+    EXPECT_LT(kCardIconOrder, kCardBackOrder);  // the back covers the face until it is hidden
+    EXPECT_LT(kCardBackOrder, kEffectOrder);
     EXPECT_LT(kEffectOrder, kGaugeOrder);
     EXPECT_LT(kGaugeOrder, kCursorOrder);
 }
