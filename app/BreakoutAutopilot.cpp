@@ -22,8 +22,6 @@ namespace ruvo::app {
 
 namespace {
 
-constexpr std::string_view kSetPlatformForces = "setPlatformForces";
-
 // The board meets the ball at most this share of its half width off its centre: further out a
 // late board would miss it.
 constexpr float kAimShare = 0.6f;

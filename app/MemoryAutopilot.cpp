@@ -1,7 +1,6 @@
 #include "app/MemoryAutopilot.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -18,8 +17,6 @@ namespace ruvo::app {
 
 namespace {
 
-bool IsNumber(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 // The nearest of `cards` to `cursor` that `wanted` admits; ties go to the earlier card.
 template <class Wanted>
 std::optional<int> Nearest(std::span<const MemoryCardView> cards, Vec2 cursor, Wanted wanted) {
@@ -27,8 +24,8 @@ std::optional<int> Nearest(std::span<const MemoryCardView> cards, Vec2 cursor, W
     float bestDistance = std::numeric_limits<float>::infinity();
     for (const MemoryCardView& card : cards) {
         if (!wanted(card)) continue;
-        const float distance = IsNumber(card.at) && IsNumber(cursor) ? glm::length(card.at - cursor)
-                                                                     : std::numeric_limits<float>::max();
+        const float distance = math::IsFinite(card.at) && math::IsFinite(cursor) ? glm::length(card.at - cursor)
+                                                                                 : std::numeric_limits<float>::max();
         if (!best || distance < bestDistance) {
             best = card.id;
             bestDistance = distance;
@@ -94,23 +91,7 @@ std::optional<int> MemoryPlan::Next(std::span<const MemoryCardView> cards, Vec2 
     return Nearest(cards, cursor, [&](const MemoryCardView& c) { return openable(c) && !c.faceUp; });
 }
 
-PlatformForces CursorForces(Vec2 place, Vec2 arena, float rangeOfInterest) {
-    const float half = kAxisWeight / 2.0f;
-    const PlatformForces even{half, half, half, half};
-    if (!IsNumber(place) || !IsNumber(arena) || !(arena.x > 0.0f) || !(arena.y > 0.0f) ||
-        !std::isfinite(rangeOfInterest) || !(rangeOfInterest > 0.0f))
-        return even;
-    // targetX = -c1 × W/2 with c1 = (first - second) / (first + second);
-    // targetY = c2 × H/2 with c2 = (up - down) / ((up + down) × r).
-    const float c1 = std::clamp(-2.0f * place.x / arena.x, -1.0f, 1.0f);
-    const float c2 = std::clamp(2.0f * place.y / arena.y, -1.0f, 1.0f);
-    const float lean = std::clamp(c2 * rangeOfInterest, -1.0f, 1.0f);
-    return {half * (1.0f + c1), half * (1.0f - c1), half * (1.0f + lean), half * (1.0f - lean)};
-}
-
 namespace {
-
-constexpr std::string_view kSetPlatformForces = "setPlatformForces";
 
 class MemoryAutopilot final : public Autopilot {
 public:

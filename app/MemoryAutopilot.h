@@ -2,7 +2,7 @@
 // the cards — where each lies, whether it is face up, and the face a face-up card shows (it
 // remembers every face it has seen face up, and never looks under a face-down card) — picks the
 // card to open and rests the cursor on it until it turns, through the module's own mapping in
-// reverse (targetX = -c1 × W/2, targetY = c2 × H/2, c1 and c2 the two balances).
+// reverse (CursorForces: targetX = -c1 × W/2, targetY = c2 × H/2, c1 and c2 the two balances).
 //
 // The choice: the partner of the card waiting for its pair when that face has been seen, else
 // an unseen card; with no card waiting, both cards of a face already seen, else an unseen card.
@@ -17,7 +17,6 @@
 #include <string>
 
 #include "app/Autopilot.h"
-#include "host/records/PlatformForces.h"
 #include "platform/Math.h"
 
 namespace ruvo::app {
@@ -51,13 +50,6 @@ private:
     std::set<int> faceUp_;
     std::optional<int> waiting_;
 };
-
-/// The forces that put the cursor's target at `place` of an arena `arena` wide and high (its
-/// centre the origin), the up/down axis having the range of interest `rangeOfInterest` (0.5
-/// plates, 0.3 prisms): each axis weighs kAxisWeight. A place beyond the arena goes to its edge;
-/// one that is not a number, an arena that is not positive and finite, or a range of interest
-/// that is not, gives even forces (the centre).
-PlatformForces CursorForces(Vec2 place, Vec2 arena, float rangeOfInterest);
 
 /// The Memory autopilot: reads the cursor (the MemoryPlayerController, its arena and sensor
 /// type) and the dealt MemoryCards, and sends setPlatformForces (CursorForces) for the card

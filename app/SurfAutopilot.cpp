@@ -20,7 +20,6 @@ namespace ruvo::app {
 
 namespace {
 
-constexpr std::string_view kSetPlatformForces = "setPlatformForces";
 constexpr double kNever = std::numeric_limits<double>::infinity();
 
 // An item counts as caught only this far inside the reach of the surfer's trigger, and an enemy

@@ -18,7 +18,6 @@ namespace ruvo::app {
 
 namespace {
 
-constexpr std::string_view kSetPlatformForces = "setPlatformForces";
 constexpr std::string_view kSetForce = "setForce";
 constexpr int kLeftButton = 1;
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "entry/EntryObject.h"
+#include "entry/MatchPieces.h"
 #include "games/breakout/BreakoutArt.h"
 #include "games/breakout/BreakoutAudioController.h"
 #include "games/breakout/BreakoutBall.h"
@@ -20,11 +21,9 @@
 #include "games/breakout/BreakoutMatchEndUI.h"
 #include "games/breakout/BreakoutMatchUI.h"
 #include "games/breakout/BreakoutPlayerController.h"
-#include "games/breakout/BreakoutStatsHandler.h"
 #include "games/breakout/BreakoutUIHelper.h"
 #include "platform/Engine.h"
 #include "platform/animation/Animator.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/audio/Melody.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/physics/Collider2D.h"
@@ -121,18 +120,6 @@ std::shared_ptr<const AudioClip> Theme() {
         Melody({{G2, 0, 4}, {C3, 4, 2}, {D3, 6, 2}, {E3, 8, 4}, {C3, 12, 2}, {D3, 14, 2}}, 0.4f, Tone::Wave::Triangle, 0.3f);
     tones.insert(tones.end(), bass.begin(), bass.end());
     return std::make_shared<const AudioClip>("breakout theme", std::move(tones));
-}
-
-// One tone gliding from `fromHz` to `toHz`.
-Tone Glide(Tone::Wave wave, float at, float seconds, float fromHz, float toHz, float volume) {
-    Tone tone;
-    tone.wave = wave;
-    tone.at = at;
-    tone.seconds = seconds;
-    tone.startHz = fromHz;
-    tone.endHz = toHz;
-    tone.volume = volume;
-    return tone;
 }
 
 std::shared_ptr<const AudioClip> Clip(const char* name, std::vector<Tone> tones) {
@@ -321,19 +308,11 @@ World BuildWorld(Engine& engine) {
         wave.AddComponent<ShockWaveLook>();
         wave.SetActive(false);
         bricks.shockWave = shockWave;
-        GameObject& pool = Child(engine, "BreakFXPool", root, {0.0f, 0.0f});
-        for (int i = 0; i < kBreakEffects; ++i) {
-            GameObject& effect = Child(engine, "BreakFX", pool, {0.0f, 0.0f});
-            bricks.breakFXpool.push_back(Burst(effect, kChip, Color::White(), 14, kChipStyle));
-            effect.SetActive(false);
-        }
+        bricks.breakFXpool =
+            BurstPool(engine, root, "BreakFXPool", "BreakFX", kBreakEffects, kChip, Color::White(), 14, kChipStyle);
 
         // The sounds: the theme's player and the clips, at their volumes against the theme.
-        GameObject& sound = Child(engine, "BreakoutAudioController", root, {0.0f, 0.0f});
-        auto& themePlayer = sound.AddComponent<AudioSource>();
-        world.audio = &sound.AddComponent<BreakoutAudioController>();
-        world.audio->themesAs = themePlayer;
-        world.audio->matchTheme = Theme();
+        world.audio = &GameSound<BreakoutAudioController>(engine, root, "BreakoutAudioController", Theme());
         world.audio->gainSfx = {Blip(), 0.8f};
         world.audio->negativeSfx = {Buzz(), 1.0f};
         world.audio->wallHitSfx = {Tick(), 0.5f};
@@ -343,15 +322,11 @@ World BuildWorld(Engine& engine) {
         world.audio->peSfx = {Pe(), 1.1f};
 
         // The match and its statistics, and the controller that runs them.
-        GameObject& matchObject = Child(engine, "BreakoutMatch", root, {0.0f, 0.0f});
-        auto& stats = matchObject.AddComponent<BreakoutStatsHandler>();
-        auto& match = matchObject.AddComponent<BreakoutMatch>();
-        match.SetStatsHandler(stats);
-        match.waterSurface = waterSurface;
-        match.shockWaveParent = shockWaveParent;
-        world.controller =
-            &Child(engine, "BreakoutGameController", root, {0.0f, 0.0f}).AddComponent<BreakoutGameController>();
-        world.controller->match = match;
+        const auto pieces = AddMatchPieces<BreakoutMatch, BreakoutGameController>(engine, root, "BreakoutMatch",
+                                                                                   "BreakoutGameController");
+        pieces.match.waterSurface = waterSurface;
+        pieces.match.shockWaveParent = shockWaveParent;
+        world.controller = &pieces.controller;
         world.controller->ball = ball;
         world.controller->bricksHandler = bricks;
     }});

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "entry/EntryObject.h"
+#include "entry/MatchPieces.h"
 #include "games/memory/MemoryArt.h"
 #include "games/memory/MemoryAudioController.h"
 #include "games/memory/MemoryCard.h"
@@ -22,11 +23,9 @@
 #include "games/memory/MemoryMatchEndUI.h"
 #include "games/memory/MemoryMatchUI.h"
 #include "games/memory/MemoryPlayerController.h"
-#include "games/memory/MemoryStatsHandler.h"
 #include "games/memory/MemoryUIHelper.h"
 #include "platform/Engine.h"
 #include "platform/animation/Animator.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/audio/Melody.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/physics/Collider2D.h"
@@ -95,17 +94,9 @@ std::shared_ptr<const AudioClip> PairChime() {
 
 // A soft low knock for a wrong pair: a short sine falling in pitch, with a breath of low noise.
 std::shared_ptr<const AudioClip> Bonk() {
-    Tone knock;
-    knock.seconds = 0.22f;
-    knock.startHz = 220.0f;
-    knock.endHz = 130.0f;
-    knock.volume = 0.45f;
+    Tone knock = Glide(Tone::Wave::Sine, 0.0f, 0.22f, 220.0f, 130.0f, 0.45f);
     knock.release = 0.12f;
-    Tone thud;
-    thud.wave = Tone::Wave::Noise;
-    thud.seconds = 0.08f;
-    thud.startHz = thud.endHz = 400.0f;
-    thud.volume = 0.12f;
+    const Tone thud = Glide(Tone::Wave::Noise, 0.0f, 0.08f, 400.0f, 400.0f, 0.12f);
     return std::make_shared<const AudioClip>("wrong pair", std::vector<Tone>{knock, thud});
 }
 
@@ -206,22 +197,14 @@ World BuildWorld(Engine& engine, std::vector<MemoryCardInfo> faces) {
         dealer.allCards = std::move(faces);
 
         // The sounds: the theme's player and the clips, at their volumes against the theme.
-        GameObject& sound = Child(engine, "MemoryAudioController", root, {0.0f, 0.0f});
-        auto& themePlayer = sound.AddComponent<AudioSource>();
-        world.audio = &sound.AddComponent<MemoryAudioController>();
-        world.audio->themesAs = themePlayer;
-        world.audio->matchTheme = Theme();
+        world.audio = &GameSound<MemoryAudioController>(engine, root, "MemoryAudioController", Theme());
         world.audio->gainSfx = {PairChime(), 0.9f};
         world.audio->negativeSfx = {Bonk(), 0.8f};
 
         // The match and its statistics, and the controller that runs them.
-        GameObject& matchObject = Child(engine, "MemoryMatch", root, {0.0f, 0.0f});
-        auto& stats = matchObject.AddComponent<MemoryStatsHandler>();
-        auto& match = matchObject.AddComponent<MemoryMatch>();
-        match.SetStatsHandler(stats);
-        world.controller =
-            &Child(engine, "MemoryGameController", root, {0.0f, 0.0f}).AddComponent<MemoryGameController>();
-        world.controller->match = match;
+        const auto pieces =
+            AddMatchPieces<MemoryMatch, MemoryGameController>(engine, root, "MemoryMatch", "MemoryGameController");
+        world.controller = &pieces.controller;
         world.controller->itemsHandler = dealer;
     }});
     return world;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "entry/EntryObject.h"
+#include "entry/MatchPieces.h"
 #include "games/surf/SurfArt.h"
 #include "games/surf/SurfAudioController.h"
 #include "games/surf/SurfCollectable.h"
@@ -17,11 +18,9 @@
 #include "games/surf/SurfMatchEndUI.h"
 #include "games/surf/SurfMatchUI.h"
 #include "games/surf/SurfPlayerController.h"
-#include "games/surf/SurfStatsHandler.h"
 #include "games/surf/SurfUIHelper.h"
 #include "platform/Engine.h"
 #include "platform/animation/Animator.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/audio/Melody.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/physics/Collider2D.h"
@@ -94,17 +93,8 @@ std::shared_ptr<const AudioClip> Chime() {
 
 // A falling cry with a splash of noise for a hit.
 std::shared_ptr<const AudioClip> Cry(const char* name, float fromHz, float toHz, float seconds) {
-    Tone voice;
-    voice.wave = Tone::Wave::Square;
-    voice.seconds = seconds;
-    voice.startHz = fromHz;
-    voice.endHz = toHz;
-    voice.volume = 0.25f;
-    Tone splash;
-    splash.wave = Tone::Wave::Noise;
-    splash.seconds = 0.25f;
-    splash.startHz = splash.endHz = 3000.0f;
-    splash.volume = 0.2f;
+    const Tone voice = Glide(Tone::Wave::Square, 0.0f, seconds, fromHz, toHz, 0.25f);
+    const Tone splash = Glide(Tone::Wave::Noise, 0.0f, 0.25f, 3000.0f, 3000.0f, 0.2f);
     return std::make_shared<const AudioClip>(name, std::vector<Tone>{voice, splash});
 }
 
@@ -200,32 +190,21 @@ World BuildWorld(Engine& engine) {
         for (const ItemLook& look : kItemLooks) spawner.itemTemplates.push_back(ItemTemplate(look));
         for (const SizedArt& enemy : kEnemies) spawner.enemyTemplates.push_back(EnemyTemplate(enemy));
         spawner.ReadyForCollectionPosY = line;
-        GameObject& pool = Child(engine, "CollectFXPool", root, {0.0f, 0.0f});
-        for (int i = 0; i < kCollectEffects; ++i) {
-            GameObject& effect = Child(engine, "CollectFX", pool, {0.0f, 0.0f});
-            spawner.collectFXpool.push_back(Burst(effect, kSparkle, Color::White(), 12, kBurstStyle));
-            effect.SetActive(false);
-        }
+        spawner.collectFXpool = BurstPool(engine, root, "CollectFXPool", "CollectFX", kCollectEffects, kSparkle,
+                                          Color::White(), 12, kBurstStyle);
 
         // The sounds: the theme's player and the clips, at their volumes against the theme.
-        GameObject& sound = Child(engine, "SurfAudioController", root, {0.0f, 0.0f});
-        auto& themePlayer = sound.AddComponent<AudioSource>();
-        world.audio = &sound.AddComponent<SurfAudioController>();
-        world.audio->themesAs = themePlayer;
-        world.audio->matchTheme = Theme();
+        world.audio = &GameSound<SurfAudioController>(engine, root, "SurfAudioController", Theme());
         world.audio->gainSfx = {Chime(), 0.8f};
         world.audio->hitSfx = {Cry("hit", 520.0f, 180.0f, 0.3f), 1.0f};
         world.audio->opaSfx = {Cry("opa", 440.0f, 660.0f, 0.25f), 1.1f};
         world.audio->opaReSfx = {Cry("opa re", 660.0f, 330.0f, 0.35f), 1.1f};
 
         // The match and its statistics, and the controller that runs them.
-        GameObject& matchObject = Child(engine, "SurfMatch", root, {0.0f, 0.0f});
-        auto& stats = matchObject.AddComponent<SurfStatsHandler>();
-        auto& match = matchObject.AddComponent<SurfMatch>();
-        match.SetStatsHandler(stats);
-        match.waterSurface = waterSurface;
-        world.controller = &Child(engine, "SurfGameController", root, {0.0f, 0.0f}).AddComponent<SurfGameController>();
-        world.controller->match = match;
+        const auto pieces =
+            AddMatchPieces<SurfMatch, SurfGameController>(engine, root, "SurfMatch", "SurfGameController");
+        pieces.match.waterSurface = waterSurface;
+        world.controller = &pieces.controller;
         world.controller->collectablesController = spawner;
     }});
     world.sea = &BuildSea(engine);

@@ -19,4 +19,15 @@ std::vector<Tone> Melody(const std::vector<Note>& notes, float secondsPerBeat, T
     return tones;
 }
 
+Tone Glide(Tone::Wave wave, float at, float seconds, float fromHz, float toHz, float volume) {
+    Tone tone;
+    tone.wave = wave;
+    tone.at = at;
+    tone.seconds = seconds;
+    tone.startHz = fromHz;
+    tone.endHz = toHz;
+    tone.volume = volume;
+    return tone;
+}
+
 }  // namespace ruvo

@@ -53,4 +53,17 @@ ParticleSystem& Burst(GameObject& object, const Art& particle, Color color, int 
     return burst;
 }
 
+std::vector<Ref<ParticleSystem>> BurstPool(Engine& engine, GameObject& root, std::string poolName,
+                                           std::string_view effectName, int effects, const Art& particle,
+                                           Color color, int count, const BurstStyle& style) {
+    std::vector<Ref<ParticleSystem>> entries;
+    GameObject& pool = Child(engine, std::move(poolName), root, {0.0f, 0.0f});
+    for (int i = 0; i < effects; ++i) {
+        GameObject& effect = Child(engine, std::string(effectName), pool, {0.0f, 0.0f});
+        entries.push_back(Burst(effect, particle, color, count, style));
+        effect.SetActive(false);
+    }
+    return entries;
+}
+
 }  // namespace ruvo

@@ -1,6 +1,7 @@
 // What keys, a stick and the wheel stand for in a windowed play: the weight on the platforms,
 // the push on a single sensor, their call texts, the push's top, and how often a value is sent;
-// and the forces of a balance an autopilot asks for.
+// and the forces of a balance or a cursor's place an autopilot asks for, against the module's
+// own mapping.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -110,6 +111,43 @@ TEST(PlatformForces, AreSentInWholeUnits) {
     EXPECT_EQ(PlatformForcesText({339.6f, 60.4f, 0.49f, 399.5f}), R"({"first":340,"second":60,"up":0,"down":400})");
     EXPECT_EQ(PlatformForcesText({kNaN, kInf, -1e30f, 1e30f}),
               R"({"first":0,"second":0,"up":-1000000000,"down":1000000000})");
+}
+
+TEST(CursorForces, GiveBackThePlaceThroughTheModulesMappingOnEitherSensor) {
+    const Vec2 arena{20.0f, 11.0f};
+    for (const float range : {0.5f, 0.3f})
+        for (const Vec2 place : {Vec2{0.0f, 0.0f}, Vec2{-7.5f, 3.2f}, Vec2{9.9f, -5.4f}, Vec2{2.0f, 5.5f}}) {
+            SCOPED_TRACE(::testing::Message() << range << " " << place.x << "," << place.y);
+            const PlatformForces f = CursorForces(place, arena, range);
+            EXPECT_NEAR(-ForceUtils::GetForcesVector(f.first, f.second, 1.0f) * arena.x / 2.0f, place.x, 1e-4f);
+            EXPECT_NEAR(ForceUtils::GetForcesVector(f.up, f.down, range) * arena.y / 2.0f, place.y, 1e-4f);
+            EXPECT_FLOAT_EQ(f.first + f.second, kAxisWeight);
+            EXPECT_FLOAT_EQ(f.up + f.down, kAxisWeight);
+        }
+    const PlatformForces edge = CursorForces({-50.0f, 50.0f}, arena, 0.5f);
+    EXPECT_FLOAT_EQ(-ForceUtils::GetForcesVector(edge.first, edge.second, 1.0f), -1.0f);
+    EXPECT_FLOAT_EQ(ForceUtils::GetForcesVector(edge.up, edge.down, 0.5f), 1.0f);
+}
+
+TEST(CursorForces, AreEvenForNumbersThatGiveNoPlace) {
+    struct Case {
+        const char* what;
+        Vec2 place, arena;
+        float range;
+    };
+    const Case cases[] = {
+        {"a place that is not a number", {kNaN, 1.0f}, {20.0f, 11.0f}, 0.5f},
+        {"an endless place", {1.0f, kInf}, {20.0f, 11.0f}, 0.5f},
+        {"no arena", {1.0f, 1.0f}, {0.0f, 11.0f}, 0.5f},
+        {"an arena that is not a number", {1.0f, 1.0f}, {20.0f, kNaN}, 0.5f},
+        {"a negative arena", {1.0f, 1.0f}, {-20.0f, 11.0f}, 0.5f},
+        {"no range of interest", {1.0f, 1.0f}, {20.0f, 11.0f}, 0.0f},
+        {"a range that is not a number", {1.0f, 1.0f}, {20.0f, 11.0f}, kNaN},
+    };
+    for (const Case& c : cases) {
+        const PlatformForces f = CursorForces(c.place, c.arena, c.range);
+        EXPECT_EQ(PlatformForcesText(f), R"({"first":200,"second":200,"up":200,"down":200})") << c.what;
+    }
 }
 
 // The push after `frames` frames of 1/60 s with `input`, from `start`, against a top of 10.

@@ -1,6 +1,6 @@
 // The Memory autopilot: its choice of card on grids sketched look by look (what it remembers,
-// what it never knows), its forces against the module's own mapping, then a whole match played
-// by it as `ruvo play` plays, judged by every pair it turned.
+// what it never knows), then a whole match played by it as `ruvo play` plays, judged by every
+// pair it turned.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -14,7 +14,6 @@
 
 #include "app/MemoryAutopilot.h"
 #include "games/memory/MemoryCard.h"
-#include "input/ForceUtils.h"
 #include "platform/GameObject.h"
 #include "tests/support/BadNumbers.h"
 
@@ -83,45 +82,6 @@ TEST(MemoryPlan, ChoosesAmongTheCardsWhateverNumbersTheyCome) {
     ASSERT_TRUE(next.has_value());
     EXPECT_TRUE(*next >= 1 && *next <= 3);
     EXPECT_EQ(plan.Next({}, kRight), std::nullopt);
-}
-
-// ---- The forces ---------------------------------------------------------------------------------
-
-TEST(MemoryCursorForces, GiveBackThePlaceThroughTheModulesMappingOnEitherSensor) {
-    const Vec2 arena{20.0f, 11.0f};
-    for (const float range : {0.5f, 0.3f})
-        for (const Vec2 place : {Vec2{0.0f, 0.0f}, Vec2{-7.5f, 3.2f}, Vec2{9.9f, -5.4f}, Vec2{2.0f, 5.5f}}) {
-            SCOPED_TRACE(::testing::Message() << range << " " << place.x << "," << place.y);
-            const PlatformForces f = CursorForces(place, arena, range);
-            EXPECT_NEAR(-ForceUtils::GetForcesVector(f.first, f.second, 1.0f) * arena.x / 2.0f, place.x, 1e-4f);
-            EXPECT_NEAR(ForceUtils::GetForcesVector(f.up, f.down, range) * arena.y / 2.0f, place.y, 1e-4f);
-            EXPECT_FLOAT_EQ(f.first + f.second, kAxisWeight);
-            EXPECT_FLOAT_EQ(f.up + f.down, kAxisWeight);
-        }
-    const PlatformForces edge = CursorForces({-50.0f, 50.0f}, arena, 0.5f);
-    EXPECT_FLOAT_EQ(-ForceUtils::GetForcesVector(edge.first, edge.second, 1.0f), -1.0f);
-    EXPECT_FLOAT_EQ(ForceUtils::GetForcesVector(edge.up, edge.down, 0.5f), 1.0f);
-}
-
-TEST(MemoryCursorForces, AreEvenForNumbersThatGiveNoPlace) {
-    struct Case {
-        const char* what;
-        Vec2 place, arena;
-        float range;
-    };
-    const Case cases[] = {
-        {"a place that is not a number", {kNaN, 1.0f}, {20.0f, 11.0f}, 0.5f},
-        {"an endless place", {1.0f, kInf}, {20.0f, 11.0f}, 0.5f},
-        {"no arena", {1.0f, 1.0f}, {0.0f, 11.0f}, 0.5f},
-        {"an arena that is not a number", {1.0f, 1.0f}, {20.0f, kNaN}, 0.5f},
-        {"a negative arena", {1.0f, 1.0f}, {-20.0f, 11.0f}, 0.5f},
-        {"no range of interest", {1.0f, 1.0f}, {20.0f, 11.0f}, 0.0f},
-        {"a range that is not a number", {1.0f, 1.0f}, {20.0f, 11.0f}, kNaN},
-    };
-    for (const Case& c : cases) {
-        const PlatformForces f = CursorForces(c.place, c.arena, c.range);
-        EXPECT_EQ(PlatformForcesText(f), R"({"first":200,"second":200,"up":200,"down":200})") << c.what;
-    }
 }
 
 // ---- A whole match --------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/InputForces.h"
 #include "games/memory/MemoryCard.h"
 #include "games/memory/MemoryItemsHandler.h"
 #include "games/memory/MemoryPlayerController.h"
@@ -21,13 +22,12 @@ class MemoryHost : public GameHost {
 public:
     explicit MemoryHost(std::uint32_t seed = 7u) : GameHost(GameType::MEMORY, seed) {}
 
-    /// The forces that put the cursor's target at `place` (arena frame) on plates: the module's
-    /// mapping in reverse, each axis weighing 400.
+    /// The forces that put the cursor's target at `place` (arena frame, within the 20 × 11 arena)
+    /// on plates (range of interest 0.5): the module's mapping in reverse, each axis weighing
+    /// 400, sent unrounded.
     static std::string ForcesTo(Vec2 place) {
-        const float c1 = -place.x / 10.0f, c2 = place.y / 5.5f;  // of the 20 × 11 arena
-        const float lean = 0.5f * c2;                              // the plates' range of interest
-        return fmt::format(R"({{"first": {}, "second": {}, "up": {}, "down": {}}})", 200.0f * (1.0f + c1),
-                           200.0f * (1.0f - c1), 200.0f * (1.0f + lean), 200.0f * (1.0f - lean));
+        const PlatformForces f = app::CursorForces(place, {20.0f, 11.0f}, 0.5f);
+        return fmt::format(R"({{"first": {}, "second": {}, "up": {}, "down": {}}})", f.first, f.second, f.up, f.down);
     }
     /// Frames for `seconds`, each after a sample steering the cursor to `place`.
     void Steer(Vec2 place, double seconds) { Drive(seconds, "setPlatformForces", ForcesTo(place)); }

@@ -1,4 +1,5 @@
-// Melodies: notes on beats become tones in seconds, and a tempo that is no number makes no sound.
+// Melodies: notes on beats become tones in seconds, and a tempo that is no number makes no sound;
+// a glide is one sliding tone.
 #include "platform/audio/Melody.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,22 @@ TEST(Melody, ATempoThatIsNoNumberGivesAClipWithoutSound) {
         EXPECT_EQ(clip.length(), 0.0f);
     }
     EXPECT_TRUE(Melody({}, 0.5f, Tone::Wave::Sine, 0.5f).empty());
+}
+
+TEST(Glide, SlidesOneToneBetweenItsPitchesWithTheDefaultFades) {
+    const Tone glide = Glide(Tone::Wave::Saw, 0.25f, 0.4f, 200.0f, 90.0f, 0.3f);
+    Tone expected;
+    expected.wave = Tone::Wave::Saw;
+    expected.at = 0.25f;
+    expected.seconds = 0.4f;
+    expected.startHz = 200.0f;
+    expected.endHz = 90.0f;
+    expected.volume = 0.3f;
+    EXPECT_EQ(glide, expected);  // the fades too: a Tone's own
+
+    const AudioClip clip("fall", {glide});
+    EXPECT_EQ(clip.recipe(), std::vector<Tone>{glide});
+    EXPECT_FLOAT_EQ(clip.length(), 0.65f);
 }
 
 }  // namespace

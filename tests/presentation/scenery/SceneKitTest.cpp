@@ -1,5 +1,5 @@
-// The scene kit: a picture, a child and a burst come out as a sheet writes them, and a child
-// asked to stand nowhere stays at its parent's origin.
+// The scene kit: a picture, a child, a burst, a pool of bursts and the sound object come out as a
+// sheet writes them, and a child asked to stand nowhere stays at its parent's origin.
 #include "presentation/scenery/SceneKit.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/render/Art.h"
 #include "platform/render/SpriteRenderer.h"
@@ -73,6 +75,46 @@ TEST(SceneKit, ABurstWaitsForPlayThenFliesAsItsStyleSays) {
     EXPECT_TRUE(burst.isEmitting());
     for (int i = 0; i < 7; ++i) engine.Frame(1.0 / 60);
     EXPECT_FALSE(burst.isPlaying());
+}
+
+TEST(SceneKit, APoolsBurstsEachWaitOnAnInactiveChildOfThePool) {
+    Engine engine;
+    GameObject& root = engine.CreateObject("Root");
+    const BurstStyle style{.size = 0.4f, .sortingOrder = 9};
+    const std::vector<Ref<ParticleSystem>> entries =
+        BurstPool(engine, root, "Pool", "Effect", 3, kDot, Color::Hex(0x00FF00), 5, style);
+    ASSERT_EQ(root.transform().ChildCount(), 1u);
+    const Transform& pool = *root.transform().Children()[0];
+    EXPECT_EQ(pool.gameObject().Name(), "Pool");
+    EXPECT_TRUE(pool.gameObject().ActiveSelf());
+    ASSERT_EQ(entries.size(), 3u);
+    ASSERT_EQ(pool.ChildCount(), 3u);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const GameObject& effect = pool.Children()[i]->gameObject();
+        EXPECT_EQ(effect.Name(), "Effect");
+        EXPECT_FALSE(effect.ActiveSelf());
+        ASSERT_EQ(entries[i].Get(), effect.GetComponent<ParticleSystem>());
+        EXPECT_EQ(entries[i]->burstCount, 5);
+        EXPECT_EQ(entries[i]->startColor, Color::Hex(0x00FF00));
+        EXPECT_EQ(entries[i]->sortingOrder, 9);
+    }
+
+    for (const int none : {0, -4}) {
+        EXPECT_TRUE(BurstPool(engine, root, "Empty", "Effect", none, kDot, Color::White(), 5, style).empty());
+        EXPECT_EQ(root.transform().Children().back()->ChildCount(), 0u);
+    }
+}
+
+TEST(SceneKit, TheSoundObjectPlaysItsThemesOnItsOwnPlayer) {
+    Engine engine;
+    GameObject& root = engine.CreateObject("Root");
+    const auto theme = std::make_shared<const AudioClip>("theme", std::vector<Tone>{Tone{}});
+    AudioController& audio = GameSound<AudioController>(engine, root, "Sound", theme);
+    EXPECT_EQ(audio.gameObject().Name(), "Sound");
+    EXPECT_EQ(audio.transform().Parent(), &root.transform());
+    EXPECT_EQ(audio.themesAs.Get(), audio.gameObject().GetComponent<AudioSource>());
+    EXPECT_NE(audio.themesAs.Get(), nullptr);
+    EXPECT_EQ(audio.matchTheme, theme);
 }
 
 }  // namespace
