@@ -55,7 +55,7 @@ void BreakoutGameController::Ball_OnHitGoal() {
 
 void BreakoutGameController::Ball_OnHitCollider(GameObject& /*other*/) { Audio().PlayWallHitSfx(); }
 
-void BreakoutGameController::Player_BreakoutBallHitBoard() { Match().StatsHandler().SeriFinished(); }
+void BreakoutGameController::Player_BreakoutBallHitBoard() { Match().BallHitBoard(); }
 
 void BreakoutGameController::StatsHandler_OnBigSerieAchieved() { Player().BigSerieAchieved(); }
 
