@@ -144,7 +144,7 @@ public:
             return std::nullopt;
         const Rigidbody2D* body = ball->gameObject().GetComponent<Rigidbody2D>();
         const Vec2 boardSize = player->BoardSize();
-        const float reach = arena->Width() / 2.0f - BreakoutPlayerController::kBoardEdgeShare * boardSize.x / 2.0f;
+        const float reach = player->Reach();
         if (body == nullptr || !(reach > 0.0f) || !std::isfinite(reach)) return std::nullopt;
 
         const ParentFrame frame(player->transform().Parent());

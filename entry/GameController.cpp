@@ -20,6 +20,8 @@ void GameController::StartGame(std::shared_ptr<const GameConfig> config, GamePla
     GameMatch* running = &Match();
     CheckPieces(playerController, uiHelper, audioController);
     CancelInvoke(kPendingEnd);
+    // A sound still waiting from the last match (frozen by its end) would greet this one.
+    audioController.CancelPending();
 
     playerController_ = playerController;
     audioController_ = audioController;

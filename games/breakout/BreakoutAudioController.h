@@ -28,22 +28,11 @@ public:
     void PlayWallHitSfx() { PlayClipOnce(wallHitSfx); }
     /// One of ouiSfx and hihiSfx, each with probability 1/2, now.
     void PlayCheerSfx() override;
-    /// The same after `delay` seconds of game time (0 plays now). A delay that is not a finite
-    /// number of 0 or more is refused (logged).
+    /// The same after `delay` seconds of game time, through PlayOneOfAfter (0 plays now; a
+    /// delay that is not a finite number of 0 or more is refused, logged).
     void PlayCheerSfx(float delay);
     /// One of ftouSfx and peSfx, each with probability 1/2, after `delay` as PlayCheerSfx.
     void PlayDisappointmentSfx(float delay);
-    /// Drops the cheers and groans still waiting for their delay (a new match has nothing to
-    /// react to yet).
-    void CancelPending();
-
-private:
-    void PlayDisappointmentNow();
-    // Runs `play` after `delay` seconds of game time, as a delayed call named `name`.
-    void After(const char* name, float delay, void (BreakoutAudioController::*play)());
-
-    static constexpr const char* kCheer = "Cheer";
-    static constexpr const char* kDisappointment = "Disappointment";
 };
 
 }  // namespace ruvo

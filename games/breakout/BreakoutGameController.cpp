@@ -14,8 +14,6 @@ BreakoutBricksHandler& BreakoutGameController::Bricks() const {
 void BreakoutGameController::StartPieces() {
     BreakoutBall& theBall = Ball();
     BreakoutBricksHandler& bricks = Bricks();
-    // A new match: a cheer or groan still waiting (frozen by the last match's end) would greet it.
-    Audio().CancelPending();
 
     theBall.OnHitGoal.Subscribe(this, &BreakoutGameController::Ball_OnHitGoal);
     theBall.OnHitCollider.Subscribe(this, &BreakoutGameController::Ball_OnHitCollider);
@@ -55,7 +53,7 @@ void BreakoutGameController::Ball_OnHitGoal() {
 
 void BreakoutGameController::Ball_OnHitCollider(GameObject& /*other*/) { Audio().PlayWallHitSfx(); }
 
-void BreakoutGameController::Player_BreakoutBallHitBoard() { Match().StatsHandler().SeriFinished(); }
+void BreakoutGameController::Player_BreakoutBallHitBoard() { Match().BallHitBoard(); }
 
 void BreakoutGameController::StatsHandler_OnBigSerieAchieved() { Player().BigSerieAchieved(); }
 

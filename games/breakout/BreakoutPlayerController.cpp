@@ -27,16 +27,17 @@ void BreakoutPlayerController::Awake() {
     UpdateCircle();
 }
 
-float BreakoutPlayerController::GetPlayerNewX(float v) const {
+float BreakoutPlayerController::Reach() const {
     const Arena* arena = AreaOfMovement();
     if (!arena) return 0.0f;
-    const float reach = arena->Width() / 2.0f - kBoardEdgeShare * BoardSize().x / 2.0f;
-    return -math::Clamp(v, -1.0f, 1.0f) * reach;
+    return arena->Width() / 2.0f - kBoardEdgeShare * BoardSize().x / 2.0f;
 }
+
+float BreakoutPlayerController::GetPlayerNewX(float v) const { return HorizontalTarget(v, Reach()); }
 
 void BreakoutPlayerController::MoveByPlatformForces(const PlatformForces& forces) {
     if (!acceptInputs) return;
-    const float target = GetPlayerNewX(ForceUtils::GetForcesVector(forces.first, forces.second, 1.0f));
+    const float target = GetPlayerNewX(ForceUtils::LeftRight(forces));
     // Forces, an arena or a board that are not numbers give no place to go: keep the last one.
     if (std::isfinite(target)) targetX = target;
 }

@@ -65,8 +65,10 @@ public:
     /// Only while acceptInputs: targetX := GetPlayerNewX of the left-right balance. A sample
     /// giving no finite target is ignored.
     void MoveByPlatformForces(const PlatformForces& forces) override;
-    /// −clamp(v, −1, 1) × (W/2 − 0.95 × half the board's width), W the arena's width; 0 without
-    /// an arena.
+    /// The board's half travel: W/2 − 0.95 × half the board's width, W the arena's width; 0
+    /// without an arena.
+    float Reach() const;
+    /// −clamp(v, −1, 1) × Reach().
     float GetPlayerNewX(float v) const;
     /// The board picture's width and height: its size × its object's world scale (both
     /// positive); {0, 0} without a picture.

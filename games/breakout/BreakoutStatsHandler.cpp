@@ -25,16 +25,16 @@ void BreakoutStatsHandler::GoalReceived() {
 void BreakoutStatsHandler::BallHitBoard() { SeriFinished(); }
 
 void BreakoutStatsHandler::SeriFinished() {
-    BreakoutStats& stats = Stats();  // throws before the first set, before anything changes
-    if (stats.serieBricksSmashed() > 1) stats.SerieAchieved(stats.serieBricksSmashed());
-    stats.ResetSerie();
+    CloseBrickSerie(Stats());  // throws before the first set, before anything changes
     StatsHandler::SeriFinished(false);
 }
 
 void BreakoutStatsHandler::MatchEnded() {
     StatsHandler::MatchEnded();
-    if (!HasStats()) return;
-    BreakoutStats& stats = Stats();
+    if (HasStats()) CloseBrickSerie(Stats());
+}
+
+void BreakoutStatsHandler::CloseBrickSerie(BreakoutStats& stats) {
     if (stats.serieBricksSmashed() > 1) stats.SerieAchieved(stats.serieBricksSmashed());
     stats.ResetSerie();
 }

@@ -35,6 +35,10 @@ public:
     /// Also records a run of two or more bricks still going when the match ends (the last
     /// bricks of a wall usually are one), without an event.
     void MatchEnded() override;
+
+private:
+    // A run of two or more bricks goes into the record; the run starts again from 0.
+    static void CloseBrickSerie(BreakoutStats& stats);
 };
 
 }  // namespace ruvo

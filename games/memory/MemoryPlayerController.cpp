@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "games/memory/MemoryCursorFxHandler.h"
-#include "host/records/Constants.h"
 #include "input/AxisMapping.h"
 #include "input/ForceUtils.h"
 #include "platform/Engine.h"
@@ -24,10 +23,8 @@ void MemoryPlayerController::MoveByPlatformForces(const PlatformForces& forces) 
         targetY = 0.0f;
         return;
     }
-    const float side = ForceUtils::GetForcesVector(forces.first, forces.second, 1.0f);
-    const float range = PlatformSensorType::GetRangeOfInterestSizePerSensor(
-        config_ ? config_->platformSensorType : OptionalText());
-    const float upDown = ForceUtils::GetForcesVector(forces.up, forces.down, range);
+    const float side = ForceUtils::LeftRight(forces);
+    const float upDown = ForceUtils::ForwardBackward(forces, config_ ? config_->platformSensorType : OptionalText());
     const float x = HorizontalTarget(side, arena->Width() / 2.0f);
     const float y = VerticalTarget(upDown, arena->Height() / 2.0f);
     // Forces or an arena that are not numbers give no place to go: keep the last one.

@@ -61,6 +61,25 @@ void AudioController::PlayOneOf(std::span<const SoundEffect* const> effects) {
     if (chosen) PlayClipOnce(*chosen);
 }
 
+void AudioController::PlayOneOfAfter(float seconds, std::vector<SoundEffect> effects) {
+    if (!std::isfinite(seconds) || seconds < 0.0f) {
+        engine().log().Warning("'{}': a sound delay of {} s is refused", Name(), seconds);
+        return;
+    }
+    auto play = [this, effects = std::move(effects)] {
+        std::vector<const SoundEffect*> choices;
+        for (const SoundEffect& effect : effects) choices.push_back(&effect);
+        PlayOneOf(choices);
+    };
+    if (seconds == 0.0f) {
+        play();
+        return;
+    }
+    Invoke(kPendingSound, seconds, std::move(play));
+}
+
+void AudioController::CancelPending() { CancelInvoke(kPendingSound); }
+
 void AudioController::SetMuteOn(bool muteOn) {
     isMuted_ = muteOn;
     // 20·log10(gain) dB clamped to the mixer's range, for a gain of 0 or 1: -80 dB or 0 dB.

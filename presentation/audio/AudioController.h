@@ -1,12 +1,13 @@
 // AudioController: the sound of a game scene — the looping match theme, short effects played
 // once at a volume relative to the theme, and the mute of everything through the mixer's
-// "Master" group. Each game derives <Game>AudioController, adds its clips and decides when each
+// "Master" group, and effects that wait a moment of game time before they play. Each game derives <Game>AudioController, adds its clips and decides when each
 // plays; the three slots below are the ones shared game code (training) plays through.
 #pragma once
 
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -50,6 +51,13 @@ public:
     void PlayClipOnce(const SoundEffect& effect) { PlayClipOnce(effect.clip, effect.volumeDiffOfTheme); }
     /// One of `effects`, each with probability 1/n, at its own factor.
     void PlayOneOf(std::span<const SoundEffect* const> effects);
+    /// PlayOneOf(`effects`) after `seconds` of game time (0 plays now), the pick made when it
+    /// plays; overlapping waits each play. A delay that is not a finite number of 0 or more is
+    /// refused (logged).
+    void PlayOneOfAfter(float seconds, std::vector<SoundEffect> effects);
+    /// Drops the effects still waiting for their delay. A new match calls it: what is left of
+    /// the last one (frozen by its end) has nothing to react to.
+    void CancelPending();
 
     /// Mutes or unmutes everything: "MasterVolume" to -80 dB or 0 dB.
     void SetMuteOn(bool muteOn);
@@ -62,6 +70,8 @@ protected:
     void Awake() override;
 
 private:
+    static constexpr const char* kPendingSound = "PendingSound";
+
     const AudioMixerGroup* masterAudioGroup_ = nullptr;
     bool isMuted_ = false;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/presentation/ScreensFixture.h"
+#include "tests/support/BadNumbers.h"
 
 namespace ruvo::testing {
 namespace {
@@ -100,6 +101,50 @@ TEST(AudioController, RandomChoicePlaysOneOfTheClips) {
     }
     EXPECT_GT(seenA, 5);
     EXPECT_GT(seenB, 5);
+}
+
+std::vector<std::string> PlayingNames(ScreensFixture& f) {
+    std::vector<std::string> names;
+    for (AudioSource* s : Temporaries(f)) names.push_back(s->clip()->name());
+    return names;
+}
+
+TEST(AudioControllerDelayed, EachWaitPlaysAfterItsGameTimeZeroPlaysNowAndCancelDropsAllWaiting) {
+    ScreensFixture f;
+    f.Frames(1, 0.1);
+    const SoundEffect a{ToneClip("a", 0.1f), 1.0f}, b{ToneClip("b", 0.1f), 1.0f};
+    f.audio.PlayOneOfAfter(0.25f, {a});
+    f.audio.PlayOneOfAfter(0.25f, {b});
+    f.Frames(2, 0.1);
+    EXPECT_TRUE(Temporaries(f).empty()) << "nothing before 0.25 s";
+    f.Frames(1, 0.1);
+    EXPECT_EQ(PlayingNames(f), (std::vector<std::string>{"a", "b"})) << "overlapping waits each play";
+    f.Frames(5, 0.1);
+    ASSERT_TRUE(Temporaries(f).empty());
+
+    f.audio.PlayOneOfAfter(0.2f, {a, b});
+    f.audio.PlayOneOfAfter(0.5f, {b});
+    f.audio.CancelPending();
+    f.Frames(10, 0.1);
+    EXPECT_TRUE(Temporaries(f).empty()) << "both waits were dropped";
+
+    f.audio.PlayOneOfAfter(0.0f, {b});
+    EXPECT_EQ(PlayingNames(f), (std::vector<std::string>{"b"})) << "no wait at 0";
+    f.audio.PlayOneOfAfter(0.15f, {a});
+    f.Frames(2, 0.1);
+    EXPECT_EQ(PlayingNames(f), (std::vector<std::string>{"a"})) << "a cancel leaves later waits alone";
+}
+
+TEST(AudioControllerDelayed, ADelayThatIsNoNumberOfSecondsIsRefusedAndLogged) {
+    ScreensFixture f;
+    f.Frames(1, 0.1);
+    std::vector<std::string> warnings;
+    f.engine.log().SetSink([&](LogLevel, std::string_view line) { warnings.emplace_back(line); });
+    const SoundEffect a{ToneClip("a", 0.1f), 1.0f};
+    for (const float bad : {-0.1f, kNaN, kInf, -kInf}) f.audio.PlayOneOfAfter(bad, {a});
+    EXPECT_EQ(warnings.size(), 4u);
+    f.Frames(20, 0.1);
+    EXPECT_TRUE(Temporaries(f).empty());
 }
 
 }  // namespace
