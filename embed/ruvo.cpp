@@ -17,7 +17,7 @@
 #ifdef RUVO_WITH_JAVA_BRIDGE
 #include "embed/android/JavaBridge.h"
 #endif
-#include "embed/Utf8.h"
+#include "platform/Utf8.h"
 #include "platform/ui/Pointer.h"
 
 namespace ruvo::embed {
