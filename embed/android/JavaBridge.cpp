@@ -142,7 +142,7 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
         return JNI_ERR;
     }
     // Without the class the library still loads: the games run and their messages are dropped,
-    // as off Android (JavaBridgeLoadError() says why). JNI_ERR would make System.loadLibrary
+    // as off Android (JavaBridgeLoadError() keeps why). JNI_ERR would make System.loadLibrary
     // throw UnsatisfiedLinkError, which takes the whole host app down unless it catches it.
     return ruvo::java::kJniVersion;
 }
