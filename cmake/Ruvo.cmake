@@ -39,6 +39,18 @@ function(ruvo_layer name)
     add_library(ruvo::${name} ALIAS ${target})
 endfunction()
 
+# Removes from the list variable `files` every path below the folder `dir`.
+function(_ruvo_drop_files_under dir files)
+    set(kept "")
+    foreach(file IN LISTS ${files})
+        cmake_path(IS_PREFIX dir "${file}" NORMALIZE below)
+        if(NOT below)
+            list(APPEND kept "${file}")
+        endif()
+    endforeach()
+    set(${files} "${kept}" PARENT_SCOPE)
+endfunction()
+
 function(ruvo_layer_tests name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "DIR" "LINKS")
     if(arg_UNPARSED_ARGUMENTS)
@@ -50,17 +62,18 @@ function(ruvo_layer_tests name)
 
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         "${PROJECT_SOURCE_DIR}/tests/${arg_DIR}/*.cpp")
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS
+        "${PROJECT_SOURCE_DIR}/tests/${arg_DIR}/*.h")
     # A subfolder with a CMakeLists.txt of its own builds its own tests.
     file(GLOB_RECURSE own_lists "${PROJECT_SOURCE_DIR}/tests/${arg_DIR}/*/CMakeLists.txt")
     foreach(list_file IN LISTS own_lists)
         cmake_path(GET list_file PARENT_PATH own_dir)
-        list(FILTER sources EXCLUDE REGEX "^${own_dir}/")
+        _ruvo_drop_files_under("${own_dir}" sources)
+        _ruvo_drop_files_under("${own_dir}" headers)
     endforeach()
     if(NOT sources)
         return()
     endif()
-    file(GLOB_RECURSE headers CONFIGURE_DEPENDS
-        "${PROJECT_SOURCE_DIR}/tests/${arg_DIR}/*.h")
 
     set(target ruvo_${name}_tests)
     add_executable(${target} ${sources} ${headers})

@@ -35,7 +35,7 @@ private:
 
 }  // namespace
 
-EmbeddedModule::EmbeddedModule(const EmbedSettings& settings) : module_(ModuleOptions{settings.seed}) {
+EmbeddedModule::EmbeddedModule(const EmbedSettings& settings) : module_(settings.module) {
     if (settings.log) {
         module_.engine().log().SetSink([log = settings.log, user = settings.logUser](LogLevel level,
                                                                                      std::string_view line) {

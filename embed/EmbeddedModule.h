@@ -20,7 +20,7 @@ namespace ruvo::embed {
 
 /// What ruvo_create was asked for, read from its options.
 struct EmbedSettings {
-    std::uint32_t seed = 5489u;
+    ModuleOptions module;
     ruvo_log_fn log = nullptr;
     void* logUser = nullptr;
     bool drawList = true;

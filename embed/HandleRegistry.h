@@ -1,11 +1,12 @@
 // HandleRegistry: the live ruvo_module handles of the process and the modules they stand for.
 //
-// This is the one piece of state the C interface keeps for the whole process, and the only one
-// modules share. A C host can hand back any pointer — one already destroyed, one never created —
-// and only a table that outlives every module can tell such a handle from a live one; a handle
-// is looked up here on every call instead of being dereferenced. Modules may run on different
-// threads, so the table is locked. A handle is a number, never an address, and numbers are not
-// reused, so a destroyed handle never comes to mean a module created later at the same address.
+// This is the one piece of state the C interface keeps for the whole process; the only other
+// one modules share is the Java bridge's link to the Java VM (embed/android/JavaLink.h). A C
+// host can hand back any pointer — one already destroyed, one never created — and only a table
+// that outlives every module can tell such a handle from a live one; a handle is looked up here
+// on every call instead of being dereferenced. Modules may run on different threads, so the
+// table is locked. A handle is a number, never an address, and numbers are not reused, so a
+// destroyed handle never comes to mean a module created later at the same address.
 #pragma once
 
 #include <cstdint>

@@ -8,6 +8,7 @@
 #include <exception>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -17,7 +18,7 @@
 #ifdef RUVO_WITH_JAVA_BRIDGE
 #include "embed/android/JavaBridge.h"
 #endif
-#include "embed/Utf8.h"
+#include "platform/Utf8.h"
 #include "platform/ui/Pointer.h"
 
 namespace ruvo::embed {
@@ -75,8 +76,10 @@ ruvo_status ToStatus(EmbeddedModule& module, const CallResult& result) {
     switch (result.outcome) {
         case CallResult::Outcome::Handled: return RUVO_OK;
         case CallResult::Outcome::Queued: return RUVO_QUEUED;
-        case CallResult::Outcome::NoSuchObject: return Refuse(module, RUVO_NO_SUCH_OBJECT, "no such object");
-        case CallResult::Outcome::NoSuchMethod: return Refuse(module, RUVO_NO_SUCH_METHOD, "no such method");
+        case CallResult::Outcome::NoSuchObject:
+            return Refuse(module, RUVO_NO_SUCH_OBJECT, ruvo_status_text(RUVO_NO_SUCH_OBJECT));
+        case CallResult::Outcome::NoSuchMethod:
+            return Refuse(module, RUVO_NO_SUCH_METHOD, ruvo_status_text(RUVO_NO_SUCH_METHOD));
         case CallResult::Outcome::Failed:
             return Refuse(module, RUVO_CALL_FAILED, result.error.empty() ? std::string_view("failed") : result.error);
     }
@@ -88,7 +91,7 @@ ruvo_status ReadOptions(const ruvo_options* options, EmbedSettings& settings) {
     if (!options) return RUVO_OK;
     if (options->size < sizeof(ruvo_options)) return RUVO_INVALID_ARGUMENT;
     if ((options->flags & ~RUVO_OPTION_NO_DRAW_LIST) != 0) return RUVO_INVALID_ARGUMENT;
-    settings.seed = options->seed;
+    settings.module.seed = options->seed;
     settings.log = options->log;
     settings.logUser = options->log_user;
     settings.drawList = (options->flags & RUVO_OPTION_NO_DRAW_LIST) == 0;
@@ -132,7 +135,7 @@ ruvo_status ruvo_options_init(ruvo_options* options) {
     if (!options) return RUVO_INVALID_ARGUMENT;
     *options = ruvo_options{};
     options->size = sizeof(ruvo_options);
-    options->seed = EmbedSettings{}.seed;
+    options->seed = ruvo::ModuleOptions{}.seed;
     return RUVO_OK;
 }
 
@@ -177,15 +180,18 @@ ruvo_status ruvo_set_bridge(ruvo_module* handle, ruvo_message_fn send, void* use
 
 ruvo_status ruvo_call(ruvo_module* handle, const char* object, const char* method, const char* argument) {
     return OnModule(handle, FromCallback::Allowed, [&](EmbeddedModule& module) {
-        std::string_view objectName, methodName, argumentText;
+        std::string_view objectName, methodName;
         if (const ruvo_status s = ReadText(module, object, RUVO_MAX_NAME_BYTES, "object name", objectName); s != RUVO_OK)
             return s;
         if (const ruvo_status s = ReadText(module, method, RUVO_MAX_NAME_BYTES, "method name", methodName); s != RUVO_OK)
             return s;
-        if (!argument) return ToStatus(module, module.module().Call(objectName, methodName));
-        if (const ruvo_status s = ReadText(module, argument, RUVO_MAX_ARGUMENT_BYTES, "argument", argumentText);
-            s != RUVO_OK)
-            return s;
+        std::optional<std::string_view> argumentText;
+        if (argument) {
+            if (const ruvo_status s =
+                    ReadText(module, argument, RUVO_MAX_ARGUMENT_BYTES, "argument", argumentText.emplace());
+                s != RUVO_OK)
+                return s;
+        }
         return ToStatus(module, module.module().Call(objectName, methodName, argumentText));
     });
 }

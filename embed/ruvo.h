@@ -1,5 +1,6 @@
 /* ruvo.h: the C interface of the ruvo games module, for host apps that embed it through a C
- * ABI (libruvo.so). It compiles as C99 and as C++. Only the ruvo_* functions below are exported.
+ * ABI (libruvo.so). It compiles as C99 and as C++. Only the ruvo_* functions below are exported,
+ * and JNI_OnLoad/JNI_OnUnload where the library has its Java bridge (for the Java VM).
  *
  * A module is one running instance of the games behind an opaque handle. The host creates it,
  * attaches a bridge that receives the module's outbound messages, runs one frame per display
@@ -26,13 +27,15 @@
  *
  * Handles. A handle is valid from the ruvo_create that returned it until ruvo_destroy. The
  * library keeps the set of live handles, so a handle already destroyed (or never created) is
- * refused with RUVO_INVALID_HANDLE instead of being used; that set is the only state shared
- * between modules.
+ * refused with RUVO_INVALID_HANDLE instead of being used. That set is state shared between
+ * modules, and so is, in a library with the Java bridge (Android), the one link to the Java VM
+ * that loaded it.
  *
  * Threads. One module is used from one thread at a time, and its callbacks (bridge, log) run
  * synchronously on that thread, inside the call that caused them. Different modules may run on
- * different threads at the same time; they share nothing but the set of live handles, which is
- * locked. Destroying a module while another thread is inside a call on it is not allowed.
+ * different threads at the same time; they share nothing but the set of live handles and the
+ * link to the Java VM, both locked. Destroying a module while another thread is inside a call
+ * on it is not allowed.
  *
  * Re-entry. From inside a callback of a module the host may call ruvo_call (the call is queued
  * and runs as soon as the current frame or call returns: RUVO_QUEUED; one made from inside the
@@ -256,8 +259,10 @@ typedef struct ruvo_draw_list {
 
 /** The picture of the last frame that ran: `*out` points to a list the module owns, valid until
  *  the next ruvo_frame or ruvo_destroy on it (empty before the first frame, and with
- *  RUVO_OPTION_NO_DRAW_LIST). Asked for from inside a callback of a frame, it is the previous
- *  frame's picture, and it stays whole after that frame until the next ruvo_get_draw_list.
+ *  RUVO_OPTION_NO_DRAW_LIST). Asked for from inside a callback during a frame, it is the
+ *  previous frame's picture; asked first from the callbacks of a call queued in the frame, which
+ *  runs as the frame returns and so after its render, it is that frame's own. A list taken in a
+ *  frame stays whole after that frame until the next ruvo_get_draw_list.
  *  RUVO_INVALID_ARGUMENT when `out` is NULL. */
 RUVO_API ruvo_status ruvo_get_draw_list(ruvo_module* module, const ruvo_draw_list** out);
 

@@ -151,18 +151,19 @@ void Engine::DrainQueue() {
         QueuedCall call = std::move(queued_.front());
         queued_.pop_front();
         // This runs inside ~Busy, which nothing may leave: a call that cannot even report its
-        // failure (memory ran out) is dropped, with a line when one can still be written.
+        // failure (memory ran out) is dropped, with a line when one can still be written. Busy
+        // while either line is written: a call the host makes from its log waits, as one made
+        // from any other callback does.
         try {
             const CallResult result = Call(call.object, call.method, call.argument);
             if (result.outcome != CallResult::Outcome::Handled) {
-                // Busy while the line is written: a call the host makes from its log waits, as
-                // one made from any other callback does.
                 const Busy writing(*this);
                 log_.Warning("queued call {}.{}: {} {}", call.object, call.method, OutcomeName(result.outcome),
                              result.error);
             }
         } catch (...) {
             try {
+                const Busy writing(*this);
                 log_.Error("queued call {}.{} dropped: {}", call.object, call.method, CurrentExceptionText());
             } catch (...) {
             }

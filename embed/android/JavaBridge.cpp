@@ -5,7 +5,6 @@
 #include <limits>
 #include <stdexcept>
 #include <string_view>
-#include <vector>
 
 #include "embed/android/JavaLink.h"
 #include "embed/android/Utf16.h"
@@ -14,6 +13,10 @@ namespace ruvo {
 namespace {
 
 using java::kJniVersion;
+
+// Java's UTF-16 units are 16-bit units laid out as char16_t is, so the VM reads and writes the
+// buffer of a std::u16string directly; only the VM touches it through jchar.
+static_assert(sizeof(jchar) == sizeof(char16_t) && alignof(jchar) == alignof(char16_t));
 
 [[noreturn]] void Fail(std::string_view why) { throw std::runtime_error("Java bridge: " + std::string(why)); }
 
@@ -76,9 +79,9 @@ private:
 
 std::string Utf8Of(JNIEnv& env, jstring text) {
     const jsize length = env.GetStringLength(text);
-    std::vector<jchar> units(static_cast<std::size_t>(length));
-    env.GetStringRegion(text, 0, length, units.data());
-    return Utf8FromUtf16(std::u16string(units.begin(), units.end()));
+    std::u16string units(static_cast<std::size_t>(length), u'\0');
+    env.GetStringRegion(text, 0, length, reinterpret_cast<jchar*>(units.data()));
+    return Utf8FromUtf16(units);
 }
 
 // "class: message" (Throwable.toString), or a plain description when even that fails.
@@ -111,9 +114,9 @@ public:
         if (env.ExceptionCheck()) Fail("a Java exception is already pending on this thread");
 
         const std::u16string utf16 = Utf16FromUtf8(message);
-        const std::vector<jchar> units(utf16.begin(), utf16.end());
         const LocalFrame frame(env);
-        jstring text = env.NewString(units.data(), static_cast<jsize>(units.size()));
+        jstring text =
+            env.NewString(reinterpret_cast<const jchar*>(utf16.data()), static_cast<jsize>(utf16.size()));
         if (text == nullptr) Fail("no Java string for the message: " + DescribeAndClear(env));
         env.CallStaticVoidMethod(target->owner, target->send, text);
         if (env.ExceptionCheck()) Fail(std::string(java::kSendMethod) + " threw " + DescribeAndClear(env));
@@ -142,7 +145,7 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
         return JNI_ERR;
     }
     // Without the class the library still loads: the games run and their messages are dropped,
-    // as off Android (JavaBridgeLoadError() says why). JNI_ERR would make System.loadLibrary
+    // as off Android (JavaBridgeLoadError() keeps why). JNI_ERR would make System.loadLibrary
     // throw UnsatisfiedLinkError, which takes the whole host app down unless it catches it.
     return ruvo::java::kJniVersion;
 }

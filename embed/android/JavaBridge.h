@@ -17,7 +17,7 @@ namespace ruvo {
 /// std::runtime_error when the Java method throws (the text names the Java exception).
 std::shared_ptr<HostBridge> AttachedJavaBridge();
 
-/// Why AttachedJavaBridge() is nullptr, for the log; empty while a bridge is available.
+/// Why AttachedJavaBridge() is nullptr (nothing logs it); empty while a bridge is available.
 std::string JavaBridgeLoadError();
 
 }  // namespace ruvo

@@ -1,52 +1,11 @@
 #include "embed/android/Utf16.h"
 
-#include <cstdint>
+#include "platform/Utf8.h"
 
 namespace ruvo {
 namespace {
 
 constexpr char32_t kReplacement = U'\uFFFD';
-
-// The code point of the well-formed sequence at the start of `text` (not empty) and its length,
-// or a length of 0 when the first byte starts none.
-struct Decoded {
-    char32_t codePoint;
-    std::size_t length;
-};
-
-Decoded DecodeOne(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    const std::uint8_t lead = byte(0);
-    if (lead < 0x80) return {lead, 1};
-
-    std::size_t length = 0;
-    char32_t codePoint = 0;
-    // The second byte's range rules out overlong forms, surrogates and values above U+10FFFF.
-    std::uint8_t low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        codePoint = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        codePoint = lead & 0x0Fu;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        codePoint = lead & 0x07u;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return {0, 0};
-    }
-    if (text.size() < length) return {0, 0};
-    for (std::size_t i = 1; i < length; ++i) {
-        const std::uint8_t next = byte(i);
-        if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return {0, 0};
-        codePoint = (codePoint << 6) | (next & 0x3Fu);
-    }
-    return {codePoint, length};
-}
 
 void AppendUtf16(std::u16string& out, char32_t codePoint) {
     if (codePoint < 0x10000) {
@@ -86,7 +45,7 @@ std::u16string Utf16FromUtf8(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());
     while (!text.empty()) {
-        const Decoded decoded = DecodeOne(text);
+        const Utf8Char decoded = DecodeUtf8(text);
         if (decoded.length == 0) {
             out.push_back(static_cast<char16_t>(kReplacement));
             text.remove_prefix(1);

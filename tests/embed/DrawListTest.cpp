@@ -13,6 +13,7 @@
 namespace ruvo {
 namespace {
 
+using ::testing::ElementsAre;
 using testing::CHost;
 using testing::kShortSurf;
 
@@ -117,6 +118,33 @@ TEST(CApiDrawList, AListTakenInsideAFrameStaysWholeAfterThatFrame) {
         textsNow.emplace_back(item.text, item.text_length);
     }
     EXPECT_EQ(textsNow, textsThen);
+}
+
+// Inside a frame the picture is still the one before it; a call queued there runs as the frame
+// returns, after its render, so its callbacks see this frame's picture.
+TEST(CApiDrawList, InsideAFrameItIsThePreviousPictureAndInsideItsQueuedCallsItsOwn) {
+    for (const bool askInTheFrame : {true, false}) {
+        CHost host;
+        ASSERT_EQ(ruvo_set_screen_size(host.module(), 640, 480), RUVO_OK);
+        std::vector<int32_t> widths;
+        bool queued = false;
+        host.log().onMessage = [&](std::string_view) {
+            if (queued) {
+                widths.push_back(DrawList(host).width);
+                return;
+            }
+            queued = true;
+            if (askInTheFrame) widths.push_back(DrawList(host).width);
+            EXPECT_EQ(host.Call("IntroManager", "UnityLoaded"), RUVO_QUEUED);
+        };
+        host.Frames(1);
+        host.log().onMessage = nullptr;
+        if (askInTheFrame) {
+            EXPECT_THAT(widths, ElementsAre(0, 0)) << "no frame had drawn yet, and the list is kept";
+        } else {
+            EXPECT_THAT(widths, ElementsAre(640));
+        }
+    }
 }
 
 TEST(CApiDrawList, AZeroScreenDrawsNothing) {

@@ -10,30 +10,7 @@
 
 size_t ruvo_c_layout(size_t* figures, size_t capacity) {
     const size_t all[] = {
-        sizeof(ruvo_status),
-        sizeof(ruvo_options),
-        offsetof(ruvo_options, seed),
-        offsetof(ruvo_options, log),
-        offsetof(ruvo_options, log_user),
-        offsetof(ruvo_options, flags),
-        sizeof(ruvo_rgba),
-        sizeof(ruvo_vertex),
-        offsetof(ruvo_vertex, color),
-        sizeof(ruvo_draw_item),
-        offsetof(ruvo_draw_item, vertices),
-        offsetof(ruvo_draw_item, text),
-        offsetof(ruvo_draw_item, text_length),
-        offsetof(ruvo_draw_item, align),
-        offsetof(ruvo_draw_item, x),
-        offsetof(ruvo_draw_item, color),
-        offsetof(ruvo_draw_item, bold),
-        offsetof(ruvo_draw_item, clip_bottom),
-        sizeof(ruvo_draw_list),
-        offsetof(ruvo_draw_list, clear),
-        offsetof(ruvo_draw_list, item_count),
-        offsetof(ruvo_draw_list, items),
-        offsetof(ruvo_draw_list, vertex_count),
-        offsetof(ruvo_draw_list, vertices),
+#include "tests/embed/HeaderLayout.inc"
     };
     const size_t count = sizeof all / sizeof all[0];
     size_t i;

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <new>
+#include <string_view>
+#include <vector>
 
 #include "tests/embed/CHost.h"
 
@@ -144,6 +146,26 @@ TEST(CApiOutOfMemory, ACallWhoseQueuedCallsRunOutOfMemoryEndsInAStatus) {
     });
     host.log().onMessage = nullptr;
     EXPECT_EQ(host.Call("IntroManager", "UnityLoadedAck"), RUVO_OK);
+}
+
+// A queued call that memory ran out in is dropped with a line; a call the host makes from that
+// line is made from inside a callback, and is queued like one from the warning of a failed call.
+TEST(CApiOutOfMemory, ACallFromTheLineOfADroppedQueuedCallIsQueuedToo) {
+    CHost host;
+    host.Frames(1);
+    std::vector<ruvo_status> answers;
+    host.log().onMessage = [&](std::string_view) { host.Call("ScenesManager", "LoadGame", "NOT_A_GAME"); };
+    host.log().onLine = [&](std::string_view line) {
+        if (line.find("dropped") != std::string_view::npos) answers.push_back(host.Call("IntroManager", "UnityLoaded"));
+    };
+    FailEachAllocationOf("ruvo_call and its queued call", [&](long n) {
+        const FailingAllocation failing(n);
+        host.Call("IntroManager", "UnityLoaded");
+    });
+    host.log().onLine = nullptr;
+    host.log().onMessage = nullptr;
+    ASSERT_FALSE(answers.empty()) << "no queued call was dropped";
+    for (const ruvo_status answer : answers) EXPECT_EQ(answer, RUVO_QUEUED) << ruvo_status_text(answer);
 }
 
 TEST(CApiOutOfMemory, TheFirstDrawListFailsWithAStatusAndTheNextRequestGetsIt) {

@@ -2,15 +2,14 @@
 # Installs the build into a temporary prefix, builds examples/surf_handshake.c against it with
 # pkg-config as a host would, runs it, and checks that it played a whole match.
 #
-#   install-example.sh BUILD_DIR SOURCE_DIR C_COMPILER [EXTRA_CFLAGS]
-# EXTRA_CFLAGS: the sanitizer flags of a sanitized build, which the example must share with the
-# library it loads.
+#   install-example.sh BUILD_DIR SOURCE_DIR C_COMPILER
+# The example gets no flags but ruvo.pc's, as a host that follows docs/embedding.md (a sanitized
+# build's ruvo.pc carries the sanitizer flags itself).
 set -eu
 
 build=$1
 source=$2
 cc=$3
-extra=${4:-}
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -22,8 +21,8 @@ test -f "$prefix/include/ruvo/ruvo.h"
 export PKG_CONFIG_PATH="$pcdir"
 libdir=$(pkg-config --variable=libdir ruvo)
 
-# shellcheck disable=SC2046,SC2086  # pkg-config's output and the flags are word lists
-"$cc" -std=c99 -Wall -Wextra -Werror $extra "$source/examples/surf_handshake.c" \
+# shellcheck disable=SC2046  # pkg-config's output is a word list
+"$cc" -std=c99 -Wall -Wextra -Werror "$source/examples/surf_handshake.c" \
     $(pkg-config --cflags --libs ruvo) -o "$prefix/surf_handshake"
 
 out=$(LD_LIBRARY_PATH="$libdir" "$prefix/surf_handshake" 2)
