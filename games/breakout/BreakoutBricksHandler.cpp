@@ -9,6 +9,7 @@
 #include "input/Arena.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Spawn.h"
 #include "presentation/scenery/ShockWaveManager.h"
 #include "presentation/scenery/TemplateMeasure.h"
 
@@ -46,17 +47,15 @@ void BreakoutBricksHandler::BuildWall(Arena& parent, int rows, int columns) {
     std::size_t t = 0;
     for (int row = 0; row < rows; ++row) {
         for (int c = 0; c < columns; ++c) {
-            GameObject& copy = engine().Instantiate(brickTemplates[t], &under);
-            Transform& place = copy.transform();
-            place.SetPosition({x0 + static_cast<float>(c) * brick.x, y, place.Position().z});
-            place.SetRotation(math::Identity());
-            BreakoutBrick* piece = copy.GetComponent<BreakoutBrick>();
+            BreakoutBrick* piece = InstantiateWith<BreakoutBrick>(engine(), brickTemplates[t], &under);
             if (!piece) {
                 engine().log().Warning("'{}': template '{}' has no BreakoutBrick", gameObject().Name(),
                                        brickTemplates[t].name);
-                engine().Destroy(copy);
                 continue;
             }
+            Transform& place = piece->transform();
+            place.SetPosition({x0 + static_cast<float>(c) * brick.x, y, place.Position().z});
+            place.SetRotation(math::Identity());
             piece->OnSmashed.Subscribe(this, &BreakoutBricksHandler::Brick_OnSmashed);
             liveBricks_.push_back(*piece);
         }

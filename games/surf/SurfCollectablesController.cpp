@@ -12,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Numeric.h"
+#include "platform/Spawn.h"
 #include "presentation/scenery/TemplateMeasure.h"
 
 namespace ruvo {
@@ -92,9 +93,6 @@ bool SurfCollectablesController::ShouldSpawn() const {
            std::fabs(at.x - PathX(engine().time().Now())) > kItemSpacing;
 }
 
-GameObject& SurfCollectablesController::Clone(const Template& from) {
-    return engine().Instantiate(from, &arena->transform());
-}
 
 void SurfCollectablesController::SpawnCollectable() {
     if (itemTemplates.empty()) return;
@@ -102,14 +100,14 @@ void SurfCollectablesController::SpawnCollectable() {
     const float y = SpawnY();
     // A path or arena that is not a number has no place to put an item.
     if (!std::isfinite(x) || !std::isfinite(y)) return;
-    GameObject& object = Clone(itemTemplates[engine().random().Index(itemTemplates.size())]);
-    SurfCollectable* item = object.GetComponent<SurfCollectable>();
+    const Template& from = itemTemplates[engine().random().Index(itemTemplates.size())];
+    SurfCollectable* item = InstantiateWith<SurfCollectable>(engine(), from, &arena->transform());
     if (!item) {
-        warned_.Warn(engine().log(), fmt::format("surf spawner '{}': item template '{}' has no SurfCollectable",
-                                                 Name(), object.Name()));
-        engine().Destroy(object);
+        warned_.Warn(engine().log(),
+                     fmt::format("surf spawner '{}': item template '{}' has no SurfCollectable", Name(), from.name));
         return;
     }
+    GameObject& object = item->gameObject();
     liveItems_.push_back(object);
     item->Initialize(moveSpeed_, collectionY_);
     item->OnCollectableReadyForCollection.Subscribe(this, &SurfCollectablesController::ItemReady);
@@ -148,14 +146,13 @@ void SurfCollectablesController::TrySpawnEnemy() {
     const float y = spawnY + halfHeight;
     if (!std::isfinite(x) || !std::isfinite(y) || !(std::fabs(x) <= x0 + width_ / 2.0f)) return;
 
-    GameObject& object = Clone(enemyTemplates[pick]);
-    SurfEnemy* enemy = object.GetComponent<SurfEnemy>();
+    SurfEnemy* enemy = InstantiateWith<SurfEnemy>(engine(), enemyTemplates[pick], &arena->transform());
     if (!enemy) {
-        warned_.Warn(engine().log(), fmt::format("surf spawner '{}': enemy template '{}' has no SurfEnemy",
-                                                 Name(), object.Name()));
-        engine().Destroy(object);
+        warned_.Warn(engine().log(), fmt::format("surf spawner '{}': enemy template '{}' has no SurfEnemy", Name(),
+                                                 enemyTemplates[pick].name));
         return;
     }
+    GameObject& object = enemy->gameObject();
     liveItems_.push_back(object);
     lastSpawnEnemy_ = enemy;
     lastEnemyHalfHeight_ = halfHeight;

@@ -102,7 +102,6 @@ private:
     // m outwards by TransformRange(difficulty, 1, 10, 2.5, 1.6); x = that + xTranslate, kept
     // only while |x| ≤ x0 + W/2; placed half its picture above spawnY.
     void TrySpawnEnemy();
-    GameObject& Clone(const Template& from);
     // The spawner's x in the arena's frame.
     float OwnX() const;
     void ItemReady(SurfCollectable& item);
