@@ -77,7 +77,7 @@ void StatsHandler::SeriFinished(bool skipEventRaise) {
     if (!skipEventRaise) OnSeriTimeFinished.Raise();
 }
 
-void StatsHandler::MatchEnded() {
+void StatsHandler::CloseSeries() {
     if (inTimeCollectionSeriCount_ >= 2) SeriFinished(true);
 }
 

@@ -53,8 +53,6 @@ template <class THelper, class THud, class TEndScreen>
 MatchScreens BuildMatchScreens(Engine& engine, AudioController& audio, const ScreensLook& look) {
     static_assert(std::is_base_of_v<UIHelper, THelper> && std::is_base_of_v<MatchUI, THud> &&
                   std::is_base_of_v<MatchEndUI, TEndScreen>);
-    if constexpr (requires { typename THelper::Hud; })
-        static_assert(std::is_base_of_v<typename THelper::Hud, THud>, "the UI helper hands out a HUD of another type");
     return BuildMatchScreens(engine, audio, look,
                              ScreenTypes{[](GameObject& o) -> UIHelper& { return o.AddComponent<THelper>(); },
                                          [](GameObject& o) -> MatchUI& { return o.AddComponent<THud>(); },

@@ -29,8 +29,8 @@ void BreakoutStatsHandler::SeriFinished() {
     StatsHandler::SeriFinished(false);
 }
 
-void BreakoutStatsHandler::MatchEnded() {
-    StatsHandler::MatchEnded();
+void BreakoutStatsHandler::CloseSeries() {
+    StatsHandler::CloseSeries();
     if (HasStats()) CloseBrickSerie(Stats());
 }
 

@@ -10,8 +10,8 @@ MemoryItemsHandler& MemoryGameController::Dealer() const {
 
 void MemoryGameController::PreparePieces() {
     MemoryItemsHandler& dealer = Dealer();
-    Player().Initialise(Match().SharedConfig(), ArenaOfMatch());
-    dealer.MatchStarted(ArenaOfMatch(), Match().SharedConfig());
+    Player().KeepConfig(Context().SharedConfig());
+    dealer.MatchStarted(Context().Area(), Context().SharedConfig());
 }
 
 void MemoryGameController::StartPieces() {
@@ -23,19 +23,16 @@ void MemoryGameController::StartPieces() {
     dealer.OnCardStoppedHovering.Subscribe(this, &MemoryGameController::ItemsHandler_OnCardStoppedHovering);
 }
 
-void MemoryGameController::CleanUpBeforeReport() {
-    Dealer().ClearCards();
-}
-
+void MemoryGameController::CleanUpBeforeReport() { Dealer().ClearCards(); }
 
 void MemoryGameController::ItemsHandler_OnPlayerCollected() {
     Audio().PlayGainSfx();
-    Match().StatsHandler().CardsMatchAchieved();
+    Stats().CardsMatchAchieved();
 }
 
 void MemoryGameController::ItemsHandler_OnPlayerNotMatchedCards() {
     Audio().PlayNegativeSfx();
-    Match().StatsHandler().CardsMatchFailed();
+    Stats().CardsMatchFailed();
 }
 
 void MemoryGameController::ItemsHandler_OnMemoryCardsFinished() { EndMatchAfter(kEndDelaySeconds); }

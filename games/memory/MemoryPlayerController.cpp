@@ -10,10 +10,7 @@
 
 namespace ruvo {
 
-void MemoryPlayerController::Initialise(std::shared_ptr<const MemoryGameConfig> config, Arena& arena) {
-    config_ = std::move(config);
-    SetAreaOfMovement(arena);
-}
+void MemoryPlayerController::KeepConfig(std::shared_ptr<const MemoryGameConfig> config) { config_ = std::move(config); }
 
 void MemoryPlayerController::MoveByPlatformForces(const PlatformForces& forces) {
     if (!acceptInputs) return;

@@ -33,9 +33,8 @@ public:
     /// Set with the scene: the hover gauge.
     Ref<MemoryCursorFxHandler> cursorFx;
 
-    /// Keeps the match's configuration (its platformSensorType sets the up/down range) and the
-    /// arena the cursor moves over.
-    void Initialise(std::shared_ptr<const MemoryGameConfig> config, Arena& arena);
+    /// Keeps the match's configuration: its platformSensorType sets the up/down range.
+    void KeepConfig(std::shared_ptr<const MemoryGameConfig> config);
     /// Only while acceptInputs: targetX = -c1 × W/2 with c1 the balance of first against second
     /// (range 1), targetY = c2 × H/2 with c2 the balance of up against down (range 0.5 for
     /// plates, 0.3 for prisms), W × H the arena; (0, 0) without an arena. A sample giving no
@@ -46,7 +45,7 @@ public:
     /// Empties the gauge.
     void ResetCursorScale();
 
-    /// The configuration given to Initialise; nullptr before.
+    /// The configuration given to KeepConfig; nullptr before.
     const MemoryGameConfig* config() const { return config_.get(); }
 
 protected:

@@ -12,8 +12,8 @@ void SurfGameController::StartPieces() {
         this, &SurfGameController::CollectablesController_OnCollectableReadyForCollection);
     spawner.OnSurfCollectableCollected.Subscribe(this, &SurfGameController::CollectablesController_OnSurfCollectableCollected);
     spawner.OnHitPlayer.Subscribe(this, &SurfGameController::CollectablesController_OnHitPlayer);
-    spawner.MatchStarted(ArenaOfMatch(), Match(), Player());
-    UiHelper().SetBackgroundMoveSpeed(Match().Config());
+    spawner.MatchStarted(Context().Area(), Match(), Player());
+    Context().Ui().SetBackgroundMoveSpeed(Config());
 }
 
 void SurfGameController::AfterEndScreen() { Spawner().MatchEnded(); }

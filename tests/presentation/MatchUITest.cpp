@@ -180,7 +180,7 @@ TEST(MatchUI, RedoAndBackAreOfferedOnlyInAnActivity) {
 
         f.Press(ui::ButtonRole::Pause);
         EXPECT_EQ(f.Press(ui::ButtonRole::Redo), activity ? ui::PressResult::Pressed : ui::PressResult::NotShown);
-        f.screens.uiHelper->MatchEnded();
+        f.screens.uiHelper->ShowEndScreen();
         EXPECT_TRUE(f.Shown(*f.hud.matchEndUi));
         f.hud.matchEndUi->ToggleButtonsVisibility(activity);  // a game's end screen does this last
         EXPECT_EQ(f.Press(ui::ButtonRole::Back), activity ? ui::PressResult::Pressed : ui::PressResult::NotShown);
@@ -194,7 +194,7 @@ TEST(MatchUI, EndScreenCoversTheHudButtonsAndShowsTheSetScore) {
     ScreensFixture f;
     f.Start(f.Config("PLAIN", {10.0f}));
     f.handler.Collect(25);
-    f.screens.uiHelper->MatchEnded();
+    f.screens.uiHelper->ShowEndScreen();
     EXPECT_EQ(f.hud.matchEndUi->scoreTxt->text, "Score: 25");
     EXPECT_FALSE(f.Shown(*f.hud.matchEndUi->serieTxt));
     EXPECT_EQ(f.Press(ui::ButtonRole::Pause), ui::PressResult::Covered);

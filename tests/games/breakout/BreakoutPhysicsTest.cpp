@@ -134,7 +134,7 @@ TEST(BreakoutPhysics, ABallPassingBesideTheBoardFallsToTheGoal) {
 TEST(BreakoutPhysics, ABallPassingBesideTheBoardAtEitherSideWallFallsToTheGoal) {
     for (const float side : {-1.0f, 1.0f}) {
         BreakoutWorld w;
-        w.player->SetAreaOfMovement(*w.arena);
+        w.player->Initialize({.arena = *w.arena});
         w.player->targetX = w.player->GetPlayerNewX(-side);  // as far as the board goes, against the wall
         w.ball->MatchStarted(*w.player);
         w.Steps(80);  // in play, the board at the side

@@ -92,7 +92,7 @@ TEST(BreakoutPlayerController, ForcesSetTheMirroredTargetKeepingMostOfTheBoardIn
     };
     for (const Case& c : cases) {
         BoardFixture f;
-        f.player->SetAreaOfMovement(*f.arena);
+        f.player->Initialize({.arena = *f.arena});
         f.player->acceptInputs = true;
         f.player->MoveByPlatformForces(c.forces);
         EXPECT_NEAR(f.player->targetX, c.targetX, 1e-5f) << c.forces.first << " : " << c.forces.second;
@@ -101,7 +101,7 @@ TEST(BreakoutPlayerController, ForcesSetTheMirroredTargetKeepingMostOfTheBoardIn
 
 TEST(BreakoutPlayerController, IgnoresForcesWhileNotAcceptingAndSamplesWithNoFinitePlace) {
     BoardFixture f;
-    f.player->SetAreaOfMovement(*f.arena);
+    f.player->Initialize({.arena = *f.arena});
     f.player->targetX = 1.0f;
     f.player->MoveByPlatformForces({100.0f, 0.0f});
     EXPECT_EQ(f.player->targetX, 1.0f);

@@ -29,7 +29,8 @@ struct CursorFixture {
     explicit CursorFixture(OptionalText sensor = std::nullopt) {
         auto config = std::make_shared<MemoryGameConfig>();
         config->platformSensorType = std::move(sensor);
-        player.Initialise(config, arena);
+        player.Initialize({.arena = arena});
+        player.KeepConfig(config);
         player.acceptInputs = true;
     }
     Vec2 Target() const { return {player.targetX, player.targetY}; }

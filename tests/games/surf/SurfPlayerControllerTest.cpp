@@ -79,7 +79,7 @@ TEST(SurfPlayerController, ForcesSetTheMirroredTargetWithinTheArenaShare) {
     };
     for (const Case& c : cases) {
         SurferFixture f;
-        f.player->SetAreaOfMovement(*f.arena);
+        f.player->Initialize({.arena = *f.arena});
         f.player->acceptInputs = true;
         f.player->MoveByPlatformForces(c.forces);
         EXPECT_FLOAT_EQ(f.player->targetX, c.targetX) << c.forces.first << " : " << c.forces.second;
@@ -88,7 +88,7 @@ TEST(SurfPlayerController, ForcesSetTheMirroredTargetWithinTheArenaShare) {
 
 TEST(SurfPlayerController, IgnoresForcesWhileNotAcceptingAndSamplesWithNoFinitePlace) {
     SurferFixture f;
-    f.player->SetAreaOfMovement(*f.arena);
+    f.player->Initialize({.arena = *f.arena});
     f.player->targetX = 1.0f;
     f.player->MoveByPlatformForces({100.0f, 0.0f});
     EXPECT_EQ(f.player->targetX, 1.0f);
