@@ -17,6 +17,18 @@ struct EntryProbe : GameManagerFor<ProbeTypes> {
     EntryProbe() : GameManagerFor(EntryCalls::SingleForce) {}
 };
 
+// The scene's pieces are checked by type where it names them: another game's player (or HUD
+// helper, or match) does not make a context of the probe game.
+struct OtherPlayer : GamePlayer {};
+template <class TPlayer, class TMatch = TestMatch>
+concept MakesProbeContext = requires(TMatch& match, TPlayer& player, Arena& arena, UIHelper& ui, AudioController& audio) {
+    GameContext<ProbeTypes>({.match = match, .player = player, .arena = arena, .ui = ui, .audio = audio});
+};
+static_assert(MakesProbeContext<ProbePlayer>);
+static_assert(!MakesProbeContext<OtherPlayer>);
+static_assert(!MakesProbeContext<GamePlayer>);
+static_assert(!MakesProbeContext<ProbePlayer, GameMatch>);
+
 TEST(EntryObject, IsARootNamedForTheHostWiredBeforeItWakesAndPassesCallsOn) {
     ProbeGame game;
     game.audio.PlayMatchTheme();
