@@ -17,7 +17,7 @@ void BreakoutGameController::StartPieces() {
 
     theBall.OnHitGoal.Subscribe(this, &BreakoutGameController::Ball_OnHitGoal);
     theBall.OnHitCollider.Subscribe(this, &BreakoutGameController::Ball_OnHitCollider);
-    theBall.MatchStarted(Player());
+    theBall.MatchStarted(Context());
 
     bricks.OnSmashed.Subscribe(this, &BreakoutGameController::BricksHandler_OnSmashed);
     bricks.BricksFinished.Subscribe(this, &BreakoutGameController::BricksHandler_BricksFinished);
@@ -26,7 +26,7 @@ void BreakoutGameController::StartPieces() {
     stats.OnBigSerieAchieved.Subscribe(this, &BreakoutGameController::StatsHandler_OnBigSerieAchieved);
     stats.OnBallLostSerieAchieved.Subscribe(this, &BreakoutGameController::StatsHandler_OnBallLostSerieAchieved);
 
-    bricks.MatchStarted(Context().Area(), Match());
+    bricks.MatchStarted(Context());
 }
 
 void BreakoutGameController::CleanUpBeforeReport() {
