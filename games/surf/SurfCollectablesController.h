@@ -22,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include "entry/GameContext.h"
+#include "games/surf/SurfTypes.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Log.h"
@@ -36,8 +38,6 @@ class Arena;
 class ParticleSystem;
 class SurfCollectable;
 class SurfEnemy;
-class SurfMatch;
-class SurfPlayerController;
 
 class SurfCollectablesController : public Component {
 public:
@@ -67,9 +67,10 @@ public:
     /// An enemy hit the surfer: (the enemy object's instance id, tag ""; none).
     Event<int, std::string_view> OnHitPlayer;
 
-    /// Starts spawning under `arena` for `match`: reads the collection line, the difficulty and
-    /// the distribution. Items already in play stay. (The items know the player by his name.)
-    void MatchStarted(Arena& arena, SurfMatch& match, SurfPlayerController& player);
+    /// Starts spawning under the context's arena for its match: reads the collection line, the
+    /// difficulty and the distribution. Items already in play stay. (The items know the player
+    /// by his name.)
+    void MatchStarted(const GameContext<SurfTypes>& context);
     /// Stops spawning and destroys everything spawned that still exists.
     void MatchEnded();
 

@@ -12,7 +12,7 @@ void SurfGameController::StartPieces() {
         this, &SurfGameController::CollectablesController_OnCollectableReadyForCollection);
     spawner.OnSurfCollectableCollected.Subscribe(this, &SurfGameController::CollectablesController_OnSurfCollectableCollected);
     spawner.OnHitPlayer.Subscribe(this, &SurfGameController::CollectablesController_OnHitPlayer);
-    spawner.MatchStarted(Context().Area(), Match(), Player());
+    spawner.MatchStarted(Context());
     Context().Ui().SetBackgroundMoveSpeed(Config());
 }
 
