@@ -10,7 +10,6 @@ MemoryItemsHandler& MemoryGameController::Dealer() const {
 
 void MemoryGameController::PreparePieces() {
     MemoryItemsHandler& dealer = Dealer();
-    Player().KeepConfig(Context().SharedConfig());
     dealer.MatchStarted(Context().Area(), Context().SharedConfig());
 }
 
