@@ -10,7 +10,7 @@ MemoryItemsHandler& MemoryGameController::Dealer() const {
 
 void MemoryGameController::PreparePieces() {
     MemoryItemsHandler& dealer = Dealer();
-    dealer.MatchStarted(Context().Area(), Context().SharedConfig());
+    dealer.MatchStarted(Context());
 }
 
 void MemoryGameController::StartPieces() {
