@@ -5,8 +5,6 @@
 // takes only records of its game's type).
 #pragma once
 
-#include <memory>
-
 #include "entry/GameTypes.h"
 #include "input/MatchContext.h"
 
@@ -44,9 +42,6 @@ public:
     typename T::Stats& Stats() const { return static_cast<typename T::Stats&>(Match().statsHandler()); }
     /// The running match's configuration (a default one before the first).
     const typename T::Config& Config() const { return static_cast<const typename T::Config&>(Match().config()); }
-    std::shared_ptr<const typename T::Config> SharedConfig() const {
-        return std::static_pointer_cast<const typename T::Config>(Match().sharedConfig());
-    }
 
 private:
     MatchContext context_;

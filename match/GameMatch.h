@@ -65,9 +65,8 @@ public:
     float ConfigAddedTargetSum() const { return configTarget_ + addedTarget_; }
 
     /// The running match's configuration; a default record of the game's type before the first.
-    /// A reader that keeps it across frames keeps the shared record, which a new match replaces.
+    /// Read it afresh through the match: a new match replaces the record.
     const GameConfig& config() const { return *config_; }
-    const std::shared_ptr<const GameConfig>& sharedConfig() const { return config_; }
     int currentSetIndex() const { return currentSetIndex_; }
     float ConfigTarget() const { return configTarget_; }
     float AddedTarget() const { return addedTarget_; }
