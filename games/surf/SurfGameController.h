@@ -9,9 +9,9 @@
 #include "games/surf/SurfAudioController.h"
 #include "games/surf/SurfCollectablesController.h"
 #include "games/surf/SurfMatch.h"
-#include "games/surf/SurfPlayerController.h"
 #include "games/surf/SurfMatchEndUI.h"
 #include "games/surf/SurfMatchUI.h"
+#include "games/surf/SurfPlayerController.h"
 #include "games/surf/SurfTypes.h"
 #include "games/surf/SurfUIHelper.h"
 
