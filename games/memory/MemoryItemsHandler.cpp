@@ -51,13 +51,10 @@ void MemoryItemsHandler::MatchStarted(const GameContext<MemoryTypes>& context) {
     if (leftCard) OnCardStoppedHovering.Raise();
 }
 
-void MemoryItemsHandler::MatchEnded() {
-    ClearCards();
-    cardMatchesRemaining_ = 0;
-}
-
 void MemoryItemsHandler::ClearCards() {
-    if (DestroyCards()) OnCardStoppedHovering.Raise();
+    const bool leftCard = DestroyCards();
+    cardMatchesRemaining_ = 0;
+    if (leftCard) OnCardStoppedHovering.Raise();
 }
 
 bool MemoryItemsHandler::DestroyCards() {

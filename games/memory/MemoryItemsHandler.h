@@ -63,10 +63,9 @@ public:
     /// whose size is not finite, and std::logic_error when the face pool holds fewer faces than
     /// the grid needs or the template has no MemoryCard on its root.
     void MatchStarted(const GameContext<MemoryTypes>& context);
-    /// Destroys the dealt cards; nothing is waiting to be judged.
-    void MatchEnded();
-    /// Destroys every dealt card that still exists and empties memoryCards and the open cards;
-    /// raises OnCardStoppedHovering when the cursor was resting on one of them.
+    /// At the match end: destroys every dealt card that still exists and empties memoryCards and
+    /// the open cards, so nothing waits to be judged and no pair is left to find; raises
+    /// OnCardStoppedHovering when the cursor was resting on one of them.
     void ClearCards();
 
     /// The pool of the running match (a copy of allCards taken at MatchStarted).

@@ -207,7 +207,7 @@ TEST(MemoryDeal, ASecondDealDestroysTheFirst) {
     for (const Ref<MemoryCard>& card : first) EXPECT_EQ(card.Get(), nullptr);
     EXPECT_EQ(CardsInTheScene(w.engine), 4);
 
-    w.handler.MatchEnded();
+    w.handler.ClearCards();
     w.Frames(1);
     EXPECT_TRUE(w.handler.memoryCards().empty());
     EXPECT_EQ(CardsInTheScene(w.engine), 0);
