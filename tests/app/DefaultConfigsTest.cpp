@@ -16,7 +16,7 @@
 #include "games/scuba/ScubaGameConfig.h"
 #include "games/smoothie/SmoothieGameConfig.h"
 #include "games/surf/SurfGameConfig.h"
-#include "host/GameType.h"
+#include "games/Catalog.h"
 
 namespace ruvo::app {
 namespace {
@@ -52,18 +52,18 @@ std::function<void(std::string_view, bool)> Reader(std::function<void(const Conf
 }
 
 const GameRecord kRecords[] = {
-    {GameType::BREAKOUT, Reader<BreakoutGameConfig>([](const auto& c) {
+    {kBreakoutGame.gameType, Reader<BreakoutGameConfig>([](const auto& c) {
          ExpectBase(c);
          ExpectEvenlyShared(c);
      })},
-    {GameType::DESERT, Reader<DesertGameConfig>([](const auto& c) { ExpectBase(c); })},
-    {GameType::DRONE, Reader<DroneGameConfig>([](const auto& c) {
+    {kDesertGame.gameType, Reader<DesertGameConfig>([](const auto& c) { ExpectBase(c); })},
+    {kDroneGame.gameType, Reader<DroneGameConfig>([](const auto& c) {
          ExpectBase(c);
          ExpectEvenlyShared(c);
          EXPECT_EQ(c.platformSensorType, "PLATES");
          EXPECT_EQ(c.spawnPattern, std::nullopt) << "the game's own choice";
      })},
-    {GameType::JUNGLE, Reader<JungleGameConfig>([](const auto& c) {
+    {kJungleGame.gameType, Reader<JungleGameConfig>([](const auto& c) {
          ExpectBase(c);
          ExpectEvenlyShared(c);
          EXPECT_EQ(c.orientationType, "HORIZONTAL");
@@ -71,22 +71,22 @@ const GameRecord kRecords[] = {
          EXPECT_EQ(c.gameMode, std::nullopt) << "the game's own choice";
          EXPECT_EQ(c.setSides, std::vector<OptionalText>{"NONE"}) << "one side for the one set";
      })},
-    {GameType::MEMORY, Reader<MemoryGameConfig>([](const auto& c) {
+    {kMemoryGame.gameType, Reader<MemoryGameConfig>([](const auto& c) {
          ExpectBase(c);
          EXPECT_EQ(c.platformSensorType, "PLATES");
      })},
-    {GameType::RUGBY, Reader<RugbyGameConfig>([](const auto& c) {
+    {kRugbyGame.gameType, Reader<RugbyGameConfig>([](const auto& c) {
          ExpectBase(c);
          ExpectEvenlyShared(c);
          EXPECT_EQ(c.orientationType, "HORIZONTAL");
          EXPECT_EQ(c.platformSensorType, "PLATES");
      })},
-    {GameType::SCUBA, Reader<ScubaGameConfig>([](const auto& c) {
+    {kScubaGame.gameType, Reader<ScubaGameConfig>([](const auto& c) {
          ExpectBase(c);
          EXPECT_TRUE(c.IsMoveDirectionUp());
      })},
-    {GameType::SMOOTHIE, Reader<SmoothieGameConfig>([](const auto& c) { ExpectBase(c); })},
-    {GameType::SURFING, Reader<SurfGameConfig>([](const auto& c) {
+    {kSmoothieGame.gameType, Reader<SmoothieGameConfig>([](const auto& c) { ExpectBase(c); })},
+    {kSurfGame.gameType, Reader<SurfGameConfig>([](const auto& c) {
          ExpectBase(c);
          ExpectEvenlyShared(c);
      })},
@@ -94,7 +94,7 @@ const GameRecord kRecords[] = {
 
 TEST(DefaultConfig, EachGameHasOneThatItsRecordReadsToTheValuesMeant) {
     ASSERT_EQ(std::size(kRecords), kGames.size());
-    for (const GameEntry& game : kGames) {
+    for (const GameDescriptor& game : kGames) {
         SCOPED_TRACE(game.gameType);
         const std::optional<std::string> config = DefaultConfig(game.gameType);
         ASSERT_TRUE(config);
