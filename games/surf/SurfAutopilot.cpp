@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "autopilot/PlatformForcesCall.h"
-#include "autopilot/SendThrottle.h"
 #include "autopilot/SceneReading.h"
+#include "autopilot/SendThrottle.h"
 #include "games/surf/SurfCollectable.h"
 #include "games/surf/SurfEnemy.h"
 #include "games/surf/SurfPlayerController.h"

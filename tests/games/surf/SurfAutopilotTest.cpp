@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "autopilot/SendThrottle.h"
 #include "games/surf/SurfAutopilot.h"
 #include "games/surf/SurfCollectable.h"
 #include "games/surf/SurfCollectablesController.h"
 #include "games/surf/SurfEnemy.h"
 #include "games/surf/SurfPlayerController.h"
 #include "platform/GameObject.h"
-#include "autopilot/SendThrottle.h"
 #include "tests/games/surf/SurfHost.h"
 #include "tests/support/BadNumbers.h"
 
