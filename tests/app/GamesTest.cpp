@@ -14,7 +14,7 @@ using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-TEST(GamesListing, HasAHeadingAndARowForEachOfTheNineGamesInCatalogueOrder) {
+TEST(GamesListing, HasAHeadingAndARowForEachGameInCatalogueOrder) {
     const std::vector<std::string> lines = GamesListing();
     ASSERT_EQ(lines.size(), 1 + kGames.size());
     EXPECT_THAT(lines[0], ContainsRegex("^GAME TYPE +SCENE +ENTRY OBJECT +CALLS$"));
