@@ -1,7 +1,7 @@
 // What a person at the keyboard or a gamepad stands for in a windowed play: the weight on the
-// two force platforms (setPlatformForces) or the push on a single sensor (setForce), and when
-// a changed value is worth a call. Plain functions of the input and the previous value, so
-// the mapping is the same whatever reads the keys.
+// two force platforms (setPlatformForces, autopilot/PlatformForcesCall.h) or the push on a
+// single sensor (setForce). Plain functions of the input and the previous value, so the mapping
+// is the same whatever reads the keys.
 #pragma once
 
 #include <string>
