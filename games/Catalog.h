@@ -33,6 +33,16 @@ inline constexpr std::array kGames{
     kSurfGame,
 };
 
+// Two games of one type, scene or entry object would leave the second unreachable.
+static_assert([] {
+    for (std::size_t i = 0; i < kGames.size(); ++i)
+        for (std::size_t j = i + 1; j < kGames.size(); ++j)
+            if (kGames[i].gameType == kGames[j].gameType || kGames[i].sceneName == kGames[j].sceneName ||
+                kGames[i].entryObject == kGames[j].entryObject)
+                return false;
+    return true;
+}(), "each game of the catalogue needs a type, a scene and an entry object of its own");
+
 /// The catalogue's game of `gameType` (exact and case-sensitive), or nullptr.
 constexpr const GameDescriptor* FindGame(std::string_view gameType) {
     for (const GameDescriptor& game : kGames)
