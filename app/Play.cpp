@@ -7,12 +7,12 @@
 #include <optional>
 #include <utility>
 
-#include "app/Autopilot.h"
+#include "app/AutopilotDriver.h"
 #include "app/ConfigOption.h"
 #include "app/DefaultConfigs.h"
 #include "app/Picture.h"
 #include "app/Window.h"
-#include "host/GameType.h"
+#include "games/Catalog.h"
 #include "module/Module.h"
 #include "platform/render/SceneRenderer.h"
 
@@ -109,7 +109,7 @@ bool UserPlays(const PlayOptions& options) { return options.pilot == Pilot::Defa
 
 void CheckGameType(std::string_view gameType) {
     if (gameType.empty()) throw UsageError("GAME_TYPE is missing");
-    if (!GameType::GetSceneName(gameType)) throw UsageError(fmt::format("'{}' is not a game type", gameType));
+    if (FindGame(gameType) == nullptr) throw UsageError(fmt::format("'{}' is not a game type", gameType));
 }
 
 Parsed ParsePlayArgs(Args args, PlayOptions& options, std::span<const Option> extra) {
@@ -174,7 +174,7 @@ PlayHost::PlayHost(const PlayOptions& options, EventPrinter& printer, CallListen
       bridge_(std::make_shared<PrintingBridge>(module_.engine(), printer)) {
     LogToStandardError(module_.engine());
     module_.AttachBridge(bridge_);
-    if (const GameEntry* game = FindGame(options.gameType)) entry_ = game->entryObject;
+    if (const GameDescriptor* game = FindGame(options.gameType)) entry_ = game->entryObject;
 }
 
 PlayHost::~PlayHost() = default;

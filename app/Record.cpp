@@ -11,7 +11,7 @@
 
 #include "app/Play.h"
 #include "app/Session.h"
-#include "host/GameType.h"
+#include "games/Catalog.h"
 
 namespace ruvo::app {
 
@@ -74,7 +74,7 @@ constexpr std::size_t kLongestAtBytes = 24;
 // kMaxSessionLineBytes, and only as UTF-8 text (other bytes would be written as U+FFFD, and
 // replayed as a configuration the play never sent).
 void CheckRecordable(const PlayOptions& options) {
-    const GameEntry* game = FindGame(options.gameType);
+    const GameDescriptor* game = FindGame(options.gameType);
     if (game == nullptr) return;
     const SessionStep start{0.0, SessionCall{std::string(game->entryObject), "startGame", StartConfig(options)}};
     const std::string line = SessionLine(start);

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Autopilot.h"
+#include "app/AutopilotDriver.h"
 #include "app/Picture.h"
 #include "app/Play.h"
 

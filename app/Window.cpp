@@ -9,6 +9,7 @@
 
 #include "app/Games.h"
 #include "app/InputForces.h"
+#include "autopilot/SendThrottle.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlWindow.h"
 #include "platform/audio/AudioSource.h"

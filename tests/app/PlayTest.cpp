@@ -117,7 +117,7 @@ using ruvo::testing::InstallFakeGame;
 using ruvo::testing::Steering;
 using Action = decltype(SessionStep::action);
 
-const GameEntry& kSurf = *FindGame("KANGAROO_SURFING");
+const GameDescriptor& kSurf = *FindGame("KANGAROO_SURFING");
 
 // A play of the fake Surf game for `seconds`, printed as text into `lines`, its steps heard.
 struct FakePlay {

@@ -1,6 +1,6 @@
 // The Surf autopilot: its plan on sketched seas (which item it goes for, where it stands, how it
-// keeps clear of enemies, what it makes of bad numbers), then the real game played by it as
-// `ruvo play` plays, judged by the statistics the host receives.
+// keeps clear of enemies, what it makes of bad numbers), then the real game played by it
+// through the module, judged by the statistics the host receives.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,18 +8,19 @@
 
 #include <cmath>
 #include <string>
-#include <variant>
 #include <vector>
 
-#include "app/SurfAutopilot.h"
+#include "autopilot/SendThrottle.h"
+#include "games/surf/SurfAutopilot.h"
 #include "games/surf/SurfCollectable.h"
 #include "games/surf/SurfCollectablesController.h"
 #include "games/surf/SurfEnemy.h"
 #include "games/surf/SurfPlayerController.h"
 #include "platform/GameObject.h"
+#include "tests/games/surf/SurfHost.h"
 #include "tests/support/BadNumbers.h"
 
-namespace ruvo::app {
+namespace ruvo {
 namespace {
 
 using ruvo::testing::kNaN;
@@ -138,38 +139,20 @@ TEST(SurfPlan, StaysWithinTheWidthAndANumberWhateverItIsGiven) {
 
 // ---- The game played by the autopilot --------------------------------------------------------
 
-// The statistics of a headless Surf play of `config` and `seed` (31 s, for a match of 30),
-// played by `pilot`, and the play's calls.
+// A Surf match of `config` and `seed` played for `seconds` (31, for a match of 30) by the
+// autopilot, or by a surfer who stands idle, and its statistics.
 struct SurfPlay {
+    testing::SurfHost host;
     nlohmann::json stats;
-    std::vector<SessionStep> steps;
-    std::vector<nlohmann::json> lines;
 
-    SurfPlay(std::string config, Pilot pilot, std::uint32_t seed, double seconds = 31.0) {
-        PlayOptions options;
-        options.gameType = "KANGAROO_SURFING";
-        options.seconds = seconds;
-        options.seed = seed;
-        options.config = std::move(config);
-        options.pilot = pilot;
-        const auto printer = MakeJsonPrinter([this](std::string_view line) {
-            lines.push_back(nlohmann::json::parse(line));
-            const std::string message = lines.back().value("message", "");
-            if (message.starts_with("GameEnded_")) stats = nlohmann::json::parse(message.substr(10));
-        });
-        PlayRun run(options, *printer, [this](const SessionStep& step) { steps.push_back(step); });
-        std::string error;
-        RunSummary summary;
-        EXPECT_TRUE(run.Open(error) && run.Run({}, summary, error)) << error;
+    SurfPlay(std::string_view config, bool piloted, std::uint32_t seed, double seconds = 31.0) : host(seed) {
+        EXPECT_TRUE(host.Start(config).Ok());
+        if (piloted) host.Autopilot(seconds);
+        else host.RunFor(seconds);
+        stats = host.Report();
     }
 
     int Stat(const char* name) const { return stats.is_object() ? stats.value(name, -1) : -1; }
-    int Forces() const {
-        int calls = 0;
-        for (const SessionStep& step : steps)
-            if (const auto* call = std::get_if<SessionCall>(&step.action)) calls += call->method == "setPlatformForces";
-        return calls;
-    }
 };
 
 std::string Config(int difficulty, float left, float right) {
@@ -186,7 +169,7 @@ TEST(SurfAutopilot, CatchesNearlyEveryItemAtDifficultyFive) {
     };
     for (const Case& c : {Case{0.8f, 0.8f, 5489u}, Case{1.0f, 0.5f, 2u}}) {
         SCOPED_TRACE(::testing::Message() << c.left << "/" << c.right << " seed " << c.seed);
-        const SurfPlay play(Config(5, c.left, c.right), Pilot::Default, c.seed);
+        const SurfPlay play(Config(5, c.left, c.right), true, c.seed);
         ASSERT_TRUE(play.stats.is_object()) << "the match ended";
         EXPECT_GT(play.Stat("collectablesAbleToCollect"), 100);
         EXPECT_GE(play.Stat("CollectAccuracyPercentage"), 90);
@@ -198,35 +181,25 @@ TEST(SurfAutopilot, CatchesNearlyEveryItemAtDifficultyFive) {
 // catches a third of the items), the autopilot never.
 TEST(SurfAutopilot, IsHitRarelyByTheEnemiesThatHitAnIdleSurfer) {
     const std::string config = Config(10, 0.3f, 0.1f);
-    const SurfPlay idle(config, Pilot::Idle, 3u);
-    const SurfPlay pilot(config, Pilot::Autopilot, 3u);
+    const SurfPlay idle(config, false, 3u);
+    const SurfPlay pilot(config, true, 3u);
     ASSERT_TRUE(idle.stats.is_object() && pilot.stats.is_object());
-    EXPECT_EQ(idle.Forces(), 0) << "--idle sends no forces";
     EXPECT_GE(idle.Stat("EnemiesHit"), 5) << "the enemies come where an idle surfer is";
     EXPECT_LE(pilot.Stat("EnemiesHit"), idle.Stat("EnemiesHit") / 5);
     EXPECT_GE(pilot.Stat("CollectAccuracyPercentage"), 90) << "and still catches the items";
 }
 
 TEST(SurfAutopilot, LeansOnlyWhileTheMatchRunsAndAtMostTenTimesASecond) {
-    const SurfPlay play(R"({"durationSec":3,"difficulty":5,"distributionLeft":0.8,"distributionRight":0.8})",
-                        Pilot::Default, 7u, 5.0);
-    ASSERT_TRUE(play.stats.is_object());
-    std::vector<double> forces;
-    bool started = false;
-    for (const SessionStep& step : play.steps)
-        if (const auto* call = std::get_if<SessionCall>(&step.action)) {
-            if (call->method == "startGame") started = true;
-            if (call->method == "setPlatformForces") {
-                EXPECT_TRUE(started) << "nothing before the match, at " << step.at;
-                forces.push_back(step.at);
-            }
-        }
+    testing::SurfHost host;
+    host.Autopilot(1.0);
+    EXPECT_TRUE(host.AutopilotCallsAt().empty()) << "nothing before the match";
+    ASSERT_TRUE(host.Start(R"({"durationSec":3,"difficulty":5,"distributionLeft":0.8,"distributionRight":0.8})").Ok());
+    host.Autopilot(5.0, /*untilEnd=*/true);
+    ASSERT_FALSE(host.Report().is_null()) << "the match ended";
+    const std::vector<double> forces = host.AutopilotCallsAt();
     ASSERT_GE(forces.size(), 3u);
-    const auto ended = std::ranges::find_if(play.lines, [](const nlohmann::json& line) {
-        return line.value("message", "").starts_with("GameEnded_");
-    });
-    ASSERT_NE(ended, play.lines.end());
-    EXPECT_LT(forces.back(), (*ended)["at"].get<double>()) << "nothing once it has ended";
+    host.Autopilot(2.0);
+    EXPECT_EQ(host.AutopilotCallsAt().size(), forces.size()) << "nothing once it has ended";
     for (std::size_t i = 1; i < forces.size(); ++i) EXPECT_GE(forces[i] - forces[i - 1], kSendInterval - 1e-9);
 }
 
@@ -238,18 +211,15 @@ struct CatchWatcher : Component {
 
 // A sea set by hand: the spawner stopped, one item beyond an enemy that is level with the surfer.
 TEST(SurfAutopilot, WaitsForAnEnemyToPassAndThenCatchesTheItemBeyondIt) {
-    PlayOptions options;
-    options.gameType = "KANGAROO_SURFING";
-    options.config = R"({"durationSec":60,"difficulty":1,"distributionLeft":0,"distributionRight":0})";
-    const auto silent = MakeTextPrinter([](std::string_view) {});
-    PlayHost host(options, *silent);
-    host.Run(10);
+    testing::SurfHost host;
+    ASSERT_TRUE(host.Start(R"({"durationSec":60,"difficulty":1,"distributionLeft":0,"distributionRight":0})").Ok());
+    host.Frames(10);
     Engine& engine = host.engine();
     auto* spawner = engine.FindObjectOfType<SurfCollectablesController>();
     ASSERT_NE(spawner, nullptr);
     ASSERT_TRUE(spawner->started()) << "the match runs";
     spawner->MatchEnded();
-    host.Run(1);
+    host.Frames(1);
 
     Transform& arena = spawner->arena->transform();
     GameObject& itemObject = engine.Instantiate(spawner->itemTemplates.at(0), &arena);
@@ -264,12 +234,11 @@ TEST(SurfAutopilot, WaitsForAnEnemyToPassAndThenCatchesTheItemBeyondIt) {
     item->OnCollectableCollected.Subscribe(&watcher, &CatchWatcher::Caught);
     const Ref<SurfEnemy> passing = *enemy;
 
-    AutopilotDriver driver(MakeSurfAutopilot());
-    host.Run(150, &driver);
+    host.Autopilot(150 * testing::GameHost::kStep);
     EXPECT_TRUE(watcher.caught);
     ASSERT_TRUE(passing);
     EXPECT_TRUE(passing->canHit()) << "the enemy passed him by";
 }
 
 }  // namespace
-}  // namespace ruvo::app
+}  // namespace ruvo

@@ -1,5 +1,5 @@
 // The Breakout autopilot: its plan on sketched courts (where it meets a falling ball, how it
-// aims, what it makes of bad numbers), then the real game played by it as `ruvo play` plays.
+// aims, what it makes of bad numbers), then the real game played by it through the module.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,15 +7,13 @@
 
 #include <cmath>
 #include <string>
-#include <variant>
 #include <vector>
 
-#include "app/BreakoutAutopilot.h"
-#include "app/Printer.h"
-#include "app/Session.h"
+#include "games/breakout/BreakoutAutopilot.h"
+#include "tests/games/breakout/BreakoutHost.h"
 #include "tests/support/BadNumbers.h"
 
-namespace ruvo::app {
+namespace ruvo {
 namespace {
 
 using ruvo::testing::kInf;
@@ -142,35 +140,6 @@ TEST(BreakoutPlan, StaysWithinTheReachAndANumberWhateverItIsGiven) {
 
 // ---- The game played by the autopilot --------------------------------------------------------
 
-// The statistics of a headless Breakout play of `config` for up to `seconds`, and its calls.
-struct BreakoutPlay {
-    nlohmann::json stats;
-    double endedAt = -1.0;
-    int forces = 0;
-
-    BreakoutPlay(std::string config, double seconds, std::uint32_t seed = 5489u) {
-        PlayOptions options;
-        options.gameType = "KANGAROO_BREAKOUT";
-        options.seconds = seconds;
-        options.seed = seed;
-        options.config = std::move(config);
-        const auto printer = MakeJsonPrinter([this](std::string_view line) {
-            const nlohmann::json json = nlohmann::json::parse(line);
-            const std::string message = json.value("message", "");
-            if (message.starts_with("GameEnded_") && stats.is_null()) {
-                stats = nlohmann::json::parse(message.substr(10));
-                endedAt = json["at"].get<double>();
-            }
-        });
-        PlayRun run(options, *printer, [this](const SessionStep& step) {
-            if (const auto* call = std::get_if<SessionCall>(&step.action)) forces += call->method == "setPlatformForces";
-        });
-        std::string error;
-        RunSummary summary;
-        EXPECT_TRUE(run.Open(error) && run.Run({}, summary, error)) << error;
-    }
-};
-
 // Measured: the wall of difficulty 1 goes in about 14 s with no ball lost, that of difficulty 10
 // (50 bricks) in about a minute.
 TEST(BreakoutAutopilot, ClearsTheWallLosingFewBallsAndTheMatchEndsByItself) {
@@ -180,13 +149,16 @@ TEST(BreakoutAutopilot, ClearsTheWallLosingFewBallsAndTheMatchEndsByItself) {
     } cases[] = {{1, 10, 60.0}, {10, 50, 240.0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.difficulty);
-        const BreakoutPlay play(fmt::format(R"({{"difficulty":{}}})", c.difficulty), c.within);
-        ASSERT_TRUE(play.stats.is_object()) << "the match ended within " << c.within << " s";
-        EXPECT_EQ(play.stats["bricksSmashed"], c.bricks);
-        EXPECT_LE(play.stats["GoalsReceived"], 2);
-        EXPECT_GT(play.forces, 10);
+        testing::BreakoutHost host(5489u);
+        ASSERT_TRUE(host.Start(fmt::format(R"({{"difficulty":{}}})", c.difficulty)).Ok());
+        host.Autopilot(c.within, /*untilEnd=*/true);
+        const nlohmann::json stats = host.Report();
+        ASSERT_TRUE(stats.is_object()) << "the match ended within " << c.within << " s";
+        EXPECT_EQ(stats["bricksSmashed"], c.bricks);
+        EXPECT_LE(stats["GoalsReceived"], 2);
+        EXPECT_GT(host.AutopilotCallsAt().size(), 10u);
     }
 }
 
 }  // namespace
-}  // namespace ruvo::app
+}  // namespace ruvo

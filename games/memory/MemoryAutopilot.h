@@ -16,10 +16,10 @@
 #include <span>
 #include <string>
 
-#include "app/Autopilot.h"
+#include "autopilot/Autopilot.h"
 #include "platform/Math.h"
 
-namespace ruvo::app {
+namespace ruvo {
 
 /// A card as the autopilot sees it, in the frame the cursor moves in.
 struct MemoryCardView {
@@ -56,4 +56,4 @@ private:
 /// MemoryPlan picks while the cursor takes input.
 std::unique_ptr<Autopilot> MakeMemoryAutopilot();
 
-}  // namespace ruvo::app
+}  // namespace ruvo

@@ -1,24 +1,31 @@
 #include <gtest/gtest.h>
 
-#include "host/GameType.h"
+#include <array>
+
+#include "host/GameRoute.h"
 #include "host/ReactNativeCom.h"
 #include "platform/Engine.h"
 
 namespace ruvo {
 namespace {
 
-TEST(GameType, TheCatalogueMapsBothWaysExactlyAndCaseSensitively) {
-    for (const GameEntry& game : kGames) {
-        EXPECT_EQ(GameType::GetSceneName(game.gameType), game.sceneName);
-        EXPECT_EQ(GameScenes::GetGameType(game.sceneName), game.gameType);
+// Two games' routes; the host's own assessments have none and so are no game type here.
+constexpr std::array<GameRoute, 2> kRoutes{{
+    {"KANGAROO_SURFING", "SurfGame"},
+    {"DRONE", "DroneGame"},
+}};
+
+TEST(GameRoute, MapsBothWaysExactlyAndCaseSensitively) {
+    for (const GameRoute& route : kRoutes) {
+        EXPECT_EQ(SceneOf(kRoutes, route.gameType), route.sceneName);
+        EXPECT_EQ(GameTypeOf(kRoutes, route.sceneName), route.gameType);
     }
-    EXPECT_EQ(GameType::GetSceneName(GameType::SURFING), GameScenes::SurfSceneName);
-    EXPECT_EQ(GameType::GetSceneName(GameType::DRONE), "DroneGame");
     for (std::string_view unknown : {"kangaroo_surfing", "SURF", "SurfGame", "", " DRONE",
                                      "BALANCE_ASSESSMENT", "STRENGTH_ASSESSMENT", "JUMP_ASSESSMENT"})
-        EXPECT_EQ(GameType::GetSceneName(unknown), std::nullopt) << unknown;
+        EXPECT_EQ(SceneOf(kRoutes, unknown), std::nullopt) << unknown;
     for (std::string_view unknown : {"surfgame", "KANGAROO_SURFING", "", "Startup"})
-        EXPECT_EQ(GameScenes::GetGameType(unknown), std::nullopt) << unknown;
+        EXPECT_EQ(GameTypeOf(kRoutes, unknown), std::nullopt) << unknown;
+    EXPECT_EQ(SceneOf({}, "DRONE"), std::nullopt);
 }
 
 struct Recorder : HostBridge {

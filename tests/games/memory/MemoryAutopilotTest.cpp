@@ -1,5 +1,5 @@
 // The Memory autopilot: its choice of card on grids sketched look by look (what it remembers,
-// what it never knows), then a whole match played by it as `ruvo play` plays, judged by every
+// what it never knows), then a whole match played by it through the module, judged by every
 // pair it turned.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -12,12 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "app/MemoryAutopilot.h"
+#include "games/memory/MemoryAutopilot.h"
 #include "games/memory/MemoryCard.h"
 #include "platform/GameObject.h"
+#include "tests/games/memory/MemoryHost.h"
 #include "tests/support/BadNumbers.h"
 
-namespace ruvo::app {
+namespace ruvo {
 namespace {
 
 using ruvo::testing::kInf;
@@ -136,22 +137,14 @@ struct PairWatcher {
 TEST(MemoryAutopilot, FindsEveryPairOfTheLargestGridMissingOnlyWhenItHadToTurnAnUnseenCard) {
     for (const std::uint32_t seed : {5489u, 3u}) {
         SCOPED_TRACE(seed);
-        PlayOptions options;
-        options.gameType = "KANGAROO_MEMORY";
-        options.config = R"({"difficulty":10,"platformSensorType":"PRISMS_XL"})";
-        options.seed = seed;
-        nlohmann::json stats;
-        const auto printer = MakeJsonPrinter([&](std::string_view line) {
-            const std::string message = nlohmann::json::parse(line).value("message", "");
-            if (message.starts_with("GameEnded_")) stats = nlohmann::json::parse(message.substr(10));
-        });
-        PlayHost host(options, *printer);
-        AutopilotDriver driver(MakeMemoryAutopilot());
+        testing::MemoryHost host(seed);
+        ASSERT_TRUE(host.Start(R"({"difficulty":10,"platformSensorType":"PRISMS_XL"})").Ok());
         PairWatcher watcher;
-        for (int frame = 0; frame < 150 * 60 && stats.is_null(); ++frame) {
-            host.Run(1, &driver);
+        for (int frame = 0; frame < 150 * 60 && host.Report().is_null(); ++frame) {
+            host.Autopilot(testing::GameHost::kStep);
             watcher.Look(host.engine());
         }
+        const nlohmann::json stats = host.Report();
         ASSERT_TRUE(stats.is_object()) << "the match ended";
         EXPECT_EQ(stats["cardMatchesAchieved"], 8);
         EXPECT_EQ(watcher.pairs, 8);
@@ -161,4 +154,4 @@ TEST(MemoryAutopilot, FindsEveryPairOfTheLargestGridMissingOnlyWhenItHadToTurnAn
 }
 
 }  // namespace
-}  // namespace ruvo::app
+}  // namespace ruvo

@@ -8,7 +8,7 @@
 #include "platform/Math.h"
 #include "platform/Transform.h"
 
-namespace ruvo::app {
+namespace ruvo {
 
 /// The frame of a parent transform (the world's with none), in which its children move.
 class ParentFrame {
@@ -36,4 +36,4 @@ struct Circle {
 /// not turn in the frame.
 std::optional<Circle> TriggerCircle(const ParentFrame& frame, const GameObject& object);
 
-}  // namespace ruvo::app
+}  // namespace ruvo

@@ -14,10 +14,10 @@
 #include <memory>
 #include <span>
 
-#include "app/Autopilot.h"
+#include "autopilot/Autopilot.h"
 #include "platform/Math.h"
 
-namespace ruvo::app {
+namespace ruvo {
 
 /// The court as the plan sees it, in the frame the board moves in (the arena's).
 struct BreakoutCourt {
@@ -56,4 +56,4 @@ float PlanBreakoutX(const BreakoutCourt& court, std::span<const Vec2> bricks);
 /// (BalanceForces) for PlanBreakoutX's place while the board takes input.
 std::unique_ptr<Autopilot> MakeBreakoutAutopilot();
 
-}  // namespace ruvo::app
+}  // namespace ruvo

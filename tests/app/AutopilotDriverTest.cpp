@@ -1,6 +1,5 @@
 // The autopilot's driver: each method's value goes to the entry object when it changed and at
-// most ten times a second, printed and heard like any call; which games have an autopilot, and
-// when a play gets one.
+// most ten times a second, printed and heard like any call; and when a play gets one.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/Autopilot.h"
+#include "app/AutopilotDriver.h"
 #include "tests/app/FakeGame.h"
 
 namespace ruvo::app {
@@ -21,7 +20,7 @@ using ruvo::testing::FindFakeEntry;
 using ruvo::testing::InstallFakeGame;
 using ruvo::testing::Steering;
 
-const GameEntry& kSurf = *FindGame("KANGAROO_SURFING");
+const GameDescriptor& kSurf = *FindGame("KANGAROO_SURFING");
 
 // Asks, once the fake game's entry object is there, for the methods in turn, one a frame, each
 // with the value of the frame's number divided by `frames`.
@@ -109,16 +108,6 @@ TEST(AutopilotDriver, AsksNothingWhileThePlayHasNoEntryObject) {
     const ScriptedPlay play("BALANCE_ASSESSMENT", {"setPlatformForces"}, 1, 0.5);
     EXPECT_EQ(play.asked, 0);
     EXPECT_TRUE(play.Calls("setPlatformForces").empty());
-}
-
-TEST(Autopilots, TheBuiltGamesHaveOneAndTheOtherGamesNoneYet) {
-    for (const GameEntry& game : kGames) {
-        SCOPED_TRACE(game.gameType);
-        EXPECT_EQ(MakeAutopilot(game.gameType) != nullptr, game.gameType == "KANGAROO_SURFING" ||
-                                                               game.gameType == "KANGAROO_BREAKOUT" ||
-                                                               game.gameType == "KANGAROO_MEMORY");
-    }
-    EXPECT_EQ(MakeAutopilot("surfing"), nullptr);
 }
 
 TEST(AutopilotFor, GivesADriverWhenTheOptionsAskForTheGamesAutopilot) {

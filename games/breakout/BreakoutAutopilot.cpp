@@ -1,4 +1,4 @@
-#include "app/BreakoutAutopilot.h"
+#include "games/breakout/BreakoutAutopilot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/InputForces.h"
-#include "app/SceneReading.h"
+#include "autopilot/PlatformForcesCall.h"
+#include "autopilot/SceneReading.h"
 #include "games/breakout/BreakoutBall.h"
 #include "games/breakout/BreakoutBrick.h"
 #include "games/breakout/BreakoutPlayerController.h"
@@ -18,7 +18,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
-namespace ruvo::app {
+namespace ruvo {
 
 namespace {
 
@@ -180,4 +180,4 @@ public:
 
 std::unique_ptr<Autopilot> MakeBreakoutAutopilot() { return std::make_unique<BreakoutAutopilot>(); }
 
-}  // namespace ruvo::app
+}  // namespace ruvo

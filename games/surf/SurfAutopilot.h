@@ -13,9 +13,9 @@
 #include <memory>
 #include <span>
 
-#include "app/Autopilot.h"
+#include "autopilot/Autopilot.h"
 
-namespace ruvo::app {
+namespace ruvo {
 
 /// Something falling past the surfer, in the frame he moves in (his parent's, the arena's).
 struct SurfFaller {
@@ -53,4 +53,4 @@ float PlanSurfX(const SurfRider& rider, std::span<const SurfFaller> items, std::
 /// PlanSurfX's place while the surfer takes input.
 std::unique_ptr<Autopilot> MakeSurfAutopilot();
 
-}  // namespace ruvo::app
+}  // namespace ruvo

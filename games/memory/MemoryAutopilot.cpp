@@ -1,11 +1,11 @@
-#include "app/MemoryAutopilot.h"
+#include "games/memory/MemoryAutopilot.h"
 
 #include <algorithm>
 #include <limits>
 #include <vector>
 
-#include "app/InputForces.h"
-#include "app/SceneReading.h"
+#include "autopilot/PlatformForcesCall.h"
+#include "autopilot/SceneReading.h"
 #include "games/memory/MemoryCard.h"
 #include "games/memory/MemoryPlayerController.h"
 #include "host/records/Constants.h"
@@ -13,7 +13,7 @@
 #include "platform/GameObject.h"
 #include "platform/physics/Collider2D.h"
 
-namespace ruvo::app {
+namespace ruvo {
 
 namespace {
 
@@ -127,4 +127,4 @@ private:
 
 std::unique_ptr<Autopilot> MakeMemoryAutopilot() { return std::make_unique<MemoryAutopilot>(); }
 
-}  // namespace ruvo::app
+}  // namespace ruvo

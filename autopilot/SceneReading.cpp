@@ -1,10 +1,10 @@
-#include "app/SceneReading.h"
+#include "autopilot/SceneReading.h"
 
 #include <algorithm>
 
 #include "platform/physics/Collider2D.h"
 
-namespace ruvo::app {
+namespace ruvo {
 
 Vec3 ParentFrame::PositionOf(const Transform& t) const {
     // A direct child is read as it is, so its value is exactly the one its component set.
@@ -27,4 +27,4 @@ std::optional<Circle> TriggerCircle(const ParentFrame& frame, const GameObject& 
     return Circle{centre, trigger->Radius() * std::max(scale.x, scale.y)};
 }
 
-}  // namespace ruvo::app
+}  // namespace ruvo

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/SceneReading.h"
+#include "autopilot/SceneReading.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Collider2D.h"
 
-namespace ruvo::app {
+namespace ruvo {
 namespace {
 
 void ExpectNear(Vec2 actual, Vec2 expected, const std::string& what) {
@@ -103,4 +103,4 @@ TEST(TriggerCircle, NoneWithoutACircleThatTakesPart) {
 }
 
 }  // namespace
-}  // namespace ruvo::app
+}  // namespace ruvo

@@ -1,4 +1,4 @@
-#include "app/SurfAutopilot.h"
+#include "games/surf/SurfAutopilot.h"
 
 #include <algorithm>
 #include <array>
@@ -6,8 +6,9 @@
 #include <limits>
 #include <vector>
 
-#include "app/InputForces.h"
-#include "app/SceneReading.h"
+#include "autopilot/PlatformForcesCall.h"
+#include "autopilot/SceneReading.h"
+#include "autopilot/SendThrottle.h"
 #include "games/surf/SurfCollectable.h"
 #include "games/surf/SurfEnemy.h"
 #include "games/surf/SurfPlayerController.h"
@@ -16,7 +17,7 @@
 #include "platform/Time.h"
 #include "platform/physics/Collider2D.h"
 
-namespace ruvo::app {
+namespace ruvo {
 
 namespace {
 
@@ -233,4 +234,4 @@ public:
 
 std::unique_ptr<Autopilot> MakeSurfAutopilot() { return std::make_unique<SurfAutopilot>(); }
 
-}  // namespace ruvo::app
+}  // namespace ruvo
