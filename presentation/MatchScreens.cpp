@@ -1,5 +1,6 @@
 #include "presentation/MatchScreens.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +22,7 @@
 #include "presentation/screens/MatchPauseUI.h"
 #include "presentation/screens/MenuUI.h"
 #include "presentation/screens/MuteButton.h"
-#include "presentation/screens/UIHelper.h"
+#include "presentation/UIHelper.h"
 
 namespace ruvo {
 
@@ -224,19 +225,24 @@ MatchPauseUI& BuildPauseScreen(Engine& engine, GameObject& hud, Color accent) {
     return pause;
 }
 
-MatchEndUI& BuildEndScreen(Engine& engine, GameObject& hud, const ScreenTypes& types, Color accent) {
+MatchEndUI& BuildEndScreen(Engine& engine, GameObject& hud, const ScreensLook& look) {
     GameObject& screen = Stretched(engine, "EndScreen", hud);
     Backdrop(engine, screen, 0.55f);
     GameObject& panel = Element(engine, "Panel", screen, {{0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 620.0f}});
     Picture(panel, &hud_art::kDialogPanel);
-    MatchEndUI& end = types.addMatchEndUI(screen);
-    end.scoreTxt = Line(engine, "ScoreTxt", panel, {kTop, {0.0f, -60.0f}, {840.0f, 110.0f}}, 90.0f);
-    end.serieTxt = Line(engine, "SerieTxt", panel, {kTop, {0.0f, -180.0f}, {840.0f, 80.0f}}, 60.0f);
-    end.accuracyTxt = Line(engine, "AccuracyTxt", panel, {kTop, {0.0f, -270.0f}, {840.0f, 80.0f}}, 60.0f);
+    auto& end = screen.AddComponent<MatchEndUI>();
+    end.lines = look.endLines;
+    // The first line is the headline; the others follow in smaller type.
+    for (std::size_t i = 0; i < look.endLines.size(); ++i) {
+        const bool headline = i == 0;
+        const float top = headline ? -60.0f : -180.0f - 90.0f * static_cast<float>(i - 1);
+        end.lineTexts.push_back(Line(engine, "Line" + std::to_string(i), panel,
+                                     {kTop, {0.0f, top}, {840.0f, headline ? 110.0f : 80.0f}}, headline ? 90.0f : 60.0f));
+    }
     end.backBtn = LabelledButton(engine, "BackButton", panel, {{0.5f, 0.0f}, {-190.0f, 60.0f}, {320.0f, 120.0f}},
-                                 ui::ButtonRole::Back, "Back", accent);
+                                 ui::ButtonRole::Back, "Back", look.accent);
     end.redoBtn = LabelledButton(engine, "RedoButton", panel, {{0.5f, 0.0f}, {190.0f, 60.0f}, {320.0f, 120.0f}},
-                                 ui::ButtonRole::Redo, "Redo", accent);
+                                 ui::ButtonRole::Redo, "Redo", look.accent);
     screen.SetActive(false);
     return end;
 }
@@ -280,7 +286,7 @@ MatchScreens BuildMatchScreens(Engine& engine, AudioController& audio, const Scr
         matchUI.pauseBtn = IconButton(engine, "PauseButton", hud, {kTopRight, {-28.0f, -28.0f}, {100.0f, 100.0f}},
                                       ui::ButtonRole::Pause, &hud_art::kPauseArt);
         matchUI.audioController = audio;
-        MatchEndUI& endScreen = BuildEndScreen(engine, hud, types, look.accent);
+        MatchEndUI& endScreen = BuildEndScreen(engine, hud, look);
         matchUI.matchEndUi = endScreen;
         hud.SetActive(false);
 

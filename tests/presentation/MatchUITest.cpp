@@ -182,7 +182,6 @@ TEST(MatchUI, RedoAndBackAreOfferedOnlyInAnActivity) {
         EXPECT_EQ(f.Press(ui::ButtonRole::Redo), activity ? ui::PressResult::Pressed : ui::PressResult::NotShown);
         f.screens.uiHelper->MatchEnded();
         EXPECT_TRUE(f.Shown(*f.hud.matchEndUi));
-        f.hud.matchEndUi->ToggleButtonsVisibility(activity);  // a game's end screen does this last
         EXPECT_EQ(f.Press(ui::ButtonRole::Back), activity ? ui::PressResult::Pressed : ui::PressResult::NotShown);
         EXPECT_EQ(f.Press(ui::ButtonRole::Redo), activity ? ui::PressResult::Pressed : ui::PressResult::NotShown);
         EXPECT_EQ(redos, activity ? 2 : 0);
@@ -195,15 +194,39 @@ TEST(MatchUI, EndScreenCoversTheHudButtonsAndShowsTheSetScore) {
     f.Start(f.Config("PLAIN", {10.0f}));
     f.handler.Collect(25);
     f.screens.uiHelper->MatchEnded();
-    EXPECT_EQ(f.hud.matchEndUi->scoreTxt->text, "Score: 25");
-    EXPECT_FALSE(f.Shown(*f.hud.matchEndUi->serieTxt));
+    EXPECT_EQ(f.hud.matchEndUi->ShownLines(), (Strings{"Score: 25"}));  // the lines a scene gives by default
     EXPECT_EQ(f.Press(ui::ButtonRole::Pause), ui::PressResult::Covered);
     EXPECT_TRUE(f.host->Take().empty());
 
     f.screens.uiHelper->ReturnToMainMenu();
     EXPECT_FALSE(f.Shown(*f.hud.matchEndUi));
-    EXPECT_EQ(f.hud.matchEndUi->scoreTxt->text, "");
+    EXPECT_EQ(f.hud.matchEndUi->lineTexts[0]->text, "");
     EXPECT_TRUE(f.Shown(*f.screens.uiHelper->menuUI));
+}
+
+TEST(MatchEndUI, ShowsTheLinesWithAValueTopDownTheFirstAsTheHeadline) {
+    struct OtherStats : GameStats {
+        float Accuracy() const { return 1.0f; }
+    };
+    const EndScreenLine onlyInAnActivity{"Activity: ", [](const GameMatch& m) -> std::optional<std::string> {
+                                             if (!m.config().isActivity) return std::nullopt;
+                                             return "yes";
+                                         }};
+    ScreensFixture f({.title = "Test",
+                      .endLines = {onlyInAnActivity, end_lines::Score(), end_lines::BiggestSerie(),
+                                   end_lines::Accuracy<OtherStats>(&OtherStats::Accuracy), end_lines::Repetitions()}});
+    f.Start(f.Config("PLAIN", {10.0f}));
+    f.Frames(1, 0.05);
+    f.handler.Collect(25);
+    f.handler.Collect(25);
+    f.match.DidRepetition();
+    f.handler.MatchEnded();  // records the running series
+    f.screens.uiHelper->MatchEnded();
+    // The activity line and the accuracy of another game's record are left out; the rest move up.
+    EXPECT_EQ(f.hud.matchEndUi->ShownLines(), (Strings{"Score: 50", "Biggest Serie: 2", "Repetitions: 1"}));
+    const auto& lines = f.hud.matchEndUi->lineTexts;
+    EXPECT_GT(lines[0]->fontSize, lines[1]->fontSize);
+    EXPECT_FALSE(f.Shown(*lines[3]));
 }
 
 TEST(MatchUI, MuteTwiceSilencesThenRestoresAndSwapsThePicture) {
