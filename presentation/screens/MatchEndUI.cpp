@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace ruvo {
@@ -45,6 +46,18 @@ void MatchEndUI::Show(const GameMatch& match) {
     for (std::size_t i = 0; i < lineTexts.size(); ++i)
         if (ui::Text* text = lineTexts[i].Get()) text->gameObject().SetActive(i < shown);
     ToggleButtonsVisibility(match.config().isActivity);
+    FitPanel(shown, match.config().isActivity);
+}
+
+void MatchEndUI::FitPanel(std::size_t shownLines, bool buttons) {
+    ui::RectTransform* fitted = panel.Get();
+    if (!fitted) return;
+    float linesBottom = 0.0f;  // below the panel's top, the lines hanging from it
+    if (shownLines > 0)
+        if (const ui::Text* last = lineTexts[shownLines - 1].Get())
+            if (const auto* rect = last->gameObject().GetComponent<ui::RectTransform>())
+                linesBottom = rect->sizeDelta.y - rect->anchoredPosition.y;
+    fitted->sizeDelta.y = linesBottom + (buttons ? buttonsHeight : marginHeight);
 }
 
 void MatchEndUI::Hide() {

@@ -19,6 +19,7 @@ namespace ruvo {
 
 namespace ui {
 class Button;
+class RectTransform;
 class Text;
 }  // namespace ui
 
@@ -52,6 +53,11 @@ public:
     std::vector<Ref<ui::Text>> lineTexts;
     Ref<ui::Button> redoBtn;
     Ref<ui::Button> backBtn;
+    /// The panel under the lines and buttons, fitted at each Show: from its top down to the
+    /// last line shown, then `buttonsHeight` for the row of buttons or `marginHeight` without.
+    Ref<ui::RectTransform> panel;
+    float buttonsHeight = 0.0f;
+    float marginHeight = 0.0f;
 
     Event<> OnBackButtonPressed;
     Event<> OnRedoButtonPressed;
@@ -69,6 +75,7 @@ protected:
     void Awake() override;
 
 private:
+    void FitPanel(std::size_t shownLines, bool buttons);
     void BackPressed() { OnBackButtonPressed.Raise(); }
     void RedoPressed() { OnRedoButtonPressed.Raise(); }
 };
