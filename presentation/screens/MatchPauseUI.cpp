@@ -30,7 +30,7 @@ void MatchPauseUI::ToggleRedoVisibility(bool visible) {
     for (const Ref<ui::Button>* button : {&endGameBtn, &redoBtn})
         if (ui::Button* b = button->Get(); b && b->gameObject().ActiveSelf())
             if (auto* rect = b->gameObject().GetComponent<ui::RectTransform>()) shown.push_back(rect);
-    const float first = -0.5f * buttonSpacing * static_cast<float>(shown.size() == 0 ? 0 : shown.size() - 1);
+    const float first = -0.5f * buttonSpacing * (static_cast<float>(shown.size()) - 1.0f);
     for (std::size_t i = 0; i < shown.size(); ++i)
         shown[i]->anchoredPosition.x = first + buttonSpacing * static_cast<float>(i);
 }

@@ -290,7 +290,10 @@ TEST(MatchScreens, ButtonRowsAreLaidOutForTheButtonsTheyShow) {
         f.Press(ui::ButtonRole::Pause);
         const MatchPauseUI& pause = *f.hud.pauseUI;
         const auto rect = [](const Component& c) { return c.gameObject().GetComponent<ui::RectTransform>()->Rect(); };
-        const float middle = pause.endGameBtn->transform().Parent()->gameObject().GetComponent<ui::RectTransform>()->Rect().Center().x;
+        const auto parentRect = [](const Component& c) {
+            return c.transform().Parent()->gameObject().GetComponent<ui::RectTransform>()->Rect();
+        };
+        const float middle = parentRect(*pause.endGameBtn).Center().x;
         if (activity) {
             EXPECT_FLOAT_EQ(rect(*pause.endGameBtn).Center().x + rect(*pause.redoBtn).Center().x, 2.0f * middle);
             EXPECT_LT(rect(*pause.endGameBtn).Center().x + rect(*pause.endGameBtn).width / 2, rect(*pause.redoBtn).x);
@@ -301,7 +304,7 @@ TEST(MatchScreens, ButtonRowsAreLaidOutForTheButtonsTheyShow) {
         f.Press(ui::ButtonRole::End);
         f.screens.uiHelper->MatchEnded();
         const MatchEndUI& end = *f.hud.matchEndUi;
-        const ui::UiRect panel = end.panel->Rect();
+        const ui::UiRect panel = parentRect(*end.backBtn);
         const ui::UiRect line = rect(*end.lineTexts[0]);
         EXPECT_GE(line.y, panel.y);
         if (activity) {
