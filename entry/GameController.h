@@ -19,7 +19,7 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "presentation/audio/AudioController.h"
-#include "presentation/screens/UIHelper.h"
+#include "presentation/UIHelper.h"
 
 namespace ruvo {
 

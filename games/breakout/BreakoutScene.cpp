@@ -18,7 +18,6 @@
 #include "games/breakout/BreakoutGameController.h"
 #include "games/breakout/BreakoutManager.h"
 #include "games/breakout/BreakoutMatch.h"
-#include "games/breakout/BreakoutMatchEndUI.h"
 #include "games/breakout/BreakoutMatchUI.h"
 #include "games/breakout/BreakoutPlayerController.h"
 #include "games/breakout/BreakoutUIHelper.h"
@@ -351,8 +350,12 @@ ui::Text& FpsText(Engine& engine, GameObject& hud) {
 
 void BuildBreakoutScene(Engine& engine) {
     const World world = BuildWorld(engine);
-    const MatchScreens screens = BuildMatchScreens<BreakoutUIHelper, BreakoutMatchUI, BreakoutMatchEndUI>(
-        engine, *world.audio, {.title = "Breakout", .accent = Color::Hex(0xFF6B3D)});
+    const MatchScreens screens = BuildMatchScreens<BreakoutUIHelper, BreakoutMatchUI>(
+        engine, *world.audio,
+        // No accuracy: every brick is smashed in the end.
+        {.title = "Breakout",
+         .accent = Color::Hex(0xFF6B3D),
+         .endLines = {end_lines::Score(), end_lines::BiggestSerie()}});
     auto& hud = static_cast<BreakoutMatchUI&>(*screens.matchUI);
     hud.fpsText = FpsText(engine, hud.gameObject());
 

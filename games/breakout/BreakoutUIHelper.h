@@ -3,7 +3,7 @@
 #pragma once
 
 #include "games/breakout/BreakoutMatchUI.h"
-#include "presentation/screens/UIHelper.h"
+#include "presentation/UIHelper.h"
 
 namespace ruvo {
 

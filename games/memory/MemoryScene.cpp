@@ -20,7 +20,6 @@
 #include "games/memory/MemoryItemsHandler.h"
 #include "games/memory/MemoryManager.h"
 #include "games/memory/MemoryMatch.h"
-#include "games/memory/MemoryMatchEndUI.h"
 #include "games/memory/MemoryMatchUI.h"
 #include "games/memory/MemoryPlayerController.h"
 #include "games/memory/MemoryUIHelper.h"
@@ -236,8 +235,11 @@ void BuildMemoryScene(Engine& engine) { BuildMemorySceneWith(engine, MemoryFaceP
 void BuildMemorySceneWith(Engine& engine, std::vector<MemoryCardInfo> faces) {
     CheckMemoryFacePool(faces);
     const World world = BuildWorld(engine, std::move(faces));
-    const MatchScreens screens = BuildMatchScreens<MemoryUIHelper, MemoryMatchUI, MemoryMatchEndUI>(
-        engine, *world.audio, {.title = "Memory", .accent = Color::Hex(0x7B61FF)});
+    const MatchScreens screens = BuildMatchScreens<MemoryUIHelper, MemoryMatchUI>(
+        engine, *world.audio,
+        {.title = "Memory",
+         .accent = Color::Hex(0x7B61FF),
+         .endLines = {end_lines::Score(), end_lines::BiggestSerie()}});
 
     auto& manager = AddEntryObject<MemoryManager>(engine, {.arena = *world.arena,
                                                            .player = *world.cursor,

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "games/memory/MemoryMatchUI.h"
-#include "presentation/screens/UIHelper.h"
+#include "presentation/UIHelper.h"
 
 namespace ruvo {
 

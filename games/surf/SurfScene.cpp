@@ -15,9 +15,9 @@
 #include "games/surf/SurfGameController.h"
 #include "games/surf/SurfManager.h"
 #include "games/surf/SurfMatch.h"
-#include "games/surf/SurfMatchEndUI.h"
 #include "games/surf/SurfMatchUI.h"
 #include "games/surf/SurfPlayerController.h"
+#include "games/surf/SurfStats.h"
 #include "games/surf/SurfUIHelper.h"
 #include "platform/Engine.h"
 #include "platform/animation/Animator.h"
@@ -215,8 +215,12 @@ World BuildWorld(Engine& engine) {
 
 void BuildSurfScene(Engine& engine) {
     const World world = BuildWorld(engine);
-    const MatchScreens screens = BuildMatchScreens<SurfUIHelper, SurfMatchUI, SurfMatchEndUI>(
-        engine, *world.audio, {.title = "Surf", .accent = Color::Hex(0x2EC4B6)});
+    const MatchScreens screens = BuildMatchScreens<SurfUIHelper, SurfMatchUI>(
+        engine, *world.audio,
+        {.title = "Surf",
+         .accent = Color::Hex(0x2EC4B6),
+         .endLines = {end_lines::Score(), end_lines::BiggestSerie(),
+                      end_lines::Accuracy<SurfStats>(&SurfStats::CollectAccuracyPercentage)}});
     auto& uiHelper = static_cast<SurfUIHelper&>(*screens.uiHelper);
     uiHelper.waterShader = *world.water;
     uiHelper.seaBackground = *world.sea;

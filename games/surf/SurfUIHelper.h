@@ -4,7 +4,7 @@
 
 #include "games/surf/SurfGameConfig.h"
 #include "games/surf/SurfMatchUI.h"
-#include "presentation/screens/UIHelper.h"
+#include "presentation/UIHelper.h"
 
 namespace ruvo {
 

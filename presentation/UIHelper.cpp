@@ -1,4 +1,4 @@
-#include "presentation/screens/UIHelper.h"
+#include "presentation/UIHelper.h"
 
 #include <stdexcept>
 
