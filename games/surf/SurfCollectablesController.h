@@ -1,7 +1,8 @@
 // SurfCollectablesController: the Surf spawner, on the shared BaseCollectablesController. While
 // a match runs it sends a stream of items down a sideways-swinging sine path, about 0.9 units
 // apart, and above difficulty 3 enemies on the far side of the swing near its ends. It passes on
-// what its items and enemies report, and plays a pooled burst where an item is caught first.
+// what its items and enemies report, playing a pooled burst where an item is caught before it
+// passes the catch on.
 //
 // Everything it spawns lives under the arena, and every x and y here is in the arena's frame
 // (the spawner's own x and the marker's y are read into it). With W = 0.9 × the arena width:
@@ -20,7 +21,6 @@
 // is measured once per MatchStarted on a clone that never wakes.
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "collectables/BaseCollectablesController.h"
