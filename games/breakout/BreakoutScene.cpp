@@ -23,6 +23,7 @@
 #include "games/breakout/BreakoutUIHelper.h"
 #include "platform/Engine.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorSheet.h"
 #include "platform/audio/Melody.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/physics/Collider2D.h"
@@ -178,19 +179,11 @@ Template BrickTemplate(const BrickArt& look) {
 }
 
 std::shared_ptr<const AnimatorController> RuvoAnimations() {
-    using Kind = AnimatorCondition::Kind;
-    using Type = AnimatorParameter::Type;
-    return std::make_shared<const AnimatorController>(AnimatorController{
-        "ruvo",
-        {{BreakoutPlayerController::kWinTrigger, Type::Trigger}, {BreakoutPlayerController::kFailTrigger, Type::Trigger}},
-        {{"Base",
-          {{"Idle", 1.0f, true},
-           {BreakoutPlayerController::kWinState, kWinSeconds, false, "Idle"},
-           {kFailState, kFailSeconds, false, "Idle"}},
-          "Idle",
-          {{"", BreakoutPlayerController::kWinState, {{Kind::Trigger, BreakoutPlayerController::kWinTrigger}}},
-           {"", kFailState, {{Kind::Trigger, BreakoutPlayerController::kFailTrigger}}}}}},
-    });
+    using namespace animator_sheet;
+    using Player = BreakoutPlayerController;
+    return Animations("ruvo", {Trigger(Player::kWinTrigger), Trigger(Player::kFailTrigger)},
+                      {Looping("Idle"), Once(Player::kWinState, kWinSeconds, "Idle"), Once(kFailState, kFailSeconds, "Idle")},
+                      {OnTrigger(Player::kWinTrigger, Player::kWinState), OnTrigger(Player::kFailTrigger, kFailState)});
 }
 
 // Ruvo's looks for his states: arms up with a hop for a smashed brick, sad and sinking a little

@@ -27,8 +27,10 @@ protected:
 private:
     SurfCollectablesController& Spawner() const;
 
-    void CollectablesController_OnCollectableReadyForCollection() { Match().CollectableReadyForCollection(); }
-    void CollectablesController_OnSurfCollectableCollected(SurfCollectable& item);
+    void CollectablesController_OnCollectableReadyForCollection(BaseCollectable& /*item*/) {
+        Match().CollectableReadyForCollection();
+    }
+    void CollectablesController_OnCollectableCollected(BaseCollectable& item);
     void CollectablesController_OnHitPlayer(int instanceId, std::string_view tag);
 };
 

@@ -206,7 +206,7 @@ TEST(SurfAutopilot, LeansOnlyWhileTheMatchRunsAndAtMostTenTimesASecond) {
 // Hears an item's catch (a caught item goes at the end of its frame).
 struct CatchWatcher : Component {
     bool caught = false;
-    void Caught(SurfCollectable&) { caught = true; }
+    void Caught(BaseCollectable&) { caught = true; }
 };
 
 // A sea set by hand: the spawner stopped, one item beyond an enemy that is level with the surfer.

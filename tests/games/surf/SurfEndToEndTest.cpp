@@ -118,13 +118,13 @@ TEST(SurfEndToEnd, RedoAndBackAreOfferedOnTheEndScreenOnlyInAnActivity) {
 // Counts the spawner's catches: once per catch, however often the controller subscribed.
 struct CatchCounter : Component {
     int catches = 0;
-    void Caught(SurfCollectable&) { ++catches; }
+    void Caught(BaseCollectable&) { ++catches; }
 };
 
 TEST(SurfEndToEnd, StartGameTwiceRunsOneMatchWhoseHandlersFireOncePerEvent) {
     SurfHost host;
     auto& counter = host.engine().CreateObject("Counter").AddComponent<CatchCounter>();
-    host.engine().FindObjectOfType<SurfCollectablesController>()->OnSurfCollectableCollected.Subscribe(
+    host.engine().FindObjectOfType<SurfCollectablesController>()->OnCollectableCollected.Subscribe(
         &counter, &CatchCounter::Caught);
     host.Start(kCentredStream);
     host.Ride(2.0);
