@@ -3,7 +3,11 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace ruvo::app {
 
@@ -58,7 +62,7 @@ std::optional<int> HandleUsage(std::string_view command, std::string_view usage,
         fmt::print("{}", usage);
         return kExitOk;
     } catch (const UsageError& error) {
-        PrintError(fmt::format("ruvo {}: {}\n\n{}", command, error.what(), usage));
+        PrintError(fmt::format("ruvo {}: {}\ntry 'ruvo {} --help'\n", command, error.what(), command));
         return kExitUsage;
     }
 }
@@ -90,6 +94,24 @@ PixelSize SizeValue(std::string_view option, std::string_view text, int least, i
         throw UsageError(fmt::format("{} needs WIDTHxHEIGHT, each a whole number from {} to {}, not '{}'", option,
                                      least, most, text));
     return size;
+}
+
+std::optional<std::string> CannotWrite(const std::string& path) {
+    std::error_code error;
+    const bool existed = std::filesystem::exists(path, error);
+    std::FILE* file = std::fopen(path.c_str(), "ab");
+    if (file == nullptr) return fmt::format("cannot write '{}': {}", path, std::strerror(errno));
+    std::fclose(file);
+    if (!existed) std::filesystem::remove(path, error);
+    return std::nullopt;
+}
+
+std::optional<int> RefuseUnwritable(std::string_view command, const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    const std::optional<std::string> why = CannotWrite(path);
+    if (!why) return std::nullopt;
+    PrintError(fmt::format("ruvo {}: {}\n", command, *why));
+    return kExitFailure;
 }
 
 void PrintLine(std::string_view line) {
