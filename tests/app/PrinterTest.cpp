@@ -139,6 +139,22 @@ TEST(PrintingBridge, PrintsEveryMessageAndKeepsThemForTheHostOnlyWhenAsked) {
     }
 }
 
+TEST(MomentOf, IsTheHostsClockWithTheGameTimeBesideItWhereThatDiffers) {
+    Module module({1u});
+    for (int i = 0; i < 3; ++i) module.Frame(0.1);
+    const Moment running = MomentOf(module.engine(), 10);
+    EXPECT_EQ(NumberText(running.at), "0.3") << "3 × 0.1, not 0.1 + 0.1 + 0.1";
+    EXPECT_EQ(running.frame, 3);
+    EXPECT_EQ(running.game, std::nullopt);
+
+    ASSERT_TRUE(module.engine().time().SetTimeScale(0.0f));
+    for (int i = 0; i < 2; ++i) module.Frame(0.1);
+    const Moment paused = MomentOf(module.engine(), 10);
+    EXPECT_EQ(paused.at, 0.5);
+    ASSERT_TRUE(paused.game.has_value());
+    EXPECT_NEAR(*paused.game, 0.3, 1e-9) << "the game time stood still";
+}
+
 TEST(CallError, NamesTheOutcomeOrGivesTheErrorTextOfACallThatDidNotGoThrough) {
     EXPECT_EQ(CallError({Outcome::Handled, ""}), std::nullopt);
     EXPECT_EQ(CallError({Outcome::Queued, ""}), std::nullopt);
