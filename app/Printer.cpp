@@ -74,7 +74,8 @@ Moment MomentOf(const Engine& engine, double fps) {
     const Time& time = engine.time();
     // A product, not a running sum of steps: frame 1 at 10 frames a second is at 0.1.
     Moment moment{static_cast<double>(time.FrameCount()) / fps, time.FrameCount(), std::nullopt};
-    if (std::abs(time.Now() - moment.at) > Time::kTolerance) moment.game = time.Now();
+    // The frame's game time, also inside a fixed step (whose clock runs a little behind).
+    if (std::abs(time.FrameTime() - moment.at) > Time::kTolerance) moment.game = time.FrameTime();
     return moment;
 }
 

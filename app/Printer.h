@@ -19,8 +19,8 @@
 namespace ruvo::app {
 
 /// When something happened: on the host's clock (the frames run so far × the frame step, the
-/// clock session lines are written on), the frames run so far, and the game time where it
-/// differs from the host's clock (after a pause or a freeze, or with frames longer than the
+/// clock session lines are written on), the frames run so far, and the frame's game time where
+/// it differs from the host's clock (after a pause or a freeze, or with frames longer than the
 /// game takes).
 struct Moment {
     double at = 0.0;
