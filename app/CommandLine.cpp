@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <cerrno>
 #include <cstdio>
@@ -99,9 +102,10 @@ PixelSize SizeValue(std::string_view option, std::string_view text, int least, i
 std::optional<std::string> CannotWrite(const std::string& path) {
     std::error_code error;
     const bool existed = std::filesystem::exists(path, error);
-    std::FILE* file = std::fopen(path.c_str(), "ab");
-    if (file == nullptr) return fmt::format("cannot write '{}': {}", path, std::strerror(errno));
-    std::fclose(file);
+    // Without blocking: a FIFO nobody reads would hold the command here.
+    const int file = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (file < 0) return fmt::format("cannot write '{}': {}", path, std::strerror(errno));
+    ::close(file);
     if (!existed) std::filesystem::remove(path, error);
     return std::nullopt;
 }
