@@ -97,7 +97,7 @@ int Help(Args args) {
 // The text ruvo_version_text() gives: both are the project's version.
 int Version(Args args) {
     if (!args.empty() && args[0] != "--help" && args[0] != "-h") {
-        PrintError(fmt::format("ruvo version: unexpected argument '{}'\ntry 'ruvo --help'\n", args[0]));
+        PrintError(fmt::format("ruvo version: unexpected argument '{}'\ntry 'ruvo version --help'\n", args[0]));
         return kExitUsage;
     }
     if (!args.empty()) {
