@@ -149,7 +149,12 @@ TEST(Replay, StopsForItsPictureAtTheFrameThatStartsAtTheMomentPressesIncluded) {
         std::int64_t frame;  // frame n starts at (n - 1) / 60 s
         int pauseClicks;
     };
-    const Case cases[] = {{0.45, 28, 0}, {0.49, 31, 1}, {0.5, 31, 1}, {2, 121, 1}};
+    const Case cases[] = {
+        {0.45, 28, 0},  // a frame starts at the moment: the press at 0.5 is still to come
+        {0.49, 31, 1},  // between two starts: the next frame, after the press due before it
+        {0.5, 31, 1},   // the press's own moment: its frame shows it
+        {2, 121, 1},    // past the session's end at 1 s: the replay runs on to it
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.at);
         Module module;
