@@ -87,6 +87,13 @@ RUVO_API const char* ruvo_status_text(ruvo_status status);
 
 /* ---- Version ------------------------------------------------------------------------------- */
 
+/* The version of this header, which is the library's it came with (the build reads it from
+ * here). A host can check at run time that it loaded the library it was built against:
+ * ruvo_version() >> 16 == RUVO_VERSION_MAJOR. */
+#define RUVO_VERSION_MAJOR 0
+#define RUVO_VERSION_MINOR 1
+#define RUVO_VERSION_PATCH 0
+
 /** The library's version as (major << 16) | (minor << 8) | patch. The ABI of this header stays
  *  the same within one major version (the .so's SONAME carries it). Never fails. */
 RUVO_API uint32_t ruvo_version(void);
