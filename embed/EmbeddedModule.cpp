@@ -54,6 +54,19 @@ void EmbeddedModule::SetBridge(ruvo_message_fn send, void* user) {
     module_.AttachBridge(send ? std::make_shared<CallbackBridge>(send, user) : nullptr);
 }
 
+bool EmbeddedModule::Claim() {
+    const std::thread::id self = std::this_thread::get_id();
+    std::thread::id none;
+    if (owner_.load(std::memory_order_relaxed) != self && !owner_.compare_exchange_strong(none, self, std::memory_order_acquire))
+        return false;
+    ++depth_;
+    return true;
+}
+
+void EmbeddedModule::Release() {
+    if (--depth_ == 0) owner_.store(std::thread::id{}, std::memory_order_release);
+}
+
 void EmbeddedModule::SetError(std::string_view text) noexcept {
     try {
         error_.assign(text);
