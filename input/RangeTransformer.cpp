@@ -12,11 +12,11 @@ namespace {
 // The same remap with every step in double, which holds any difference or product of two floats,
 // kept within the new range so that it fits a float again.
 float RemapInDouble(float clamped, float originalMin, float originalMax, float newMin, float newMax) {
-    const double from = originalMin, to = newMin;
-    const double share = (double{clamped} - from) / (double{originalMax} - from);
-    const double mapped = (double{newMax} - to) * share + to;
+    const auto wide = [](float v) { return static_cast<double>(v); };
+    const double share = (wide(clamped) - wide(originalMin)) / (wide(originalMax) - wide(originalMin));
+    const double mapped = (wide(newMax) - wide(newMin)) * share + wide(newMin);
     if (std::isnan(mapped)) return newMin;  // only with infinite ends: no position to map
-    return static_cast<float>(std::clamp(mapped, double{std::min(newMin, newMax)}, double{std::max(newMin, newMax)}));
+    return static_cast<float>(std::clamp(mapped, wide(std::min(newMin, newMax)), wide(std::max(newMin, newMax))));
 }
 
 }  // namespace
