@@ -56,9 +56,11 @@ void EmbeddedModule::SetBridge(ruvo_message_fn send, void* user) {
 
 bool EmbeddedModule::Claim() {
     const std::thread::id self = std::this_thread::get_id();
-    std::thread::id none;
-    if (owner_.load(std::memory_order_relaxed) != self && !owner_.compare_exchange_strong(none, self, std::memory_order_acquire))
-        return false;
+    // Only this thread ever stores its own id, so finding it there means a nested entry.
+    if (owner_.load(std::memory_order_relaxed) != self) {
+        std::thread::id none;
+        if (!owner_.compare_exchange_strong(none, self, std::memory_order_acquire)) return false;
+    }
     ++depth_;
     return true;
 }

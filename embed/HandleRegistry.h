@@ -6,8 +6,9 @@
 // that outlives every module can tell such a handle from a live one; a handle is looked up here
 // on every call instead of being dereferenced. Modules may run on different threads, so the
 // table is locked, and a module is claimed for the thread that enters it under the same lock,
-// so that no thread finds a module that another is destroying. A handle is a number, never an address, and numbers are not reused, so a
-// destroyed handle never comes to mean a module created later at the same address.
+// so that no thread finds a module that another is destroying. A handle is a number, never an
+// address, and numbers are not reused, so a destroyed handle never comes to mean a module
+// created later at the same address.
 #pragma once
 
 #include <cstdint>
