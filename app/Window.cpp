@@ -42,6 +42,7 @@ public:
 
     bool AfterFrame(PlayHost& host) override {
         if (const DrawList* picture = host.Picture()) window_->Present(*picture);
+        window_->KeepScreenAwake(host.engine().screen().SleepTimeout() == Screen::Sleep::NeverSleep);
         audio_.Play(AudibleVoices(host.engine()), host.engine().time().RealDeltaTime());
         if (pacer_) pacer_(1.0 / host.options().fps);
         return true;
