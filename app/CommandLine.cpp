@@ -2,8 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <charconv>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace ruvo::app {
 
@@ -58,7 +65,7 @@ std::optional<int> HandleUsage(std::string_view command, std::string_view usage,
         fmt::print("{}", usage);
         return kExitOk;
     } catch (const UsageError& error) {
-        PrintError(fmt::format("ruvo {}: {}\n\n{}", command, error.what(), usage));
+        PrintError(fmt::format("ruvo {}: {}\ntry 'ruvo {} --help'\n", command, error.what(), command));
         return kExitUsage;
     }
 }
@@ -90,6 +97,25 @@ PixelSize SizeValue(std::string_view option, std::string_view text, int least, i
         throw UsageError(fmt::format("{} needs WIDTHxHEIGHT, each a whole number from {} to {}, not '{}'", option,
                                      least, most, text));
     return size;
+}
+
+std::optional<std::string> CannotWrite(const std::string& path) {
+    std::error_code error;
+    const bool existed = std::filesystem::exists(path, error);
+    // Without blocking: a FIFO nobody reads would hold the command here.
+    const int file = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (file < 0) return fmt::format("cannot write '{}': {}", path, std::strerror(errno));
+    ::close(file);
+    if (!existed) std::filesystem::remove(path, error);
+    return std::nullopt;
+}
+
+std::optional<int> RefuseUnwritable(std::string_view command, const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    const std::optional<std::string> why = CannotWrite(path);
+    if (!why) return std::nullopt;
+    PrintError(fmt::format("ruvo {}: {}\n", command, *why));
+    return kExitFailure;
 }
 
 void PrintLine(std::string_view line) {

@@ -1,6 +1,6 @@
 // The command-line pieces every ruvo command shares: reading its options the same way, and
 // answering --help and bad usage the same way (usage on stdout and status 0 for help; the
-// problem and the usage on stderr and status 2 for bad usage).
+// problem and where to find the usage on stderr and status 2 for bad usage).
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace ruvo::app {
@@ -18,7 +19,7 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
 
-/// A command line the command cannot run. It is printed with the command's usage.
+/// A command line the command cannot run. It is printed with a pointer to the command's usage.
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -41,7 +42,8 @@ Parsed ParseArgs(Args args, std::span<const Option> options,
                  const std::function<void(std::string_view)>& positional);
 
 /// Runs `parse` for the command `command` with the usage text `usage`. Returns the exit status
-/// when the command is done (help printed: 0; a UsageError printed: 2), or nullopt to go on.
+/// when the command is done (help printed: 0; a UsageError printed, with "try 'ruvo COMMAND
+/// --help'": 2), or nullopt to go on.
 std::optional<int> HandleUsage(std::string_view command, std::string_view usage,
                                const std::function<Parsed()>& parse);
 
@@ -58,6 +60,14 @@ struct PixelSize {
 };
 /// "WxH" ("1280x720"): two whole numbers, each from `least` to `most`.
 PixelSize SizeValue(std::string_view option, std::string_view text, int least, int most);
+
+/// Why the file `path` cannot be written ("cannot write 'path': why"), found by opening it for
+/// appending (a file that was not there is removed again); none when it can. Lets a command
+/// refuse an output it could not write before it runs rather than after.
+std::optional<std::string> CannotWrite(const std::string& path);
+/// For an output the command `command` would write at its end (a picture): prints why `path`
+/// cannot be written and returns status 1 (kExitFailure); none when it can or is empty.
+std::optional<int> RefuseUnwritable(std::string_view command, const std::string& path);
 
 /// Writes one line and its end to standard output.
 void PrintLine(std::string_view line);

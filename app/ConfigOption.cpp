@@ -1,6 +1,7 @@
 #include "app/ConfigOption.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <cerrno>
 #include <cstdio>
@@ -39,6 +40,17 @@ std::string ReadConfigFile(const std::string& path) {
     return text;
 }
 
+// `argument` when it is a JSON object's text; it names no file, so it was meant as JSON or as a
+// file that is not there, and the problem says which it looks like.
+std::string JsonObjectText(const std::string& argument) {
+    const std::size_t start = argument.find_first_not_of(" \t\r\n");
+    if (start == std::string::npos || argument[start] != '{')
+        throw UsageError(fmt::format("--config '{}' is neither a file nor a JSON object", argument));
+    const nlohmann::json parsed = nlohmann::json::parse(argument, nullptr, false);
+    if (!parsed.is_object()) throw UsageError(fmt::format("--config '{}' is not valid JSON", argument));
+    return argument;
+}
+
 }  // namespace
 
 std::string ConfigText(std::string_view argument) {
@@ -47,10 +59,10 @@ std::string ConfigText(std::string_view argument) {
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (error) {
-        if (NamesNothing(error)) return path;
+        if (NamesNothing(error)) return JsonObjectText(path);
         throw UsageError(fmt::format("--config cannot read '{}': {}", path, error.message()));
     }
-    if (!fs::exists(status)) return path;
+    if (!fs::exists(status)) return JsonObjectText(path);
     if (!fs::is_regular_file(status)) throw UsageError(fmt::format("--config '{}' is not a regular file", path));
     return ReadConfigFile(path);
 }

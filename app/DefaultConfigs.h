@@ -1,6 +1,6 @@
 // The configuration `ruvo` starts a game with when no --config is given: the base fields every
 // record has (one timed set of 30 s, plain training, a target of 10) and the game's own fields,
-// with the values a first try of the game would pick.
+// which its descriptor gives (GameDescriptor::demoMembers).
 #pragma once
 
 #include <optional>

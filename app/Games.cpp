@@ -21,7 +21,7 @@ constexpr std::string_view kUsage =
     "\n"
     "  -h, --help    show this help\n";
 
-std::string CallsColumn(const GameEntry& game) {
+std::string CallsColumn(const GameDescriptor& game) {
     const std::optional<std::vector<std::string>> calls = EntryCalls(game);
     if (!calls) return fmt::format("(none yet: the scene has no {})", game.entryObject);
     if (calls->empty()) return "(none)";
@@ -40,7 +40,7 @@ std::optional<std::vector<std::string>> PublishedCalls(const Engine& engine, std
     return calls;
 }
 
-std::optional<std::vector<std::string>> EntryCalls(const GameEntry& game) {
+std::optional<std::vector<std::string>> EntryCalls(const GameDescriptor& game) {
     // A module of its own, with no bridge and no log sink: nothing it does reaches anyone.
     Module module;
     Engine& engine = module.engine();
@@ -52,7 +52,7 @@ std::optional<std::vector<std::string>> EntryCalls(const GameEntry& game) {
 std::vector<std::string> GamesListing() {
     constexpr std::array<std::string_view, 4> kHeading{"GAME TYPE", "SCENE", "ENTRY OBJECT", "CALLS"};
     std::size_t typeWidth = kHeading[0].size(), sceneWidth = kHeading[1].size(), entryWidth = kHeading[2].size();
-    for (const GameEntry& game : kGames) {
+    for (const GameDescriptor& game : kGames) {
         typeWidth = std::max(typeWidth, game.gameType.size());
         sceneWidth = std::max(sceneWidth, game.sceneName.size());
         entryWidth = std::max(entryWidth, game.entryObject.size());
@@ -61,7 +61,7 @@ std::vector<std::string> GamesListing() {
         return fmt::format("{:<{}}  {:<{}}  {:<{}}  {}", type, typeWidth, scene, sceneWidth, entry, entryWidth, calls);
     };
     std::vector<std::string> lines{row(kHeading[0], kHeading[1], kHeading[2], kHeading[3])};
-    for (const GameEntry& game : kGames)
+    for (const GameDescriptor& game : kGames)
         lines.push_back(row(game.gameType, game.sceneName, game.entryObject, CallsColumn(game)));
     return lines;
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "host/GameType.h"
+#include "games/Catalog.h"
 #include "platform/Engine.h"
 
 namespace ruvo::app {
@@ -19,7 +19,7 @@ std::optional<std::vector<std::string>> PublishedCalls(const Engine& engine, std
 
 /// The calls `game`'s entry object publishes, read from the object itself in a module that has
 /// just loaded the game's scene; nullopt while that scene has no such object.
-std::optional<std::vector<std::string>> EntryCalls(const GameEntry& game);
+std::optional<std::vector<std::string>> EntryCalls(const GameDescriptor& game);
 
 /// The listing `ruvo games` prints: a heading, then one line per game of kGames, in order.
 std::vector<std::string> GamesListing();

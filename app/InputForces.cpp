@@ -1,7 +1,5 @@
 #include "app/InputForces.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -9,7 +7,6 @@
 #include "host/records/GameConfig.h"
 #include "platform/Json.h"
 #include "platform/Math.h"
-#include "platform/Time.h"
 
 namespace ruvo::app {
 
@@ -37,10 +34,6 @@ float NextShare(float share, float axis, float most) {
     return math::MoveTowards(share, 0.5f + (kMostShare - 0.5f) * axis, most);
 }
 
-long WholeUnits(float force) {
-    return std::lround(std::clamp(FiniteOrZero(force), -1e9f, 1e9f));
-}
-
 }  // namespace
 
 PlatformForces NextPlatformForces(const PlatformForces& previous, const SteerInput& input, double seconds) {
@@ -51,32 +44,6 @@ PlatformForces NextPlatformForces(const PlatformForces& previous, const SteerInp
     const float first = NextShare(Share(previous.first, previous.second), sideways, most);
     const float up = NextShare(Share(previous.up, previous.down), forward, most);
     return {first * kAxisWeight, (1.0f - first) * kAxisWeight, up * kAxisWeight, (1.0f - up) * kAxisWeight};
-}
-
-PlatformForces BalanceForces(float leftRight) {
-    // (first - second) / (first + second) = v for first = (1 + v) × half, second = (1 - v) × half.
-    const float v = std::clamp(FiniteOrZero(leftRight), -1.0f, 1.0f);
-    const float half = kAxisWeight / 2.0f;
-    return {half * (1.0f + v), half * (1.0f - v), half, half};
-}
-
-PlatformForces CursorForces(Vec2 place, Vec2 arena, float rangeOfInterest) {
-    const float half = kAxisWeight / 2.0f;
-    const PlatformForces even{half, half, half, half};
-    if (!math::IsFinite(place) || !math::IsFinite(arena) || !(arena.x > 0.0f) || !(arena.y > 0.0f) ||
-        !std::isfinite(rangeOfInterest) || !(rangeOfInterest > 0.0f))
-        return even;
-    // targetX = -c1 × W/2 with c1 = (first - second) / (first + second);
-    // targetY = c2 × H/2 with c2 = (up - down) / ((up + down) × r).
-    const float c1 = std::clamp(-2.0f * place.x / arena.x, -1.0f, 1.0f);
-    const float c2 = std::clamp(2.0f * place.y / arena.y, -1.0f, 1.0f);
-    const float lean = std::clamp(c2 * rangeOfInterest, -1.0f, 1.0f);
-    return {half * (1.0f + c1), half * (1.0f - c1), half * (1.0f + lean), half * (1.0f - lean)};
-}
-
-std::string PlatformForcesText(const PlatformForces& forces) {
-    return fmt::format(R"({{"first":{},"second":{},"up":{},"down":{}}})", WholeUnits(forces.first),
-                       WholeUnits(forces.second), WholeUnits(forces.up), WholeUnits(forces.down));
 }
 
 Push NextPush(const Push& previous, const PushInput& input, double seconds, float top) {
@@ -108,14 +75,6 @@ float TopForce(std::string_view config) {
     if (!(most > 0.0f)) return kDefaultTopForce;
     const float top = most * 1.25f;
     return std::isfinite(top) ? top : most;
-}
-
-bool SendThrottle::Due(std::string_view text, double clock) {
-    if (!std::isfinite(clock)) return false;
-    if (lastAt_ && (text == last_ || clock + Time::kTolerance < *lastAt_ + kSendInterval)) return false;
-    last_ = text;
-    lastAt_ = clock;
-    return true;
 }
 
 }  // namespace ruvo::app

@@ -1,23 +1,18 @@
 // What a person at the keyboard or a gamepad stands for in a windowed play: the weight on the
-// two force platforms (setPlatformForces) or the push on a single sensor (setForce), and when
-// a changed value is worth a call. Plain functions of the input and the previous value, so
-// the mapping is the same whatever reads the keys.
+// two force platforms (setPlatformForces, autopilot/PlatformForcesCall.h) or the push on a
+// single sensor (setForce). Plain functions of the input and the previous value, so the mapping
+// is the same whatever reads the keys.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "autopilot/PlatformForcesCall.h"
 #include "host/records/PlatformForces.h"
 #include "platform/Math.h"
 
 namespace ruvo::app {
 
-/// The host's call that carries the weight on the platforms.
-inline constexpr std::string_view kSetPlatformForces = "setPlatformForces";
-
-/// The weight on each axis of the platforms: first + second, and up + down.
-inline constexpr float kAxisWeight = 400.0f;
 /// The most of an axis's weight on one side, with a key held or the stick pushed all the way.
 inline constexpr float kMostShare = 0.85f;
 /// How long the weight takes to move from even to kMostShare.
@@ -36,19 +31,6 @@ struct SteerInput {
 /// even to kMostShare in kShiftSeconds; each axis then weighs kAxisWeight. A previous axis of
 /// no weight (or not finite) counts as even; a negative or non-finite step as 0.
 PlatformForces NextPlatformForces(const PlatformForces& previous, const SteerInput& input, double seconds);
-/// The forces of kAxisWeight an axis whose left-right balance (ForceUtils::LeftRight) is
-/// `leftRight`, clamped to [-1, 1] (not a number: 0), with forward and backward even: the
-/// inverse of the module's mapping, for a host that knows where it wants the player.
-PlatformForces BalanceForces(float leftRight);
-/// The forces that put a cursor's target at `place` of an arena `arena` wide and high (its
-/// centre the origin), the up/down axis having the range of interest `rangeOfInterest` (0.5
-/// plates, 0.3 prisms): each axis weighs kAxisWeight; the inverse of the module's two-axis
-/// mapping (targetX = -c1 × W/2, targetY = c2 × H/2). A place beyond the arena goes to its edge;
-/// one that is not a number, an arena that is not positive and finite, or a range of interest
-/// that is not, gives even forces (the centre).
-PlatformForces CursorForces(Vec2 place, Vec2 arena, float rangeOfInterest);
-/// setPlatformForces' argument, each channel in whole units: {"first":340,"second":60,"up":200,"down":200}.
-std::string PlatformForcesText(const PlatformForces& forces);
 
 /// Seconds a held key takes to push from 0 to the top.
 inline constexpr double kRiseSeconds = 1.0;
@@ -88,22 +70,5 @@ inline constexpr float kDefaultTopForce = 12.5f;
 /// The top of the push for `config`: 1.25 × the largest set target it holds (a little room
 /// past the goal), or kDefaultTopForce when it holds none above 0 or the module would refuse it.
 float TopForce(std::string_view config);
-
-/// The least time between two calls of one kind.
-inline constexpr double kSendInterval = 0.1;
-
-/// Keeps a stream of values from flooding the host's log: a value goes through only when it
-/// differs from the last one that went, and no sooner than kSendInterval after it; a change
-/// held back goes at the first chance after.
-class SendThrottle {
-public:
-    /// Whether to send `text` at `clock` (seconds on the host's clock); remembers it when so.
-    /// A non-finite clock sends nothing.
-    bool Due(std::string_view text, double clock);
-
-private:
-    std::string last_;
-    std::optional<double> lastAt_;
-};
 
 }  // namespace ruvo::app

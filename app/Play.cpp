@@ -4,17 +4,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
-#include "app/Autopilot.h"
+#include "app/AutopilotDriver.h"
 #include "app/ConfigOption.h"
 #include "app/DefaultConfigs.h"
 #include "app/Picture.h"
 #include "app/Window.h"
-#include "host/GameType.h"
+#include "games/Catalog.h"
+#include "match/GameMatch.h"
 #include "module/Module.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/ui/Pointer.h"
 
 namespace ruvo::app {
 
@@ -28,16 +31,20 @@ const std::string_view kPlayOptionsUsage =
     "  --json        print JSON Lines instead of text: {\"at\",\"frame\",\"call\"} for each call,\n"
     "                {\"at\",\"frame\",\"press\"} for each press, {\"at\",\"frame\",\"message\"} for\n"
     "                each message, {\"at\",\"frame\",\"error\"} for each error, then\n"
-    "                {\"summary\":{\"frames\",\"seconds\",\"messages\"}}\n"
+    "                {\"summary\":{\"frames\",\"seconds\",\"messages\"}}; 'at' is the host's clock\n"
+    "                (frames run × 1/F s), and \"game\" beside it the game time where that differs\n"
     "  --config FILE|JSON\n"
     "                startGame's configuration: the text of FILE (a regular file of at most\n"
-    "                64 KiB), or else the argument itself as JSON text; the module judges it\n"
-    "                and ignores a malformed one. Default: the game's own default, a set of\n"
-    "                30 s with a target of 10 (shown in full with --json)\n"
+    "                64 KiB), or else the argument itself, which must be a JSON object (bad\n"
+    "                usage otherwise). The module judges what it holds; when the game takes\n"
+    "                startGame but starts no match, that is said on standard error. Default:\n"
+    "                the game's own default, a set of 30 s with a target of 10 (shown in full\n"
+    "                with --json)\n"
     "  --snapshot FILE.png\n"
-    "                write the picture of the last frame to FILE.png (status 1 when it cannot)\n"
+    "                write the picture of the last frame to FILE.png (status 1 when it cannot,\n"
+    "                found before the play starts)\n"
     "  --size WxH    the picture's size in pixels (default 1280x720, each side 16 to 4096);\n"
-    "                with --window, the window's first size\n"
+    "                with --window, the window's first size; bad usage without either\n"
     "  --window      play in a window, in real time, until it is closed or Escape is pressed\n"
     "                (or, when given, S seconds have passed); status 1 where no window can\n"
     "                open (no display). For a game that takes setPlatformForces, the arrows\n"
@@ -55,7 +62,12 @@ const std::string_view kPlayOptionsUsage =
     "                on standard error)\n"
     "  --idle        send no forces, not even the keys' in a window: the player stays where\n"
     "                the game puts him\n"
+    "  --verbose     the module's info lines on standard error too (a copy of every match's\n"
+    "                end, among others); without it, only its warnings and errors\n"
     "  -h, --help    show this help\n"
+    "\n"
+    "A headless run that takes more than a few seconds shows its progress on standard error\n"
+    "when that is a terminal (and standard output is not).\n"
     "\n"
     "GAME_TYPE: KANGAROO_BREAKOUT KANGAROO_DESERT DRONE JUNGLE KANGAROO_MEMORY KANGAROO_RUGBY\n"
     "           KANGAROO_SCUBA KANGAROO_SMOOTHIE KANGAROO_SURFING\n";
@@ -68,6 +80,7 @@ constexpr double kFrameRounding = 1e-9;
 constexpr std::string_view kPlayUsageHead =
     "usage: ruvo play GAME_TYPE [--seconds S] [--fps F] [--seed N] [--json] [--config FILE|JSON]\n"
     "                 [--snapshot FILE.png] [--size WxH] [--window] [--autopilot | --idle]\n"
+    "                 [--verbose]\n"
     "\n"
     "Plays the host's part against the module, headless unless --window: the handshake,\n"
     "LoadGame GAME_TYPE, then initGame and startGame with the configuration, and the forces of\n"
@@ -95,7 +108,11 @@ std::vector<Option> SharedPlayOptions(PlayOptions& options) {
         {"--seed", "", true, [&](std::string_view v) { options.seed = Seed("--seed", v); }},
         {"--config", "", true, [&](std::string_view v) { options.config = ConfigText(v); }},
         {"--size", "", true,
-         [&](std::string_view v) { options.size = SizeValue("--size", v, kMinPictureSide, kMaxPictureSide); }},
+         [&](std::string_view v) {
+             options.size = SizeValue("--size", v, kMinPictureSide, kMaxPictureSide);
+             options.sized = true;
+         }},
+        {"--verbose", "", false, [&](std::string_view) { options.verbose = true; }},
         {"--autopilot", "", false, [&](std::string_view) { ChoosePilot(options, Pilot::Autopilot); }},
         {"--idle", "", false, [&](std::string_view) { ChoosePilot(options, Pilot::Idle); }},
     };
@@ -109,7 +126,7 @@ bool UserPlays(const PlayOptions& options) { return options.pilot == Pilot::Defa
 
 void CheckGameType(std::string_view gameType) {
     if (gameType.empty()) throw UsageError("GAME_TYPE is missing");
-    if (!GameType::GetSceneName(gameType)) throw UsageError(fmt::format("'{}' is not a game type", gameType));
+    if (FindGame(gameType) == nullptr) throw UsageError(fmt::format("'{}' is not a game type", gameType));
 }
 
 Parsed ParsePlayArgs(Args args, PlayOptions& options, std::span<const Option> extra) {
@@ -140,6 +157,8 @@ Parsed ParsePlayArgs(Args args, PlayOptions& options, std::span<const Option> ex
     if (options.seconds * options.fps < 1.0 - kFrameRounding || PlayFrames(options.seconds, options.fps) < 1)
         throw UsageError(fmt::format("--seconds {} is shorter than one frame at --fps {}", NumberText(options.seconds),
                                      NumberText(options.fps)));
+    if (options.sized && !options.window && options.snapshot.empty())
+        throw UsageError("--size needs --snapshot or --window: nothing else is drawn");
     return parsed;
 }
 
@@ -171,10 +190,10 @@ PlayHost::PlayHost(const PlayOptions& options, EventPrinter& printer, CallListen
       printer_(printer),
       listener_(std::move(listener)),
       module_({options.seed}),
-      bridge_(std::make_shared<PrintingBridge>(module_.engine(), printer)) {
-    LogToStandardError(module_.engine());
+      bridge_(std::make_shared<PrintingBridge>(module_.engine(), options.fps, printer)) {
+    LogToStandardError(module_.engine(), options.verbose);
     module_.AttachBridge(bridge_);
-    if (const GameEntry* game = FindGame(options.gameType)) entry_ = game->entryObject;
+    if (const GameDescriptor* game = FindGame(options.gameType)) entry_ = game->entryObject;
 }
 
 PlayHost::~PlayHost() = default;
@@ -184,27 +203,39 @@ double PlayHost::Clock() const {
     return FrameStart(module_.engine().time().FrameCount() + 1, options_.fps);
 }
 
-void PlayHost::Call(std::string_view object, std::string_view method, std::optional<std::string_view> argument) {
+bool PlayHost::Call(std::string_view object, std::string_view method, std::optional<std::string_view> argument) {
     const Engine& engine = module_.engine();
     if (listener_) {
         std::optional<std::string> kept;
         if (argument) kept.emplace(*argument);
         listener_(SessionStep{Clock(), SessionCall{std::string(object), std::string(method), std::move(kept)}});
     }
-    printer_.Call(MomentOf(engine), object, method, argument);
+    printer_.Call(MomentOf(engine, options_.fps), object, method, argument);
     const CallResult result = module_.Call(object, method, argument);
-    if (const std::optional<std::string> error = CallError(result)) printer_.Error(MomentOf(engine), *error);
+    const std::optional<std::string> error = CallError(result);
+    if (error) printer_.Error(MomentOf(engine, options_.fps), *error);
+    return !error;
 }
 
 void PlayHost::Press(ButtonRole role) {
     Pressed(role);
     if (const std::optional<std::string> error = PressButton(module_, role))
-        printer_.Error(MomentOf(module_.engine()), *error);
+        printer_.Error(MomentOf(module_.engine(), options_.fps), *error);
 }
 
 void PlayHost::Pressed(ButtonRole role) {
     if (listener_) listener_(SessionStep{Clock(), role});
-    printer_.Press(MomentOf(module_.engine()), RoleName(role));
+    printer_.Press(MomentOf(module_.engine(), options_.fps), RoleName(role));
+}
+
+void PlayHost::Click(Vec2 pixel) {
+    // What the click pressed is known only once it is made, and its messages go out while it is.
+    bridge_->Hold();
+    const ui::ClickResult result = ui::Click(module_.engine(), pixel);
+    if (result.outcome == ui::ClickResult::Outcome::Clicked)
+        if (const ui::Button* button = result.button.Get())
+            if (std::ranges::find(kButtonRoles, button->role) != kButtonRoles.end()) Pressed(button->role);
+    bridge_->Release();
 }
 
 void PlayHost::Draw() {
@@ -223,21 +254,38 @@ void PlayHost::React(const std::string& message) {
         Call("ScenesManager", "LoadGame", options_.gameType);
     } else if (message.starts_with("GameLoaded_") && !entry_.empty()) {
         Call(entry_, "initGame");
-        Call(entry_, "startGame", StartConfig(options_));
+        StartGame();
     }
 }
 
-RunSummary PlayHost::Run(std::int64_t frames, PlayDriver* driver, const OutputCheck& outputFailed) {
+void PlayHost::StartGame() {
+    // A refused configuration starts no match.
+    const auto matchesStarted = [this]() -> std::optional<std::uint64_t> {
+        const GameMatch* match = engine().FindObjectOfType<GameMatch>();
+        if (match == nullptr) return std::nullopt;
+        return match->matchesStarted();
+    };
+    const std::optional<std::uint64_t> before = matchesStarted();
+    if (!Call(entry_, "startGame", StartConfig(options_))) return;
+    const std::optional<std::uint64_t> after = matchesStarted();
+    if (!after || after == before)
+        PrintError(fmt::format("ruvo: no match started: {} took startGame but not its configuration\n", entry_));
+}
+
+RunSummary PlayHost::Run(std::int64_t frames, PlayDriver* driver, const OutputCheck& outputFailed,
+                         std::optional<Progress> progress) {
     const double step = 1.0 / options_.fps;
+    const Time& time = module_.engine().time();
     for (std::int64_t i = 0; i < frames; ++i) {
         if (driver != nullptr && !driver->BeforeFrame(*this)) break;
         module_.Frame(step);
         // The host answers between frames, as a real host does.
         for (const std::string& message : bridge_->TakeUnanswered()) React(message);
         const bool goOn = driver == nullptr || driver->AfterFrame(*this);
+        if (progress) progress->Update(static_cast<double>(time.FrameCount()) / options_.fps, time.FrameCount());
         if (!goOn || (outputFailed && outputFailed())) break;
     }
-    const Time& time = module_.engine().time();
+    if (progress) progress->Finish();
     const RunSummary summary{time.FrameCount(), time.FrameTime(), bridge_->Sent()};
     printer_.Summary(summary);
     return summary;
@@ -266,7 +314,10 @@ bool PlayRun::Open(std::string& error) {
 
 bool PlayRun::Run(const OutputCheck& outputFailed, RunSummary& summary, std::string& error) {
     const PlayOptions& options = host_.options();
-    summary = host_.Run(PlayFrames(options.seconds, options.fps), &drivers_, outputFailed);
+    const std::int64_t frames = PlayFrames(options.seconds, options.fps);
+    std::optional<Progress> progress;
+    if (!options.window) progress = ProgressOnTerminal(static_cast<double>(frames) / options.fps, true);
+    summary = host_.Run(frames, &drivers_, outputFailed, std::move(progress));
     if (options.snapshot.empty()) return true;
     // Open starts the drawing; without it there is no picture to write.
     const DrawList* picture = host_.Picture();
@@ -277,6 +328,7 @@ int Play(Args args) {
     PlayOptions options;
     const std::string usage = fmt::format("{}{}", kPlayUsageHead, kPlayOptionsUsage);
     if (const auto stop = HandleUsage("play", usage, [&] { return ParsePlayArgs(args, options); })) return *stop;
+    if (const auto refused = RefuseUnwritable("play", options.snapshot)) return *refused;
 
     const auto printer = options.json ? MakeJsonPrinter(PrintLine) : MakeTextPrinter(PrintLine);
     PlayRun run(options, *printer);

@@ -14,7 +14,9 @@
 #include "app/CommandLine.h"
 #include "app/Press.h"
 #include "app/Printer.h"
+#include "app/Progress.h"
 #include "app/Session.h"
+#include "platform/Math.h"
 #include "platform/render/DrawList.h"
 
 namespace ruvo {
@@ -51,8 +53,12 @@ struct PlayOptions {
     std::string snapshot;
     /// The screen a picture is drawn at; a window's first size.
     PixelSize size = kDefaultPictureSize;
+    /// --size was given (bad usage without a picture or a window to size).
+    bool sized = false;
     bool window = false;
     Pilot pilot = Pilot::Default;
+    /// The module's info lines go to standard error too, not only its warnings and errors.
+    bool verbose = false;
 };
 
 /// Whether the game's autopilot plays: asked for, or by default in a headless play.
@@ -67,7 +73,7 @@ std::string StartConfig(const PlayOptions& options);
 /// The lines of play's usage that describe GAME_TYPE and its options.
 extern const std::string_view kPlayOptionsUsage;
 
-/// The options play, record and snapshot share: --fps, --seed, --config, --size, and
+/// The options play, record and snapshot share: --fps, --seed, --config, --size, --verbose, and
 /// --autopilot or --idle (both: UsageError).
 std::vector<Option> SharedPlayOptions(PlayOptions& options);
 /// Throws UsageError unless `gameType` is given and is a game type.
@@ -76,7 +82,7 @@ void CheckGameType(std::string_view gameType);
 /// Reads play's arguments into `options`, with `extra` options of the calling command; checks
 /// that GAME_TYPE is given and is a game type, and that the play lasts at least a frame. With
 /// --window and no --seconds the play lasts until the window closes (at most
-/// kMaxSessionSeconds). Throws UsageError.
+/// kMaxSessionSeconds). Throws UsageError, also for --size without --snapshot or --window.
 Parsed ParsePlayArgs(Args args, PlayOptions& options, std::span<const Option> extra = {});
 
 /// The frames a play of `seconds` at `fps` runs: seconds × fps rounded up (forgiving 1e-9 of
@@ -115,9 +121,10 @@ private:
 };
 
 /// The host's side of a play: a module with a printing bridge, the host's answers to its
-/// messages (the handshake, LoadGame, then initGame and startGame once the game has loaded),
-/// and the calls and presses a driver adds — each printed and told to the listener with the
-/// host's clock.
+/// messages (the handshake, LoadGame, then initGame and startGame once the game has loaded;
+/// a startGame the game takes without starting a match is told on standard error), and the
+/// calls and presses a driver adds — each printed and told to the listener with the host's
+/// clock.
 class PlayHost {
 public:
     PlayHost(const PlayOptions& options, EventPrinter& printer, CallListener listener = {});
@@ -132,14 +139,16 @@ public:
     /// The host's clock between frames: the start of the frame that runs next.
     double Clock() const;
 
-    void Call(std::string_view object, std::string_view method,
+    /// Makes the call; false when it returned an error (printed).
+    bool Call(std::string_view object, std::string_view method,
               std::optional<std::string_view> argument = std::nullopt);
     /// Presses the on-screen button of `role` as a person would; prints the reason when none
     /// takes the press.
     void Press(ButtonRole role);
-    /// Tells of a press the player made another way (a click that raised a button of `role`),
-    /// as Press would, without pressing again.
-    void Pressed(ButtonRole role);
+    /// Clicks the screen at `pixel` (y down from the top-left) as the player did. A click that
+    /// raises a button of a role a session knows is told as that press, before the messages
+    /// the press caused.
+    void Click(Vec2 pixel);
 
     /// Draws every frame from now on, at the engine's screen size.
     void Draw();
@@ -147,12 +156,15 @@ public:
     const DrawList* Picture() const;
 
     /// Runs up to `frames` frames of 1/fps s, answering the module after each, until `driver`
-    /// (when given) ends the play or `outputFailed` (asked after every frame) says yes; then
-    /// prints the summary.
-    RunSummary Run(std::int64_t frames, PlayDriver* driver = nullptr, const OutputCheck& outputFailed = {});
+    /// (when given) ends the play or `outputFailed` (asked after every frame) says yes, showing
+    /// its `progress` when given; then prints the summary.
+    RunSummary Run(std::int64_t frames, PlayDriver* driver = nullptr, const OutputCheck& outputFailed = {},
+                   std::optional<Progress> progress = std::nullopt);
 
 private:
     void React(const std::string& message);
+    void Pressed(ButtonRole role);
+    void StartGame();
 
     const PlayOptions& options_;
     EventPrinter& printer_;
@@ -174,8 +186,8 @@ public:
     /// Opens the window --window asks for (and starts drawing when a picture or window needs
     /// it) and readies the autopilot; false, with the reason in `error`, when no window can open.
     bool Open(std::string& error);
-    /// Plays, prints the summary and writes the --snapshot picture; false, with the reason in
-    /// `error`, when the picture cannot be written.
+    /// Plays (showing its progress on a terminal, headless), prints the summary and writes the
+    /// --snapshot picture; false, with the reason in `error`, when the picture cannot be written.
     bool Run(const OutputCheck& outputFailed, RunSummary& summary, std::string& error);
 
 private:

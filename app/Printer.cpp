@@ -8,12 +8,16 @@
 #include <cstdio>
 #include <utility>
 
+#include "app/CommandLine.h"
+#include "platform/Time.h"
+
 namespace ruvo::app {
 
 namespace {
 
-std::string MomentMembers(Moment when) {
-    return fmt::format("\"at\":{},\"frame\":{}", NumberText(when.at), when.frame);
+std::string MomentMembers(const Moment& when) {
+    const std::string game = when.game ? fmt::format(",\"game\":{}", NumberText(*when.game)) : "";
+    return fmt::format("\"at\":{}{},\"frame\":{}", NumberText(when.at), game, when.frame);
 }
 
 class TextPrinter final : public EventPrinter {
@@ -66,7 +70,14 @@ private:
 
 }  // namespace
 
-Moment MomentOf(const Engine& engine) { return {engine.time().Now(), engine.time().FrameCount()}; }
+Moment MomentOf(const Engine& engine, double fps) {
+    const Time& time = engine.time();
+    // A product, not a running sum of steps: frame 1 at 10 frames a second is at 0.1.
+    Moment moment{static_cast<double>(time.FrameCount()) / fps, time.FrameCount(), std::nullopt};
+    // The frame's game time, also inside a fixed step (whose clock runs a little behind).
+    if (std::abs(time.FrameTime() - moment.at) > Time::kTolerance) moment.game = time.FrameTime();
+    return moment;
+}
 
 std::unique_ptr<EventPrinter> MakeTextPrinter(LineOutput out) {
     return std::make_unique<TextPrinter>(std::move(out));
@@ -116,14 +127,24 @@ std::string JsonString(std::string_view text) {
 }
 
 void PrintingBridge::Send(std::string_view message) {
-    printer_.Message(MomentOf(engine_), message);
+    if (holding_) {
+        held_.emplace_back(MomentOf(engine_, fps_), message);
+    } else {
+        printer_.Message(MomentOf(engine_, fps_), message);
+    }
     if (keep_) unanswered_.emplace_back(message);
     ++sent_;
 }
 
-void LogToStandardError(Engine& engine) {
-    engine.log().SetSink([](LogLevel level, std::string_view line) {
-        fmt::print(stderr, "[{}] {}\n", LevelName(level), line);
+void PrintingBridge::Release() {
+    holding_ = false;
+    for (const auto& [when, message] : std::exchange(held_, {})) printer_.Message(when, message);
+}
+
+void LogToStandardError(Engine& engine, bool verbose) {
+    engine.log().SetSink([verbose](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Info && !verbose) return;
+        PrintError(fmt::format("[{}] {}\n", LevelName(level), line));
     });
 }
 

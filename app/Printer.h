@@ -18,12 +18,17 @@
 
 namespace ruvo::app {
 
-/// When something happened: the game time (Time::Now) and the frames run so far.
+/// When something happened: on the host's clock (the frames run so far × the frame step, the
+/// clock session lines are written on), the frames run so far, and the frame's game time where
+/// it differs from the host's clock (after a pause or a freeze, or with frames longer than the
+/// game takes).
 struct Moment {
     double at = 0.0;
     std::int64_t frame = 0;
+    std::optional<double> game;
 };
-Moment MomentOf(const Engine& engine);
+/// The moment of `engine` now, whose frames are 1/fps s each.
+Moment MomentOf(const Engine& engine, double fps);
 
 /// The numbers of a whole run.
 struct RunSummary {
@@ -53,7 +58,8 @@ public:
 /// "→ Object.method argument" (the argument as ShownArgument gives it), "→ press role",
 /// "← message", "  (error)", "N frames, S s of game time, M messages sent".
 std::unique_ptr<EventPrinter> MakeTextPrinter(LineOutput out);
-/// {"at":..,"frame":..,"call":{"object":..,"method":..,"arg":..}} ("arg" only when given),
+/// {"at":..,"frame":..,"call":{"object":..,"method":..,"arg":..}} ("arg" only when given; every
+/// line has "game":.. after "at" where the game time differs),
 /// {"at":..,"frame":..,"press":..}, {"at":..,"frame":..,"message":..},
 /// {"at":..,"frame":..,"error":..}, {"summary":{"frames":..,"seconds":..,"messages":..}}.
 std::unique_ptr<EventPrinter> MakeJsonPrinter(LineOutput out);
@@ -83,9 +89,15 @@ class PrintingBridge : public HostBridge {
 public:
     enum class Unanswered { Keep, Drop };
 
-    PrintingBridge(const Engine& engine, EventPrinter& printer, Unanswered unanswered = Unanswered::Keep)
-        : engine_(engine), printer_(printer), keep_(unanswered == Unanswered::Keep) {}
+    PrintingBridge(const Engine& engine, double fps, EventPrinter& printer, Unanswered unanswered = Unanswered::Keep)
+        : engine_(engine), fps_(fps), printer_(printer), keep_(unanswered == Unanswered::Keep) {}
     void Send(std::string_view message) override;
+
+    /// Holds the printing of the messages sent from now on until Release, for an action whose
+    /// line can only be printed once it is known what it did (a click that pressed a button).
+    void Hold() { holding_ = true; }
+    /// Prints the messages held, with the moments they left, and prints as they leave again.
+    void Release();
 
     /// The messages sent since the last call, in order (none when they are dropped).
     std::vector<std::string> TakeUnanswered() { return std::exchange(unanswered_, {}); }
@@ -93,13 +105,17 @@ public:
 
 private:
     const Engine& engine_;
+    double fps_;
     EventPrinter& printer_;
     bool keep_;
+    bool holding_ = false;
+    std::vector<std::pair<Moment, std::string>> held_;
     std::vector<std::string> unanswered_;
     std::int64_t sent_ = 0;
 };
 
-/// Logs the module's log lines on standard error, "[level] line".
-void LogToStandardError(Engine& engine);
+/// Logs the module's warnings and errors on standard error, "[level] line", and its info lines
+/// too when `verbose`.
+void LogToStandardError(Engine& engine, bool verbose);
 
 }  // namespace ruvo::app

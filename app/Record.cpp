@@ -11,7 +11,7 @@
 
 #include "app/Play.h"
 #include "app/Session.h"
-#include "host/GameType.h"
+#include "games/Catalog.h"
 
 namespace ruvo::app {
 
@@ -20,14 +20,15 @@ namespace {
 constexpr std::string_view kRecordUsageHead =
     "usage: ruvo record GAME_TYPE -o SESSION.jsonl [--seconds S] [--fps F] [--seed N] [--json]\n"
     "                   [--config FILE|JSON] [--snapshot FILE.png] [--size WxH] [--window]\n"
-    "                   [--autopilot | --idle]\n"
+    "                   [--autopilot | --idle] [--verbose]\n"
     "\n"
     "Plays as 'ruvo play' does and writes every inbound call and press it makes, with the time\n"
     "on the host's clock, to SESSION.jsonl (one JSON object a line), ending with the moment the\n"
     "play ended. 'ruvo replay SESSION.jsonl' with the same --seed and --fps prints the same\n"
-    "messages; the autopilot's calls are written like any other. In a window, a click is written as the press of the button it raised when that\n"
-    "button has a role a session knows (pause, mute, end, redo, back); any other click is not\n"
-    "written, and the replay may differ from the play after it. The configuration must fit in\n"
+    "messages; the autopilot's calls are written like any other. In a window, a click is\n"
+    "written as the press of the button it raised when that button has a role a session knows\n"
+    "(pause, mute, end, redo, back); any other click is not written, and the replay may\n"
+    "differ from the play after it. The configuration must fit in\n"
     "a session line (64 KiB, written as a JSON string) and be UTF-8 text.\n"
     "\n"
     "  -o, --output SESSION.jsonl\n"
@@ -74,7 +75,7 @@ constexpr std::size_t kLongestAtBytes = 24;
 // kMaxSessionLineBytes, and only as UTF-8 text (other bytes would be written as U+FFFD, and
 // replayed as a configuration the play never sent).
 void CheckRecordable(const PlayOptions& options) {
-    const GameEntry* game = FindGame(options.gameType);
+    const GameDescriptor* game = FindGame(options.gameType);
     if (game == nullptr) return;
     const SessionStep start{0.0, SessionCall{std::string(game->entryObject), "startGame", StartConfig(options)}};
     const std::string line = SessionLine(start);
@@ -104,6 +105,7 @@ int Record(Args args) {
         return parsed;
     });
     if (stop) return *stop;
+    if (const auto refused = RefuseUnwritable("record", options.snapshot)) return *refused;
 
     const auto printer = options.json ? MakeJsonPrinter(PrintLine) : MakeTextPrinter(PrintLine);
     std::optional<SessionFile> session;

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 
+#include <unistd.h>
+
 #include "app/Printer.h"
 #include "platform/Time.h"
 
@@ -184,8 +186,23 @@ std::optional<Digest> ReadSteps(std::FILE* file, const std::string& path, const 
 
 }  // namespace
 
+namespace {
+
+// The session at `path`, "-" for standard input (a copy of its descriptor, so that closing the
+// session leaves standard input as it was).
+std::FILE* OpenSession(const std::string& path) {
+    if (path != "-") return std::fopen(path.c_str(), "rb");
+    const int input = ::dup(STDIN_FILENO);
+    if (input < 0) return nullptr;
+    std::FILE* file = ::fdopen(input, "rb");
+    if (file == nullptr) ::close(input);
+    return file;
+}
+
+}  // namespace
+
 CheckedSessionFile::CheckedSessionFile(std::string path)
-    : path_(std::move(path)), file_(std::fopen(path_.c_str(), "rb"), &std::fclose), copy_(nullptr, &std::fclose) {
+    : path_(std::move(path)), file_(OpenSession(path_), &std::fclose), copy_(nullptr, &std::fclose) {
     if (!file_) throw SessionFileError(fmt::format("cannot open '{}': {}", path_, std::strerror(errno)));
     if (std::fseek(file_.get(), 0, SEEK_SET) != 0) {
         copy_.reset(std::tmpfile());
@@ -193,7 +210,11 @@ CheckedSessionFile::CheckedSessionFile(std::string path)
             throw SessionFileError(fmt::format("cannot keep a copy of '{}' to read it again: {}", path_,
                                                std::strerror(errno)));
     }
-    const Digest checked = ReadSteps(file_.get(), path_, {}, copy_.get()).value();  // no sink stops it
+    const StepSink last = [this](const SessionStep& step) {
+        lastAt_ = step.at;
+        return true;
+    };
+    const Digest checked = ReadSteps(file_.get(), path_, last, copy_.get()).value();  // the sink never stops it
     checkedBytes_ = checked.bytes;
     checkedHash_ = checked.hash;
 }

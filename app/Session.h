@@ -91,11 +91,14 @@ using StepSink = std::function<bool(const SessionStep& step)>;
 /// constructor reads every line, keeping none, and throws at the first malformed one;
 /// ForEachStep then reads it again from the start and hands over each step as it is read. At
 /// most one line and one read block are held at a time, whatever the file's size. Input that
-/// cannot be read twice (a pipe) is copied to a temporary file while it is checked.
+/// cannot be read twice (a pipe) is copied to a temporary file while it is checked. The path
+/// "-" is standard input.
 class CheckedSessionFile {
 public:
     /// Throws SessionFileError, or SessionError for the first malformed line.
     explicit CheckedSessionFile(std::string path);
+    /// The last step's `at`: when the session ends (0 for one without steps).
+    double LastAt() const { return lastAt_; }
     /// Throws SessionFileError — also when the file, read to its end, is not the one checked —
     /// or SessionError for a line changed into a malformed one since it was checked.
     void ForEachStep(const StepSink& sink);
@@ -109,6 +112,7 @@ private:
     // The length and hash of what the check read, to tell a file that changed since.
     std::uint64_t checkedBytes_ = 0;
     std::uint64_t checkedHash_ = 0;
+    double lastAt_ = 0.0;
 };
 
 /// The line for `step`, without its end, that ReadSession reads back as the same step (`at`

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "app/Autopilot.h"
+#include "app/AutopilotDriver.h"
 #include "app/Picture.h"
 #include "app/Play.h"
 
@@ -17,12 +18,14 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: ruvo snapshot GAME_TYPE --at S -o FILE.png [--config FILE|JSON] [--seed N] [--fps F]\n"
-    "                     [--size WxH] [--autopilot | --idle]\n"
+    "                     [--size WxH] [--autopilot | --idle] [--verbose]\n"
     "\n"
     "Plays as 'ruvo play' does, printing nothing, until S seconds of game time have passed,\n"
     "writes the picture of that frame to FILE.png and prints one line saying what it wrote.\n"
     "The game's autopilot plays unless --idle, so the picture shows a game being played.\n"
-    "Status 1 when the picture cannot be written.\n"
+    "Status 1 when the picture cannot be written (found before the play starts). Standard\n"
+    "error carries the module's warnings and errors, and its progress when it is a terminal\n"
+    "and the play takes more than a few seconds.\n"
     "\n"
     "  --at S        the moment of the picture, in seconds of game time (above 0, at most\n"
     "                86400): the first frame at whose end S s have passed; should the game's\n"
@@ -38,6 +41,7 @@ constexpr std::string_view kUsage =
     "  --autopilot   let the game's autopilot play (the default); a game without one plays\n"
     "                idle (said once on standard error)\n"
     "  --idle        send no forces: the player stays where the game puts him\n"
+    "  --verbose     the module's info lines on standard error too\n"
     "  -h, --help    show this help\n"
     "\n"
     "GAME_TYPE: KANGAROO_BREAKOUT KANGAROO_DESERT DRONE JUNGLE KANGAROO_MEMORY KANGAROO_RUGBY\n"
@@ -79,6 +83,7 @@ int Snapshot(Args args) {
         return parsed;
     });
     if (stop) return *stop;
+    if (const auto refused = RefuseUnwritable("snapshot", output)) return *refused;
 
     const auto silent = MakeTextPrinter([](std::string_view) {});
     PlayHost host(options, *silent);
@@ -90,7 +95,7 @@ int Snapshot(Args args) {
     // Each frame is at most 1/3 s of game time, whatever the rate; a moment within the first
     // frame's rounding is still that frame's, as there is no picture before it.
     const std::int64_t frames = std::max<std::int64_t>(1, PlayFrames(at, std::max(options.fps, 3.0)));
-    const RunSummary summary = host.Run(frames, &drivers);
+    const RunSummary summary = host.Run(frames, &drivers, {}, ProgressOnTerminal(at, false));
 
     std::string error;
     if (!WritePicture(*host.Picture(), output, host.engine().log(), error)) {

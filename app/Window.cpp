@@ -9,10 +9,10 @@
 
 #include "app/Games.h"
 #include "app/InputForces.h"
+#include "autopilot/SendThrottle.h"
 #include "backends/sdl/SdlAudio.h"
 #include "backends/sdl/SdlWindow.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/ui/Pointer.h"
 
 namespace ruvo::app {
 
@@ -31,7 +31,7 @@ public:
         if (input.closeRequested || input.escapePressed) return false;
         // A click lands on the picture shown, laid out at the size it was drawn at.
         for (const Click& click : input.clicks)
-            if (click.button == kLeftButton) ClickAt(host, click);
+            if (click.button == kLeftButton) host.Click({click.x, click.y});
         if (input.pausePressed) host.Press(ButtonRole::Pause);
         if (input.mutePressed) host.Press(ButtonRole::Mute);
         host.engine().screen().SetSize(window_->PixelWidth(), window_->PixelHeight());
@@ -42,21 +42,13 @@ public:
 
     bool AfterFrame(PlayHost& host) override {
         if (const DrawList* picture = host.Picture()) window_->Present(*picture);
+        window_->KeepScreenAwake(host.engine().screen().SleepTimeout() == Screen::Sleep::NeverSleep);
         audio_.Play(AudibleVoices(host.engine()), host.engine().time().RealDeltaTime());
         if (pacer_) pacer_(1.0 / host.options().fps);
         return true;
     }
 
 private:
-    // A click that raises a button of a role a session knows is told as that press, so a
-    // recording replays it.
-    static void ClickAt(PlayHost& host, const Click& click) {
-        const ui::ClickResult result = ui::Click(host.engine(), {click.x, click.y});
-        if (result.outcome != ui::ClickResult::Outcome::Clicked) return;
-        if (const ui::Button* button = result.button.Get())
-            if (std::ranges::find(kButtonRoles, button->role) != kButtonRoles.end()) host.Pressed(button->role);
-    }
-
     // Which calls the entry object takes is asked every frame: it appears once its scene has
     // loaded, and a later LoadGame may replace it.
     void SendForces(PlayHost& host, const InputState& input) {

@@ -3,9 +3,13 @@
 // Each command is one row of kCommands: a name, a one-line summary for the usage text, and the
 // function that runs it with the arguments after the command name. The function's return value
 // is the process exit code. Each command answers --help itself.
+//
+// A closed pipe is a failed write like any other: SIGPIPE is ignored, and the write's error
+// ends the run with status 1.
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -36,6 +40,7 @@ struct Command {
 };
 
 int Help(Args args);
+int Version(Args args);
 
 constexpr std::array kCommands{
     Command{"help", "show this help, or a command's: ruvo help COMMAND", &Help},
@@ -44,6 +49,7 @@ constexpr std::array kCommands{
     Command{"replay", "replay a session file, printing every message", &ruvo::app::Replay},
     Command{"snapshot", "play a game silently up to a moment and write its picture", &ruvo::app::Snapshot},
     Command{"games", "list the game types, their scenes and entry objects", &ruvo::app::Games},
+    Command{"version", "print the module's version (also: ruvo --version)", &Version},
 };
 
 // Written as PrintError writes: a stream that takes nothing (a full disk) must not end ruvo
@@ -58,7 +64,8 @@ void PrintUsage(std::FILE* out) {
     for (const Command& command : kCommands) {
         usage += fmt::format("  {:<10} {}\n", command.name, command.summary);
     }
-    usage += "\n'ruvo <command> --help' shows a command's usage.\n";
+    usage += "\n'ruvo <command> --help' shows a command's usage. Exit status: 0 on success, 1 on a\n"
+             "failure, 2 on bad usage.\n";
     std::fwrite(usage.data(), 1, usage.size(), out);
 }
 
@@ -78,21 +85,36 @@ int Help(Args args) {
     }
     const Command* command = FindCommand(args[0]);
     if (command == nullptr || args.size() > 1) {
-        PrintError(fmt::format("ruvo help: {} '{}'\n\n", command == nullptr ? "unknown command" : "unexpected argument",
-                   command == nullptr ? args[0] : args[1]));
-        PrintUsage(stderr);
+        PrintError(fmt::format("ruvo help: {} '{}'\ntry 'ruvo help'\n",
+                               command == nullptr ? "unknown command" : "unexpected argument",
+                               command == nullptr ? args[0] : args[1]));
         return kExitUsage;
     }
     constexpr std::array<std::string_view, 1> kHelp{"--help"};
     return command->run(kHelp);
 }
 
+// The text ruvo_version_text() gives: both are the project's version.
+int Version(Args args) {
+    if (!args.empty() && args[0] != "--help" && args[0] != "-h") {
+        PrintError(fmt::format("ruvo version: unexpected argument '{}'\ntry 'ruvo version --help'\n", args[0]));
+        return kExitUsage;
+    }
+    if (!args.empty()) {
+        ruvo::app::PrintLine("usage: ruvo version\n\nPrints the module's version, major.minor.patch.");
+        return 0;
+    }
+    ruvo::app::PrintLine(RUVO_VERSION_TEXT);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     if (args.empty()) {
-        PrintUsage(stderr);
+        PrintError("ruvo: a command is missing\ntry 'ruvo --help'\n");
         return kExitUsage;
     }
 
@@ -100,11 +122,14 @@ int main(int argc, char** argv) {
     if (name == "--help" || name == "-h") {
         return Help({});
     }
+    if (name == "--version") {
+        return Version(Args(args).subspan(1));
+    }
 
     const Command* command = FindCommand(name);
     if (command == nullptr) {
-        PrintError(fmt::format("ruvo: unknown command '{}'\n\n", name));
-        PrintUsage(stderr);
+        PrintError(fmt::format("ruvo: unknown {} '{}'\ntry 'ruvo --help'\n", name.starts_with("-") ? "option" : "command",
+                               name));
         return kExitUsage;
     }
     int status = ruvo::app::kExitFailure;

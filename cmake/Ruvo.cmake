@@ -4,7 +4,8 @@
 #       Called from a layer folder's own CMakeLists.txt. Builds the static library
 #       ruvo_<name> (alias ruvo::<name>) from every .cpp/.h below that folder. A folder
 #       without .cpp files becomes an INTERFACE library. The repository root is the public
-#       include directory, so code includes "platform/Engine.h".
+#       include directory, so code includes "platform/Engine.h". C++20 is a usage
+#       requirement: whatever links a layer (ruvo::module in a host's build) compiles as C++20.
 #
 #   ruvo_layer_tests(<name> [DIR <folder>] [LINKS <targets>...])
 #       Called from tests/CMakeLists.txt. Builds ruvo_<name>_tests from every .cpp below
@@ -31,10 +32,12 @@ function(ruvo_layer name)
         add_library(${target} STATIC ${sources} ${headers})
         target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
         target_link_libraries(${target} PUBLIC ${arg_LINKS})
+        target_compile_features(${target} PUBLIC cxx_std_20)
     else()
         add_library(${target} INTERFACE ${headers})
         target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}")
         target_link_libraries(${target} INTERFACE ${arg_LINKS})
+        target_compile_features(${target} INTERFACE cxx_std_20)
     endif()
     add_library(ruvo::${name} ALIAS ${target})
 endfunction()

@@ -54,6 +54,21 @@ void EmbeddedModule::SetBridge(ruvo_message_fn send, void* user) {
     module_.AttachBridge(send ? std::make_shared<CallbackBridge>(send, user) : nullptr);
 }
 
+bool EmbeddedModule::Claim() {
+    const std::thread::id self = std::this_thread::get_id();
+    // Only this thread ever stores its own id, so finding it there means a nested entry.
+    if (owner_.load(std::memory_order_relaxed) != self) {
+        std::thread::id none;
+        if (!owner_.compare_exchange_strong(none, self, std::memory_order_acquire)) return false;
+    }
+    ++depth_;
+    return true;
+}
+
+void EmbeddedModule::Release() {
+    if (--depth_ == 0) owner_.store(std::thread::id{}, std::memory_order_release);
+}
+
 void EmbeddedModule::SetError(std::string_view text) noexcept {
     try {
         error_.assign(text);

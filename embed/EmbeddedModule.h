@@ -1,12 +1,14 @@
 // EmbeddedModule: what one ruvo_module handle stands for — the module itself, the C callbacks
 // it talks through (bridge, log), the text of the last refused or failed call, and the frame's
-// draw list in its C form. It also counts how deeply the host is inside calls on it, so that
-// calls that may not run from inside its callbacks can be refused.
+// draw list in its C form. It also knows which thread is inside a call on it and how deeply, so
+// that a second thread, and calls that may not run from inside its callbacks, can be refused.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "embed/DrawListView.h"
 #include "embed/ruvo.h"
@@ -37,20 +39,16 @@ public:
     /// Sends outbound messages to `send` (nullptr: they are dropped).
     void SetBridge(ruvo_message_fn send, void* user);
 
-    /// Held for the length of every entry point on this module; nests when a callback calls
-    /// back in.
-    class Entry {
-    public:
-        explicit Entry(EmbeddedModule& module) : module_(module) { ++module_.depth_; }
-        ~Entry() { --module_.depth_; }
-        Entry(const Entry&) = delete;
-        Entry& operator=(const Entry&) = delete;
-
-    private:
-        EmbeddedModule& module_;
-    };
-    /// True while some entry point on this module is running (the host is inside a callback).
-    bool Entered() const { return depth_ > 0; }
+    /// Claims the module for the calling thread for the length of one entry point; nests when a
+    /// callback calls back in on the same thread. False, and nothing changes, when another
+    /// thread is inside it. HandleRegistry::Enter calls it under its lock, so a module that is
+    /// being destroyed is never claimed.
+    bool Claim();
+    /// Ends one Claim; the last one frees the module for any thread.
+    void Release();
+    /// True while the claiming thread is inside more than one entry point: it is calling back
+    /// in from one of the module's callbacks.
+    bool InsideCallback() const { return depth_ > 1; }
 
     /// The text ruvo_last_error hands out.
     const std::string& error() const { return error_; }
@@ -69,7 +67,8 @@ private:
     DrawListView view_;
     bool viewCurrent_ = false;
     std::string error_;
-    int depth_ = 0;
+    std::atomic<std::thread::id> owner_;  // the thread inside an entry point, or none
+    int depth_ = 0;                       // touched only by the owner
 };
 
 }  // namespace ruvo::embed

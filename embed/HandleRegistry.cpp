@@ -25,10 +25,18 @@ ruvo_module* HandleRegistry::Add(std::unique_ptr<EmbeddedModule> module) {
     return reinterpret_cast<ruvo_module*>(key);
 }
 
-EmbeddedModule* HandleRegistry::Find(const ruvo_module* handle) const {
+EmbeddedModule* HandleRegistry::Enter(const ruvo_module* handle, ruvo_status& refusal) {
     const std::lock_guard lock(mutex_);
     const auto it = live_.find(Key(handle));
-    return it == live_.end() ? nullptr : it->second.get();
+    if (it == live_.end()) {
+        refusal = RUVO_INVALID_HANDLE;
+        return nullptr;
+    }
+    if (!it->second->Claim()) {
+        refusal = RUVO_BUSY;
+        return nullptr;
+    }
+    return it->second.get();
 }
 
 std::unique_ptr<EmbeddedModule> HandleRegistry::Take(const ruvo_module* handle) {

@@ -25,6 +25,7 @@ namespace ruvo::embed {
 namespace {
 
 constexpr std::int32_t kMaxScreenSide = 32768;
+static_assert(RUVO_MAX_QUEUED_CALLS == ruvo::Engine::kMaxQueuedCalls);
 
 /// Whether an entry point may run while the host is inside one of the module's callbacks.
 enum class FromCallback { Allowed, Refused };
@@ -34,28 +35,58 @@ ruvo_status Refuse(EmbeddedModule& module, ruvo_status status, std::string_view 
     return status;
 }
 
-/// Runs `body` on the live module behind `handle`, with the last error cleared first; every
-/// exception becomes a status and an error text.
+/// The live module behind a handle, claimed for this thread while the entry point runs.
+class Entered {
+public:
+    explicit Entered(ruvo_module* handle) : module_(HandleRegistry::Instance().Enter(handle, refusal_)) {}
+    ~Entered() {
+        if (module_) module_->Release();
+    }
+    Entered(const Entered&) = delete;
+    Entered& operator=(const Entered&) = delete;
+
+    /// nullptr when refused.
+    EmbeddedModule* module() const { return module_; }
+    ruvo_status refusal() const { return refusal_; }
+
+private:
+    ruvo_status refusal_ = RUVO_OK;
+    EmbeddedModule* module_;
+};
+
+/// Runs `body` on `module` with its last error cleared first; every exception becomes a status
+/// and an error text.
 template <class Body>
-ruvo_status OnModule(ruvo_module* handle, FromCallback fromCallback, Body&& body) noexcept {
-    EmbeddedModule* module = nullptr;
+ruvo_status Guarded(EmbeddedModule& module, Body& body) noexcept {
     try {
-        module = HandleRegistry::Instance().Find(handle);
-        if (!module) return RUVO_INVALID_HANDLE;
-        if (fromCallback == FromCallback::Refused && module->Entered())
-            return Refuse(*module, RUVO_BUSY, "not allowed from inside one of the module's callbacks");
-        const EmbeddedModule::Entry entry(*module);
-        module->ClearError();
-        return body(*module);
+        module.ClearError();
+        return body(module);
     } catch (const std::bad_alloc&) {
-        if (module) module->SetError("out of memory");
+        module.SetError("out of memory");
         return RUVO_OUT_OF_MEMORY;
     } catch (const std::exception& e) {
-        if (module) module->SetError(e.what());
+        module.SetError(e.what());
         return RUVO_INTERNAL_ERROR;
     } catch (...) {
-        if (module) module->SetError("unknown error");
+        module.SetError("unknown error");
         return RUVO_INTERNAL_ERROR;
+    }
+}
+
+/// Runs `body` guarded on the live module behind `handle`, while this thread holds it. A module
+/// another thread is inside is refused with RUVO_BUSY and no text: its error belongs to that
+/// thread's call.
+template <class Body>
+ruvo_status OnModule(ruvo_module* handle, FromCallback fromCallback, Body&& body) noexcept {
+    try {
+        const Entered entered(handle);
+        EmbeddedModule* module = entered.module();
+        if (!module) return entered.refusal();
+        if (fromCallback == FromCallback::Refused && module->InsideCallback())
+            return Refuse(*module, RUVO_BUSY, "not allowed from inside one of the module's callbacks");
+        return Guarded(*module, body);
+    } catch (...) {
+        return RUVO_INTERNAL_ERROR;  // the registry's lock failed
     }
 }
 
@@ -76,6 +107,7 @@ ruvo_status ToStatus(EmbeddedModule& module, const CallResult& result) {
     switch (result.outcome) {
         case CallResult::Outcome::Handled: return RUVO_OK;
         case CallResult::Outcome::Queued: return RUVO_QUEUED;
+        case CallResult::Outcome::QueueFull: return Refuse(module, RUVO_QUEUE_FULL, result.error);
         case CallResult::Outcome::NoSuchObject:
             return Refuse(module, RUVO_NO_SUCH_OBJECT, ruvo_status_text(RUVO_NO_SUCH_OBJECT));
         case CallResult::Outcome::NoSuchMethod:
@@ -119,6 +151,7 @@ const char* ruvo_status_text(ruvo_status status) {
         case RUVO_BUSY: return "busy";
         case RUVO_OUT_OF_MEMORY: return "out of memory";
         case RUVO_INTERNAL_ERROR: return "internal error";
+        case RUVO_QUEUE_FULL: return "queue full";
         case RUVO_STATUS_MAX_: break;
     }
     return "unknown status";
@@ -198,8 +231,9 @@ ruvo_status ruvo_call(ruvo_module* handle, const char* object, const char* metho
 
 ruvo_status ruvo_last_error(ruvo_module* handle, const char** text, size_t* length) {
     try {
-        EmbeddedModule* module = HandleRegistry::Instance().Find(handle);
-        if (!module) return RUVO_INVALID_HANDLE;
+        const Entered entered(handle);
+        const EmbeddedModule* module = entered.module();
+        if (!module) return entered.refusal();
         if (!text) return RUVO_INVALID_ARGUMENT;
         *text = module->error().c_str();
         if (length) *length = module->error().size();
@@ -238,6 +272,15 @@ ruvo_status ruvo_click(ruvo_module* handle, float x, float y, int32_t* pressed) 
             return Refuse(module, RUVO_INVALID_ARGUMENT, "a click's coordinates must be finite");
         const ruvo::ui::ClickResult result = ruvo::ui::Click(module.module().engine(), {x, y});
         if (pressed) *pressed = result.outcome == ruvo::ui::ClickResult::Outcome::Clicked ? 1 : 0;
+        return RUVO_OK;
+    });
+}
+
+ruvo_status ruvo_get_keep_screen_awake(ruvo_module* handle, int32_t* keep_awake) {
+    if (keep_awake) *keep_awake = 0;
+    return OnModule(handle, FromCallback::Allowed, [&](EmbeddedModule& module) {
+        if (!keep_awake) return Refuse(module, RUVO_INVALID_ARGUMENT, "the place for the answer is NULL");
+        *keep_awake = module.module().engine().screen().SleepTimeout() == ruvo::Screen::Sleep::NeverSleep ? 1 : 0;
         return RUVO_OK;
     });
 }

@@ -23,7 +23,8 @@
  * nothing; a failure inside the module (out of memory included) is caught at the boundary and
  * returned as a status. After any other status than RUVO_OK and RUVO_QUEUED from a call on a
  * live module, ruvo_last_error gives a text saying what went wrong (ruvo_create and the calls
- * refused with RUVO_INVALID_HANDLE have no module to keep one).
+ * refused with RUVO_INVALID_HANDLE have no module to keep one, nor those refused with RUVO_BUSY
+ * because another thread is inside the module).
  *
  * Handles. A handle is valid from the ruvo_create that returned it until ruvo_destroy. The
  * library keeps the set of live handles, so a handle already destroyed (or never created) is
@@ -32,15 +33,19 @@
  * that loaded it.
  *
  * Threads. One module is used from one thread at a time, and its callbacks (bridge, log) run
- * synchronously on that thread, inside the call that caused them. Different modules may run on
- * different threads at the same time; they share nothing but the set of live handles and the
- * link to the Java VM, both locked. Destroying a module while another thread is inside a call
- * on it is not allowed.
+ * synchronously on that thread, inside the call that caused them. A call on a module that
+ * another thread is inside (ruvo_destroy and ruvo_last_error included) is refused with RUVO_BUSY
+ * and changes nothing; ruvo_last_error keeps no text for it, since the text belongs to the
+ * other thread's call. A module may move from thread to thread between calls. Different
+ * modules may run on different threads at the same time; they share nothing but the set of
+ * live handles and the link to the Java VM, both locked.
  *
  * Re-entry. From inside a callback of a module the host may call ruvo_call (the call is queued
  * and runs as soon as the current frame or call returns: RUVO_QUEUED; one made from inside the
- * callbacks of a queued call as it runs waits for the next frame or call), ruvo_set_bridge,
- * ruvo_set_screen_size, ruvo_last_error and ruvo_get_draw_list on it. ruvo_frame, ruvo_click
+ * callbacks of a queued call as it runs waits for the next frame or call; past
+ * RUVO_MAX_QUEUED_CALLS waiting it is refused: RUVO_QUEUE_FULL), ruvo_set_bridge,
+ * ruvo_set_screen_size, ruvo_last_error, ruvo_get_draw_list and ruvo_get_keep_screen_awake on
+ * it. ruvo_frame, ruvo_click
  * and ruvo_destroy on that module are refused there with RUVO_BUSY: destroy it after the call
  * that made the callback has returned. Callbacks must return normally (no C++ exception and no
  * longjmp may leave them).
@@ -75,9 +80,11 @@ typedef enum ruvo_status {
     RUVO_NOT_UTF8 = 6,          /* a text is not valid UTF-8; it never reached the module */
     RUVO_TOO_LONG = 7,          /* a text is longer than its limit (RUVO_MAX_*_BYTES) */
     RUVO_INVALID_HANDLE = 8,    /* the handle was destroyed, or never created */
-    RUVO_BUSY = 9,              /* not allowed from inside this module's callbacks */
+    RUVO_BUSY = 9,              /* not allowed from inside this module's callbacks, or another
+                                   thread is inside a call on this module */
     RUVO_OUT_OF_MEMORY = 10,    /* memory ran out during the call */
     RUVO_INTERNAL_ERROR = 11,   /* the module failed unexpectedly; ruvo_last_error has the text */
+    RUVO_QUEUE_FULL = 12,       /* ruvo_call from inside a callback: RUVO_MAX_QUEUED_CALLS wait already */
     RUVO_STATUS_MAX_ = 0x7FFFFFFF /* not a status: keeps the type 32 bits wide on every compiler */
 } ruvo_status;
 
@@ -86,6 +93,13 @@ typedef enum ruvo_status {
 RUVO_API const char* ruvo_status_text(ruvo_status status);
 
 /* ---- Version ------------------------------------------------------------------------------- */
+
+/* The version of this header, which is the library's it came with (the build reads it from
+ * here). A host can check at run time that it loaded the library it was built against:
+ * ruvo_version() >> 16 == RUVO_VERSION_MAJOR. */
+#define RUVO_VERSION_MAJOR 0
+#define RUVO_VERSION_MINOR 1
+#define RUVO_VERSION_PATCH 0
 
 /** The library's version as (major << 16) | (minor << 8) | patch. The ABI of this header stays
  *  the same within one major version (the .so's SONAME carries it). Never fails. */
@@ -157,6 +171,8 @@ RUVO_API ruvo_status ruvo_set_bridge(ruvo_module* module, ruvo_message_fn send, 
 #define RUVO_MAX_NAME_BYTES 256u
 /** The longest call argument, in bytes (1 MiB; a game's configuration is at most 64 KiB). */
 #define RUVO_MAX_ARGUMENT_BYTES 1048576u
+/** The most calls made from inside callbacks that wait at once for the module to be free. */
+#define RUVO_MAX_QUEUED_CALLS 1024u
 
 /** Calls `method` on the active object named `object` of the loaded scenes, with `argument`
  *  (NULL: no argument). All three are NUL-terminated UTF-8; the library reads at most the
@@ -166,7 +182,10 @@ RUVO_API ruvo_status ruvo_set_bridge(ruvo_module* module, ruvo_message_fn send, 
  *
  *  Returns RUVO_OK (handled), RUVO_QUEUED (made from inside a callback: it runs as soon as the
  *  current frame or call returns; a queued call that then fails is logged as a warning),
- *  RUVO_NO_SUCH_OBJECT, RUVO_NO_SUCH_METHOD or RUVO_CALL_FAILED with the module's error text in
+ *  RUVO_QUEUE_FULL (made from inside a callback while RUVO_MAX_QUEUED_CALLS wait already: it is
+ *  dropped, and the refusals are logged as one warning as the frame or call returns, so a host
+ *  that answers every message with calls cannot grow the queue, or the frame that runs it,
+ *  without end), RUVO_NO_SUCH_OBJECT, RUVO_NO_SUCH_METHOD or RUVO_CALL_FAILED with the module's error text in
  *  ruvo_last_error (e.g. "Failed to get a valid sceneName"). An argument the method cannot read
  *  (malformed JSON or number) is ignored by the game and still returns RUVO_OK. */
 RUVO_API ruvo_status ruvo_call(ruvo_module* module, const char* object, const char* method,
@@ -200,6 +219,13 @@ RUVO_API ruvo_status ruvo_set_screen_size(ruvo_module* module, int32_t width, in
  *  (when not NULL) becomes 1 if a button was pressed, else 0. Non-finite coordinates are
  *  refused (RUVO_INVALID_ARGUMENT); RUVO_BUSY from inside one of the module's callbacks. */
 RUVO_API ruvo_status ruvo_click(ruvo_module* module, float x, float y, int32_t* pressed);
+
+/** Whether the module asks that the screen stay awake: `*keep_awake` becomes 1 while it does
+ *  (from its first frame on, for as long as it runs a game), else 0. The module never touches
+ *  the display itself; a host that honours the wish keeps the screen from dimming and sleeping
+ *  while it is 1 (docs/embedding.md shows Android's and iOS's ways). Read it after each frame.
+ *  RUVO_INVALID_ARGUMENT when `keep_awake` is NULL. */
+RUVO_API ruvo_status ruvo_get_keep_screen_awake(ruvo_module* module, int32_t* keep_awake);
 
 /* ---- The frame's picture, for hosts that draw it themselves -------------------------------- */
 /* The module draws each frame into a flat list: runs of filled triangles (all art, sprites,

@@ -1,6 +1,6 @@
 // GameScreens: the shared screens (presentation/MatchScreens.h) built with game T's own UI
-// helper, HUD and end screen, and handed back as those types, so a scene wires its game's
-// screen pieces without a cast.
+// helper and HUD, and handed back as those types, so a scene wires its game's screen pieces
+// without a cast.
 #pragma once
 
 #include "entry/GameTypes.h"
@@ -12,16 +12,13 @@ template <GameTypes T>
 struct GameScreens {
     typename T::UIHelper& ui;
     typename T::Hud& hud;
-    typename T::EndScreen& endScreen;
 };
 
 template <GameTypes T>
 GameScreens<T> BuildGameScreens(Engine& engine, typename T::Audio& audio, const ScreensLook& look) {
-    const MatchScreens built =
-        BuildMatchScreens<typename T::UIHelper, typename T::Hud, typename T::EndScreen>(engine, audio, look);
+    const MatchScreens built = BuildMatchScreens<typename T::UIHelper, typename T::Hud>(engine, audio, look);
     // Each was made just above as exactly this type.
-    return {static_cast<typename T::UIHelper&>(*built.uiHelper), static_cast<typename T::Hud&>(*built.matchUI),
-            static_cast<typename T::EndScreen&>(*built.matchEndUI)};
+    return {static_cast<typename T::UIHelper&>(*built.uiHelper), static_cast<typename T::Hud&>(*built.matchUI)};
 }
 
 }  // namespace ruvo

@@ -1,6 +1,6 @@
 // GameTypes: a game's traits — the one struct (SurfTypes, in the game's folder) that names the
 // classes of its pieces: its configuration record, statistics handler, match, player, UI
-// helper, HUD, end screen and audio controller. The game's controller and entry object are
+// helper, HUD and audio controller. The game's controller and entry object are
 // built on it (GameControllerFor, GameManagerFor), and the scene hands its pieces over as that
 // game's GameContext, so a piece of another game fails to compile. The traits only name types;
 // the shared logic stays in the non-template bases.
@@ -13,8 +13,7 @@
 #include "match/GameMatch.h"
 #include "presentation/audio/AudioController.h"
 #include "presentation/hud/MatchUI.h"
-#include "presentation/screens/MatchEndUI.h"
-#include "presentation/screens/UIHelper.h"
+#include "presentation/UIHelper.h"
 
 namespace ruvo {
 
@@ -27,7 +26,6 @@ concept GameTypes = requires {
     typename T::Player;
     typename T::UIHelper;
     typename T::Hud;
-    typename T::EndScreen;
     typename T::Audio;
 };
 
@@ -37,6 +35,6 @@ constexpr bool kWellFormedGameTypes =
     std::is_base_of_v<GameConfig, typename T::Config> && std::is_base_of_v<StatsHandler, typename T::Stats> &&
     std::is_base_of_v<GameMatch, typename T::Match> && std::is_base_of_v<GamePlayer, typename T::Player> &&
     std::is_base_of_v<UIHelper, typename T::UIHelper> && std::is_base_of_v<MatchUI, typename T::Hud> &&
-    std::is_base_of_v<MatchEndUI, typename T::EndScreen> && std::is_base_of_v<AudioController, typename T::Audio>;
+    std::is_base_of_v<AudioController, typename T::Audio>;
 
 }  // namespace ruvo

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/GameType.h"
+#include "games/Catalog.h"
 #include "module/Module.h"
 
 namespace {
@@ -51,10 +51,11 @@ constexpr auto kArguments = std::to_array<std::string_view>({
     "-0"});
 
 std::string PickObject(FuzzedDataProvider& in) {
-    const int choice = in.ConsumeIntegralInRange(0, 11);
-    if (choice < 9) return std::string(ruvo::kGames[static_cast<std::size_t>(choice)].entryObject);
-    if (choice == 9) return "ScenesManager";
-    if (choice == 10) return "IntroManager";
+    constexpr int kGameCount = static_cast<int>(ruvo::kGames.size());
+    const int choice = in.ConsumeIntegralInRange(0, kGameCount + 2);
+    if (choice < kGameCount) return std::string(ruvo::kGames[static_cast<std::size_t>(choice)].entryObject);
+    if (choice == kGameCount) return "ScenesManager";
+    if (choice == kGameCount + 1) return "IntroManager";
     return in.ConsumeRandomLengthString(16);
 }
 

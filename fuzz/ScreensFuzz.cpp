@@ -27,7 +27,7 @@
 #include "presentation/hud/ScoreUI.h"
 #include "presentation/hud/TimerUI.h"
 #include "presentation/screens/MatchEndUI.h"
-#include "presentation/screens/UIHelper.h"
+#include "presentation/UIHelper.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ struct World {
             audio = &root.AddComponent<AudioController>();
             audio->themesAs = theme;
         }});
-        screens = BuildMatchScreens<UIHelper, MatchUI, MatchEndUI>(engine, *audio, {"Fuzz", Color::White()});
+        screens = BuildMatchScreens<UIHelper, MatchUI>(engine, *audio, {"Fuzz", Color::White()});
         controller.world = this;
         screens.matchUI->OnEndButtonPressed.Subscribe(&controller, &Controller::End);
         screens.matchUI->OnRedoButtonPressed.Subscribe(&controller, &Controller::Other);

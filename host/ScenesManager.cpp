@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "host/GameType.h"
 #include "host/ReactNativeCom.h"
 #include "platform/Engine.h"
 
@@ -25,7 +24,7 @@ void ScenesManager::LoadGame(std::string_view gameName) {
     // Subscribe removes the same handler first: repeated calls never answer twice. The
     // listener stays registered when the type is refused, as the next call would register it.
     engine().OnSceneLoaded.Subscribe(this, &ScenesManager::SceneManager_OnSceneLoaded);
-    const std::optional<std::string_view> sceneName = GameType::GetSceneName(gameName);
+    const std::optional<std::string_view> sceneName = SceneOf(routes_, gameName);
     // A scene the engine does not know (an engine set up without all the games) is no valid
     // scene either.
     if (!sceneName || !engine().LoadScene(*sceneName)) throw std::runtime_error("Failed to get a valid sceneName");
@@ -34,7 +33,7 @@ void ScenesManager::LoadGame(std::string_view gameName) {
 void ScenesManager::SceneManager_OnSceneLoaded(Scene& scene) {
     engine().OnSceneLoaded.Unsubscribe(this, &ScenesManager::SceneManager_OnSceneLoaded);
     ReactNativeCom::sendToRn(engine(), std::string("GameLoaded_").append(
-                                           GameScenes::GetGameType(scene.Name()).value_or("")));
+                                           GameTypeOf(routes_, scene.Name()).value_or("")));
 }
 
 }  // namespace ruvo

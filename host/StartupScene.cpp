@@ -6,8 +6,8 @@
 
 namespace ruvo {
 
-void BuildStartupScene(Engine& engine) {
-    engine.CreateObject("ScenesManager").AddComponent<ScenesManager>();
+void BuildStartupScene(Engine& engine, std::span<const GameRoute> routes) {
+    engine.CreateObject("ScenesManager").AddComponent<ScenesManager>(routes);
     engine.CreateObject("IntroManager").AddComponent<IntroManager>();
 }
 

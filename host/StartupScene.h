@@ -2,7 +2,10 @@
 // handshake object. The module loads it before anything else.
 #pragma once
 
+#include <span>
 #include <string_view>
+
+#include "host/GameRoute.h"
 
 namespace ruvo {
 
@@ -10,7 +13,8 @@ class Engine;
 
 inline constexpr std::string_view kStartupSceneName = "Startup";
 
-/// Builds the start-up scene's two objects, "ScenesManager" and "IntroManager".
-void BuildStartupScene(Engine& engine);
+/// Builds the start-up scene's two objects, "ScenesManager" (routing by `routes`, which must
+/// outlive the engine) and "IntroManager".
+void BuildStartupScene(Engine& engine, std::span<const GameRoute> routes);
 
 }  // namespace ruvo

@@ -1,5 +1,7 @@
 #include "input/ForceUtils.h"
 
+#include <cmath>
+
 #include "host/records/Constants.h"
 #include "input/RangeTransformer.h"
 #include "platform/Math.h"
@@ -19,7 +21,7 @@ float ForceUtils::ForwardBackward(const PlatformForces& forces, const OptionalTe
 }
 
 std::optional<float> ForceUtils::SingleChannel(float force, float top) {
-    if (top == 0.0f) return std::nullopt;
+    if (top == 0.0f || !std::isfinite(top)) return std::nullopt;
     return RangeTransformer::TransformRange(force, 0.0f, top, -1.0f, 1.0f);
 }
 

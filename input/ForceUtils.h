@@ -21,7 +21,7 @@ struct ForceUtils {
     static float ForwardBackward(const PlatformForces& forces, const OptionalText& platformSensorType);
 
     /// A single-channel force against the top of its range: 0 is the bottom of the axis (-1),
-    /// `top` or more its top (+1). Empty when `top` is 0: a range of zero width gives no
+    /// `top` or more its top (+1). Empty when `top` is 0 or infinite: such a range gives no
     /// position, and the player keeps the target it had.
     static std::optional<float> SingleChannel(float force, float top);
 };

@@ -40,6 +40,7 @@ void GameMatch::StartMatch(std::shared_ptr<const GameConfig> config) {
         SetCurrentSetAddedTarget();
     }
     BeginSet();
+    ++matchesStarted_;
     handler.MatchStarted(config_);
 }
 

@@ -68,6 +68,8 @@ public:
     /// Read it afresh through the match: a new match replaces the record.
     const GameConfig& config() const { return *config_; }
     int currentSetIndex() const { return currentSetIndex_; }
+    /// How many matches have started on this match object (a refused StartMatch counts none).
+    std::uint64_t matchesStarted() const { return matchesStarted_; }
     float ConfigTarget() const { return configTarget_; }
     float AddedTarget() const { return addedTarget_; }
     /// Game time elapsed in the current set, in seconds.
@@ -106,6 +108,7 @@ private:
     double durationLimit_ = 0.0;  // config_->durationSec, as the decimal it was written as
     double elapsed_ = 0.0;        // kept in full precision so the set ends in the expected frame
     std::uint64_t setGeneration_ = 0;  // counts set starts, so a tick handler's restart is seen
+    std::uint64_t matchesStarted_ = 0;
     int currentSetIndex_ = 0;
     float configTarget_ = 0.0f;
     float addedTarget_ = 0.0f;

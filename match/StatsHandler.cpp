@@ -77,6 +77,12 @@ void StatsHandler::SeriFinished(bool skipEventRaise) {
     if (!skipEventRaise) OnSeriTimeFinished.Raise();
 }
 
+GameStats& StatsHandler::FinishSerie() {
+    stats();  // throws before the first set, before anything changes
+    SeriFinished(false);
+    return stats();
+}
+
 void StatsHandler::CloseSeries() {
     if (inTimeCollectionSeriCount_ >= 2) SeriFinished(true);
 }

@@ -91,6 +91,11 @@ protected:
     /// Then raises OnScorePointsChanged. Not virtual: a game's own CollectableCollected() calls
     /// it as StatsHandler::CollectableCollected(timed).
     void CollectableCollected(bool hasTimedSerie);
+    /// A game's break in the series (a hit, a lost ball, a wrong pair): records the running
+    /// series and ends it (OnSeriTimeFinished), then returns the current record read afresh — a
+    /// handler of that event may have reset it. Throws NoStatistics before the first set, before
+    /// anything changes.
+    GameStats& FinishSerie();
     /// A fresh record of the game's type.
     virtual std::unique_ptr<GameStats> MakeStats() const { return std::make_unique<GameStats>(); }
 
@@ -116,6 +121,8 @@ public:
     TStats& Stats() const { return static_cast<TStats&>(stats()); }
 
 protected:
+    /// StatsHandler::FinishSerie, the record as the game's type.
+    TStats& FinishSerie() { return static_cast<TStats&>(StatsHandler::FinishSerie()); }
     std::unique_ptr<GameStats> MakeStats() const final { return std::make_unique<TStats>(); }
 };
 

@@ -1,6 +1,7 @@
 // Module: the composition root. One module is one running instance of the games: it owns an
-// engine, registers the start-up scene and the nine game scenes, and is what a host drives —
-// inbound calls between frames, one Frame per display frame, outbound messages through a bridge.
+// engine, registers the start-up scene (handing the scene router the catalogue's routes) and
+// each game's scene from the catalogue (games/Catalog.h), and is what a host drives — inbound
+// calls between frames, one Frame per display frame, outbound messages through a bridge.
 //
 //     ruvo::Module module;
 //     module.AttachBridge(bridge);            // before the first frame: it hears "UnityLoaded"

@@ -1,6 +1,8 @@
 // The engine's frame loop and host link.
 #include "platform/Engine.h"
 
+#include <utility>
+
 #include "platform/Failure.h"
 #include "platform/HostObject.h"
 
@@ -32,6 +34,7 @@ std::string_view OutcomeName(CallResult::Outcome outcome) {
     switch (outcome) {
         case CallResult::Outcome::Handled: return "handled";
         case CallResult::Outcome::Queued: return "queued";
+        case CallResult::Outcome::QueueFull: return "queue full";
         case CallResult::Outcome::NoSuchObject: return "no such object";
         case CallResult::Outcome::NoSuchMethod: return "no such method";
         case CallResult::Outcome::Failed: return "failed";
@@ -119,6 +122,11 @@ CallResult Engine::Call(std::string_view object, std::string_view method,
                         std::optional<std::string_view> argument) {
     using Outcome = CallResult::Outcome;
     if (busy_ > 0) {
+        if (queued_.size() >= kMaxQueuedCalls) {
+            if (refusedCalls_++ == 0) firstRefused_ = fmt::format("{}.{}", object, method);
+            return {Outcome::QueueFull,
+                    fmt::format("{} calls are already waiting for the module; this one is dropped", kMaxQueuedCalls)};
+        }
         queued_.push_back({std::string(object), std::string(method),
                            argument ? std::optional<std::string>(*argument) : std::nullopt});
         return {Outcome::Queued, {}};
@@ -167,6 +175,15 @@ void Engine::DrainQueue() {
                 log_.Error("queued call {}.{} dropped: {}", call.object, call.method, CurrentExceptionText());
             } catch (...) {
             }
+        }
+    }
+    if (refusedCalls_ > 0) {
+        const std::size_t refused = std::exchange(refusedCalls_, 0);
+        try {
+            const Busy writing(*this);
+            log_.Warning("{} calls refused, the first {}: {} calls were already waiting", refused, firstRefused_,
+                         kMaxQueuedCalls);
+        } catch (...) {
         }
     }
     draining_ = false;

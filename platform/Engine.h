@@ -18,7 +18,7 @@
 //   8. Render, when a renderer is attached; then this frame's input (key presses, touches)
 //      is forgotten.
 // Inbound calls made while a frame or another call runs are queued and run, in order, as soon
-// as the outermost one returns.
+// as the outermost one returns; past kMaxQueuedCalls waiting, a call is refused (QueueFull).
 #pragma once
 
 #include <cstdint>
@@ -52,19 +52,24 @@ struct EngineOptions {
 
 /// What became of an inbound call.
 struct CallResult {
-    enum class Outcome { Handled, Queued, NoSuchObject, NoSuchMethod, Failed };
+    enum class Outcome { Handled, Queued, QueueFull, NoSuchObject, NoSuchMethod, Failed };
     Outcome outcome = Outcome::Handled;
-    /// The error text the call raised (Failed only).
+    /// The error text the call raised (Failed), or why it was refused (QueueFull).
     std::string error;
 
     bool Ok() const { return outcome == Outcome::Handled || outcome == Outcome::Queued; }
 };
 
-/// "handled", "queued", "no such object", "no such method" or "failed".
+/// "handled", "queued", "queue full", "no such object", "no such method" or "failed".
 std::string_view OutcomeName(CallResult::Outcome outcome);
 
 class Engine {
 public:
+    /// The most calls that wait at once for a frame or call to return. A host that answers every
+    /// message with calls would otherwise grow the queue without end, and with it the frame
+    /// that drains it; past this a call is refused, with one log line per draining.
+    static constexpr std::size_t kMaxQueuedCalls = 1024;
+
     explicit Engine(EngineOptions options = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -77,7 +82,8 @@ public:
     // ---- Host link ------------------------------------------------------------------------
 
     /// Calls `method` on the first active object named `object` (game scene first); NoSuchMethod
-    /// when none of that object's host components publishes it.
+    /// when none of that object's host components publishes it. While a frame or call runs it
+    /// is queued instead (Queued), or refused when kMaxQueuedCalls wait already (QueueFull).
     CallResult Call(std::string_view object, std::string_view method,
                     std::optional<std::string_view> argument = std::nullopt);
     /// Outbound messages go to `bridge`; with none attached they are dropped.
@@ -221,6 +227,8 @@ private:
     std::vector<TimedDestroy> timedDestroys_;  // in the order asked for
     std::optional<std::string> pendingLoad_;
     std::deque<QueuedCall> queued_;
+    std::size_t refusedCalls_ = 0;  // since the last draining; the first one's name is kept
+    std::string firstRefused_;
     int buildDepth_ = 0;
     int busy_ = 0;
     bool draining_ = false;

@@ -84,11 +84,11 @@ std::string TimeText(float seconds) {
     if (!(widened > 0.0) || !std::isfinite(widened)) return "0:00";
     // Halves to even at one decimal, the way the countdown has always rounded.
     const double total = std::floor(RoundHalfEven(widened * 10.0) / 10.0);
-    // Minute and second components, as a clock shows them: an hour or more wraps.
+    // Every whole minute, so an hour or more still counts down: 3600 → "60:00".
     const int secondsPart = static_cast<int>(std::fmod(total, 60.0));
-    const int minutesPart = static_cast<int>(std::fmod(std::floor(total / 60.0), 60.0));
-    char text[16];
-    std::snprintf(text, sizeof text, "%d:%02d", minutesPart, secondsPart);
+    const double minutes = std::floor(total / 60.0);
+    char text[64];  // a float's largest value in minutes has 37 digits
+    std::snprintf(text, sizeof text, "%.0f:%02d", minutes, secondsPart);
     return text;
 }
 

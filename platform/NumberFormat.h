@@ -17,9 +17,9 @@ std::string FormatF0(float value);
 std::string FormatMinDigits(int value, int minDigits);
 
 /// The countdown text: the seconds rounded to one decimal (halves to even, in double), then
-/// whole minutes of the minute component, ':' and two digits of seconds, the fraction dropped:
-/// 65 → "1:05", 9.96 → "0:10", 9.94 → "0:09", 9.95f → "0:09", 3600 → "0:00". Negative or
-/// non-finite seconds show "0:00".
+/// the whole minutes, ':' and two digits of seconds, the fraction dropped: 65 → "1:05",
+/// 9.96 → "0:10", 9.94 → "0:09", 9.95f → "0:09", 3995 → "66:35". Negative or non-finite
+/// seconds show "0:00".
 std::string TimeText(float seconds);
 
 }  // namespace ruvo

@@ -114,7 +114,10 @@ std::optional<float> FiniteFloat(double value) {
     // narrowing within the float range, where it is defined behaviour.
     constexpr double kFirstInfinite = 0x1.ffffffp127;
     if (!(std::fabs(value) < kFirstInfinite)) return std::nullopt;
-    return static_cast<float>(value);
+    // A zero is unsigned: "-0" or -1e-50 is no measurement of a direction, and a -0 would be
+    // written back to the host as "-0.0".
+    const float narrowed = static_cast<float>(value);
+    return narrowed == 0.0f ? 0.0f : narrowed;
 }
 
 std::string FloatText(float value) {

@@ -15,7 +15,7 @@ namespace ruvo {
 /// White space is U+0009–U+000D and U+0020; "," is a group separator, skipped, allowed only after
 /// a digit and before the point; trailing NUL characters are ignored. nullopt when malformed,
 /// longer than 1024 characters, or when the float is not finite (NaN, Infinity, 1e39); 1e-400
-/// is 0.
+/// is 0, and every zero, "-0" and -1e-50 included, is +0.
 std::optional<float> ReadNumber(std::string_view text);
 
 /// The shortest text that reads back as the same float, with ".0" added when it has neither a
@@ -24,7 +24,7 @@ std::optional<float> ReadNumber(std::string_view text);
 std::string FloatText(float value);
 
 /// `value` narrowed to a float (round to nearest), or nullopt when that float would be infinite
-/// or `value` is NaN. The one place host-supplied doubles become floats.
+/// or `value` is NaN; a zero comes back as +0. The one place host-supplied doubles become floats.
 std::optional<float> FiniteFloat(double value);
 
 }  // namespace ruvo

@@ -1,10 +1,13 @@
 #include "presentation/MatchScreens.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorSheet.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -17,11 +20,12 @@
 #include "presentation/hud/SerieScoreUI.h"
 #include "presentation/hud/TimerUI.h"
 #include "presentation/look/HudArt.h"
+#include "presentation/scenery/StatePose.h"
 #include "presentation/screens/MatchEndUI.h"
 #include "presentation/screens/MatchPauseUI.h"
 #include "presentation/screens/MenuUI.h"
 #include "presentation/screens/MuteButton.h"
-#include "presentation/screens/UIHelper.h"
+#include "presentation/UIHelper.h"
 
 namespace ruvo {
 
@@ -29,28 +33,7 @@ namespace {
 
 // ---- Animations of the displays ---------------------------------------------------------
 
-AnimatorState Looping(std::string name, float length = 1.0f) { return {std::move(name), length, true}; }
-AnimatorState Once(std::string name, float length, std::string next) {
-    return {std::move(name), length, false, std::move(next)};
-}
-AnimatorTransition On(AnimatorCondition::Kind kind, std::string parameter, std::string from, std::string to) {
-    return {std::move(from), std::move(to), {{kind, std::move(parameter)}}};
-}
-AnimatorTransition OnTrigger(std::string trigger, std::string to) {
-    return On(AnimatorCondition::Kind::Trigger, std::move(trigger), "", std::move(to));
-}
-AnimatorParameter Parameter(std::string name, AnimatorParameter::Type type) { return {std::move(name), type}; }
-AnimatorParameter Trigger(std::string name) { return Parameter(std::move(name), AnimatorParameter::Type::Trigger); }
-
-// One layer; its first state is the default.
-std::shared_ptr<const AnimatorController> Animations(std::string name, std::vector<AnimatorParameter> parameters,
-                                                     std::vector<AnimatorState> states,
-                                                     std::vector<AnimatorTransition> transitions) {
-    std::string first = states.front().name;
-    AnimatorLayer layer{"Base", std::move(states), std::move(first), std::move(transitions)};
-    return std::make_shared<const AnimatorController>(
-        AnimatorController{std::move(name), std::move(parameters), {std::move(layer)}});
-}
+using namespace animator_sheet;
 
 std::shared_ptr<const AnimatorController> TimerAnimations() {
     using Kind = AnimatorCondition::Kind;
@@ -75,6 +58,55 @@ std::shared_ptr<const AnimatorController> AnnouncementAnimations() {
     return Animations("announcement", {Trigger(AnnouncementUI::kShow)},
                       {Looping("Idle"), Once("Show", 0.4f, "Shown"), Looping("Shown")},
                       {OnTrigger(AnnouncementUI::kShow, "Show")});
+}
+
+// ---- How the animators' states look -------------------------------------------------------
+
+// The scale swelling to `peak` and back to 1, `beats` times within `seconds`.
+AnimationCurve Pop(float seconds, float peak, int beats = 1) {
+    std::vector<Keyframe> keys{{0.0f, 1.0f, 0.0f, 0.0f}};
+    const float beat = seconds / static_cast<float>(beats);
+    for (int i = 0; i < beats; ++i) {
+        const float start = beat * static_cast<float>(i);
+        keys.push_back({start + 0.5f * beat, peak, 0.0f, 0.0f});
+        keys.push_back({start + beat, 1.0f, 0.0f, 0.0f});
+    }
+    return AnimationCurve(std::move(keys));
+}
+
+// Shows `poses` (state name, pose) of `animator`'s states on `shown`.
+void PoseStates(GameObject& shown, Animator& animator, std::vector<std::pair<std::string, Pose>> poses) {
+    auto& pose = shown.AddComponent<StatePose>();
+    pose.animator = animator;
+    for (auto& [state, look] : poses) pose.SetPose(std::move(state), std::move(look));
+}
+
+// The time beats while it hurries.
+Pose Hurrying() {
+    Pose pose;
+    pose.scale = Pop(0.5f, 1.2f);
+    pose.scale.postWrapMode = WrapMode::Loop;
+    return pose;
+}
+
+Pose Popping(float seconds, float peak, int beats) {
+    Pose pose;
+    pose.scale = Pop(seconds, peak, beats);
+    return pose;
+}
+
+// Fades in from `fromScale` down to full size, or out.
+Pose FadingIn(float seconds, float fromScale) {
+    Pose pose;
+    pose.alpha = AnimationCurve::EaseInOut(0.0f, 0.0f, seconds, 1.0f);
+    pose.scale = AnimationCurve::EaseInOut(0.0f, fromScale, seconds, 1.0f);
+    return pose;
+}
+
+Pose FadingOut(float seconds) {
+    Pose pose;
+    pose.alpha = AnimationCurve::EaseInOut(0.0f, 1.0f, seconds, 0.0f);
+    return pose;
 }
 
 // ---- Layout ------------------------------------------------------------------------------
@@ -156,7 +188,9 @@ TimerUI& BuildTimer(Engine& engine, GameObject& hud) {
     Picture(o, &hud_art::kTimerPanel);
     auto& timer = o.AddComponent<TimerUI>();
     timer.timeText = Line(engine, "TimeText", o, {{0.5f, 0.5f}, {0.0f, 0.0f}, {250.0f, 96.0f}}, 64.0f);
-    timer.animator = o.AddComponent<Animator>(TimerAnimations());
+    Animator& animator = o.AddComponent<Animator>(TimerAnimations());
+    timer.animator = animator;
+    PoseStates(timer.timeText->gameObject(), animator, {{"Hurry", Hurrying()}});
     return timer;
 }
 
@@ -183,16 +217,21 @@ SerieScoreUI& BuildSerie(Engine& engine, GameObject& hud, Color accent) {
     Line(engine, "SerieLabel", o, {{0.0f, 0.5f}, {18.0f, 0.0f}, {70.0f, 84.0f}}, 46.0f, "x", TextAlign::Left);
     serie.scoreText = Line(engine, "SerieCount", o, {{1.0f, 0.5f}, {-18.0f, 0.0f}, {120.0f, 84.0f}}, 56.0f, "0",
                            TextAlign::Right);
-    serie.animator = o.AddComponent<Animator>(SerieAnimations());
+    Animator& animator = o.AddComponent<Animator>(SerieAnimations());
+    serie.animator = animator;
+    PoseStates(serie.scoreText->gameObject(), animator,
+               {{"Glong", Popping(0.3f, 1.35f, 1)}, {"Pulse", Popping(0.3f, 1.3f, 2)}});
 
     GameObject& notice = Element(engine, "Congratulations", o, {{0.0f, 0.0f}, {0.0f, -70.0f}, {420.0f, 60.0f}});
-    serie.noticeAnimator = notice.AddComponent<Animator>(NoticeAnimations());
     serie.notifyCongratsText =
         Line(engine, "CongratsText", notice, {{0.0f, 0.5f}, {0.0f, 0.0f}, {320.0f, 60.0f}}, 44.0f, {}, TextAlign::Left);
     serie.notifyScoreText =
         Line(engine, "CongratsScore", notice, {{1.0f, 0.5f}, {0.0f, 0.0f}, {100.0f, 60.0f}}, 44.0f, {}, TextAlign::Right);
     serie.notifyCongratsText->color = accent;
     serie.notifyScoreText->color = accent;
+    Animator& noticeAnimator = notice.AddComponent<Animator>(NoticeAnimations());
+    serie.noticeAnimator = noticeAnimator;
+    PoseStates(notice, noticeAnimator, {{"Shown", FadingIn(0.2f, 1.25f)}, {"Hidden", FadingOut(0.3f)}});
     return serie;
 }
 
@@ -204,7 +243,9 @@ Template AnnouncementTemplate() {
                 rect.sizeDelta = {1400.0f, 160.0f};
                 auto& announcement = root.AddComponent<AnnouncementUI>();
                 announcement.txt = Line(engine, "Text", root, {{0.5f, 0.5f}, {0.0f, 0.0f}, {1400.0f, 160.0f}}, 110.0f);
-                announcement.animator = root.AddComponent<Animator>(AnnouncementAnimations());
+                Animator& animator = root.AddComponent<Animator>(AnnouncementAnimations());
+                announcement.animator = animator;
+                PoseStates(root, animator, {{"Show", FadingIn(0.4f, 1.5f)}});
             }};
 }
 
@@ -216,6 +257,7 @@ MatchPauseUI& BuildPauseScreen(Engine& engine, GameObject& hud, Color accent) {
     Picture(panel, &hud_art::kDialogPanel);
     Line(engine, "Title", panel, {kTop, {0.0f, -40.0f}, {700.0f, 110.0f}}, 90.0f, "Paused");
     auto& pause = screen.AddComponent<MatchPauseUI>();
+    pause.buttonSpacing = 340.0f;
     pause.endGameBtn = LabelledButton(engine, "EndButton", panel, {{0.5f, 0.0f}, {-170.0f, 60.0f}, {300.0f, 120.0f}},
                                       ui::ButtonRole::End, "End", accent);
     pause.redoBtn = LabelledButton(engine, "RedoButton", panel, {{0.5f, 0.0f}, {170.0f, 60.0f}, {300.0f, 120.0f}},
@@ -224,19 +266,27 @@ MatchPauseUI& BuildPauseScreen(Engine& engine, GameObject& hud, Color accent) {
     return pause;
 }
 
-MatchEndUI& BuildEndScreen(Engine& engine, GameObject& hud, const ScreenTypes& types, Color accent) {
+MatchEndUI& BuildEndScreen(Engine& engine, GameObject& hud, const ScreensLook& look) {
     GameObject& screen = Stretched(engine, "EndScreen", hud);
     Backdrop(engine, screen, 0.55f);
     GameObject& panel = Element(engine, "Panel", screen, {{0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 620.0f}});
     Picture(panel, &hud_art::kDialogPanel);
-    MatchEndUI& end = types.addMatchEndUI(screen);
-    end.scoreTxt = Line(engine, "ScoreTxt", panel, {kTop, {0.0f, -60.0f}, {840.0f, 110.0f}}, 90.0f);
-    end.serieTxt = Line(engine, "SerieTxt", panel, {kTop, {0.0f, -180.0f}, {840.0f, 80.0f}}, 60.0f);
-    end.accuracyTxt = Line(engine, "AccuracyTxt", panel, {kTop, {0.0f, -270.0f}, {840.0f, 80.0f}}, 60.0f);
+    auto& end = screen.AddComponent<MatchEndUI>();
+    end.lines = look.endLines;
+    end.panel = panel.GetComponent<ui::RectTransform>();
+    end.buttonsHeight = 270.0f;  // a gap, the buttons and the margin under them
+    end.marginHeight = 70.0f;
+    // The first line is the headline; the others follow in smaller type.
+    for (std::size_t i = 0; i < look.endLines.size(); ++i) {
+        const bool headline = i == 0;
+        const float top = headline ? -60.0f : -180.0f - 90.0f * static_cast<float>(i - 1);
+        end.lineTexts.push_back(Line(engine, "Line" + std::to_string(i), panel,
+                                     {kTop, {0.0f, top}, {840.0f, headline ? 110.0f : 80.0f}}, headline ? 90.0f : 60.0f));
+    }
     end.backBtn = LabelledButton(engine, "BackButton", panel, {{0.5f, 0.0f}, {-190.0f, 60.0f}, {320.0f, 120.0f}},
-                                 ui::ButtonRole::Back, "Back", accent);
+                                 ui::ButtonRole::Back, "Back", look.accent);
     end.redoBtn = LabelledButton(engine, "RedoButton", panel, {{0.5f, 0.0f}, {190.0f, 60.0f}, {320.0f, 120.0f}},
-                                 ui::ButtonRole::Redo, "Redo", accent);
+                                 ui::ButtonRole::Redo, "Redo", look.accent);
     screen.SetActive(false);
     return end;
 }
@@ -280,7 +330,7 @@ MatchScreens BuildMatchScreens(Engine& engine, AudioController& audio, const Scr
         matchUI.pauseBtn = IconButton(engine, "PauseButton", hud, {kTopRight, {-28.0f, -28.0f}, {100.0f, 100.0f}},
                                       ui::ButtonRole::Pause, &hud_art::kPauseArt);
         matchUI.audioController = audio;
-        MatchEndUI& endScreen = BuildEndScreen(engine, hud, types, look.accent);
+        MatchEndUI& endScreen = BuildEndScreen(engine, hud, look);
         matchUI.matchEndUi = endScreen;
         hud.SetActive(false);
 

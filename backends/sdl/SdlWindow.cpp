@@ -53,6 +53,7 @@ struct SdlWindow::Impl {
     float wheelSince = 0.0f;
     bool pauseSince = false, muteSince = false, escapeSince = false;
     std::vector<Click> clicksSince;
+    bool keepAwake = false;  // what the window's module last asked of the screen
 
     // Every open window: SDL has one event queue for the process, and whichever window pumps it
     // hands each event to the window it is addressed to (or to all, when it names none).
@@ -64,10 +65,20 @@ struct SdlWindow::Impl {
     explicit Impl(const Log& l) : log(l) {}
     ~Impl() {
         std::erase(Open(), this);
+        ApplyScreenSaver();
         canvas.reset();  // its renderer before the window
         if (pad) SDL_GameControllerClose(pad);
         if (window) SDL_DestroyWindow(window);
         if (subsystems) SDL_QuitSubSystem(subsystems);
+    }
+
+    // SDL's screen saver belongs to the process (and SDL turns it off when its video starts): it
+    // is kept off while any open window's module asks, and left to the system otherwise.
+    static void ApplyScreenSaver() {
+        if (std::ranges::any_of(Open(), &Impl::keepAwake))
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
     }
 
     static void Dispatch(const SDL_Event& e) {
@@ -219,6 +230,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, const L
     if (impl->subsystems & SDL_INIT_GAMECONTROLLER)
         for (int i = 0; i < SDL_NumJoysticks() && !impl->pad; ++i) impl->OpenPad(i);
     Impl::Open().push_back(impl.get());
+    Impl::ApplyScreenSaver();
     return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(impl)));
 }
 
@@ -240,6 +252,12 @@ int SdlWindow::PixelHeight() const { return impl_->canvas->Height(); }
 void SdlWindow::Present(const DrawList& list) {
     impl_->canvas->Draw(list);
     impl_->canvas->Present();
+}
+
+void SdlWindow::KeepScreenAwake(bool awake) {
+    if (awake == impl_->keepAwake) return;
+    impl_->keepAwake = awake;
+    Impl::ApplyScreenSaver();
 }
 
 SdlCanvas& SdlWindow::Canvas() { return *impl_->canvas; }

@@ -79,6 +79,10 @@ public:
     int PixelHeight() const;
     /// Paints `list` and shows it (waiting for the display's refresh under vsync).
     void Present(const DrawList& list);
+    /// Keeps the display from dimming and its screen saver off while `awake` (what the module
+    /// asks of the screen); otherwise, and from the window's opening on, the system's setting
+    /// holds. The screen saver is the process's: it stays off while any open window asks.
+    void KeepScreenAwake(bool awake);
     SdlCanvas& Canvas();
 
 private:

@@ -8,11 +8,10 @@
 #include "entry/GameController.h"
 #include "games/breakout/BreakoutAudioController.h"
 #include "games/breakout/BreakoutMatch.h"
-#include "games/breakout/BreakoutMatchEndUI.h"
 #include "games/breakout/BreakoutMatchUI.h"
 #include "games/breakout/BreakoutPlayerController.h"
 #include "games/breakout/BreakoutTypes.h"
-#include "presentation/screens/UIHelper.h"
+#include "presentation/UIHelper.h"
 
 namespace ruvo {
 

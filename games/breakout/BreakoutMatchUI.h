@@ -1,6 +1,5 @@
 // BreakoutMatchUI: Breakout's HUD — the shared one (score, series, pause and mute; no timer, a
-// Breakout match has no duration) plus a frame-rate readout, whose end screen is a
-// BreakoutMatchEndUI.
+// Breakout match has no duration) plus a frame-rate readout.
 //
 // The readout starts one second of game time after the HUD is shown and then changes once every
 // second of game time, so it stands still while the game is paused or over.

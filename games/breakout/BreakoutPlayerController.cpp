@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "input/AxisMapping.h"
-#include "input/ForceUtils.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/animation/Animator.h"
@@ -21,8 +20,7 @@ constexpr float kRollPerUnit = 0.5f * 40.0f;
 }  // namespace
 
 void BreakoutPlayerController::Awake() {
-    if (SpriteRenderer* picture = board.Get(); picture && !boardSprites.empty())
-        picture->sprite = boardSprites[engine().random().Index(boardSprites.size())];
+    PickPicture(board.Get(), boardSprites);
     circleCollider_ = gameObject().GetComponentInChildren<CircleCollider2D>(true);
     UpdateCircle();
 }
@@ -35,13 +33,6 @@ float BreakoutPlayerController::Reach() const {
 
 float BreakoutPlayerController::GetPlayerNewX(float v) const { return HorizontalTarget(v, Reach()); }
 
-void BreakoutPlayerController::MoveByPlatformForces(const PlatformForces& forces) {
-    if (!acceptInputs) return;
-    const float target = GetPlayerNewX(ForceUtils::LeftRight(forces));
-    // Forces, an arena or a board that are not numbers give no place to go: keep the last one.
-    if (std::isfinite(target)) targetX = target;
-}
-
 Vec2 BreakoutPlayerController::BoardSize() const {
     const SpriteRenderer* picture = board.Get();
     if (!picture) return {0.0f, 0.0f};
@@ -49,22 +40,9 @@ Vec2 BreakoutPlayerController::BoardSize() const {
     return {std::fabs(picture->size.x * scale.x), std::fabs(picture->size.y * scale.y)};
 }
 
-void BreakoutPlayerController::Update() { Move(); }
-
-void BreakoutPlayerController::Move() {
-    Transform& t = transform();
-    const float dt = engine().time().DeltaTime();
-    const Vec3 position = t.LocalPosition();
-    const Vec3 next = FollowTarget(position, {targetX, targetY}, dt, speed);
-    // A target or rate set to something that is not a number moves and turns nothing.
-    if (!math::IsFinite(next)) return;
-    t.SetLocalPosition(next);
-
-    GameObject* kangaroo = ruvo.Get();
-    if (!kangaroo) return;
-    // Lean into the way still to go; at rest he straightens up.
-    Transform& body = kangaroo->transform();
-    body.SetLocalEulerAngles(LeanAngles(body.LocalRotation(), {targetX - position.x, targetY - position.y}, dt, kRollPerUnit));
+void BreakoutPlayerController::Lean(Vec2 wayToGo, float deltaTime) {
+    // He leans into the way still to go; at rest he straightens up.
+    if (GameObject* kangaroo = ruvo.Get()) LeanInto(kangaroo->transform(), wayToGo, deltaTime, kRollPerUnit);
 }
 
 void BreakoutPlayerController::BrickSmashed() {

@@ -1,10 +1,9 @@
-// BreakoutPlayerController: the board with the kangaroo at the bottom of the arena. The balance
-// of the two force platforms sets where it slides to; it glides there and the kangaroo leans
-// into the move. It cheers, fails and shows its face bubbles as the game tells it.
+// BreakoutPlayerController: the board with the kangaroo at the bottom of the arena, a balance
+// rider (see BalanceRider) at rate 15 to its fixed y, reaching as far as keeps most of the board
+// inside. It cheers, fails and shows its face bubbles as the game tells it.
 //
-// Every frame (Update, Move): x and y glide towards (targetX, targetY) by clamp(Δt × speed, 0, 1);
-// the kangaroo's up turns towards the way still to go (blended by Δt), its roll clamped to
-// ±20° per unit of sideways way left.
+// Every frame the kangaroo's up turns towards the way still to go (blended by Δt), its roll
+// clamped to ±20° per unit of sideways way left; the board itself stays level.
 //
 // Physics make-up the scene gives the board's object (all on that object, so its contacts and
 // the zone's reports reach this component): a transform-driven body (a Rigidbody2D in
@@ -19,7 +18,7 @@
 
 #include <vector>
 
-#include "input/GamePlayer.h"
+#include "input/BalanceRider.h"
 #include "platform/Event.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -31,7 +30,7 @@ class Animator;
 class CircleCollider2D;
 class SpriteRenderer;
 
-class BreakoutPlayerController : public GamePlayer {
+class BreakoutPlayerController : public BalanceRider {
 public:
     /// Animator triggers and the state in which "win" is not fired again.
     static constexpr const char* kWinTrigger = "win";
@@ -42,12 +41,7 @@ public:
     /// Share of half the board's width that may pass the arena's side.
     static constexpr float kBoardEdgeShare = 0.95f;
 
-    /// Local x it glides to, from the latest forces sample.
-    float targetX = 0.0f;
-    /// Local y it glides to; fixed.
-    float targetY = -4.4f;
-    /// Follow rate, per second.
-    float speed = 15.0f;
+    BreakoutPlayerController() : BalanceRider(-4.4f, 15.0f) {}
 
     /// The board's picture, given one of boardSprites at random when it wakes.
     Ref<SpriteRenderer> board;
@@ -62,12 +56,9 @@ public:
     /// Any body touched the board.
     Event<> BreakoutBallHitBoard;
 
-    /// Only while acceptInputs: targetX := GetPlayerNewX of the left-right balance. A sample
-    /// giving no finite target is ignored.
-    void MoveByPlatformForces(const PlatformForces& forces) override;
     /// The board's half travel: W/2 − 0.95 × half the board's width, W the arena's width; 0
     /// without an arena.
-    float Reach() const;
+    float Reach() const override;
     /// −clamp(v, −1, 1) × Reach().
     float GetPlayerNewX(float v) const;
     /// The board picture's width and height: its size × its object's world scale (both
@@ -94,10 +85,9 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
+    void Lean(Vec2 wayToGo, float deltaTime) override;
 
 private:
-    void Move();
     void ShowBubble(const Ref<GameObject>& bubble, const char* routine);
     Routine HideAfter(Ref<GameObject> bubble);
     void UpdateCircle();

@@ -19,11 +19,11 @@
 #include "games/breakout/BreakoutGameController.h"
 #include "games/breakout/BreakoutManager.h"
 #include "games/breakout/BreakoutMatch.h"
-#include "games/breakout/BreakoutMatchEndUI.h"
 #include "games/breakout/BreakoutMatchUI.h"
 #include "games/breakout/BreakoutPlayerController.h"
 #include "platform/Engine.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorSheet.h"
 #include "platform/audio/Melody.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/physics/Collider2D.h"
@@ -179,19 +179,11 @@ Template BrickTemplate(const BrickArt& look) {
 }
 
 std::shared_ptr<const AnimatorController> RuvoAnimations() {
-    using Kind = AnimatorCondition::Kind;
-    using Type = AnimatorParameter::Type;
-    return std::make_shared<const AnimatorController>(AnimatorController{
-        "ruvo",
-        {{BreakoutPlayerController::kWinTrigger, Type::Trigger}, {BreakoutPlayerController::kFailTrigger, Type::Trigger}},
-        {{"Base",
-          {{"Idle", 1.0f, true},
-           {BreakoutPlayerController::kWinState, kWinSeconds, false, "Idle"},
-           {kFailState, kFailSeconds, false, "Idle"}},
-          "Idle",
-          {{"", BreakoutPlayerController::kWinState, {{Kind::Trigger, BreakoutPlayerController::kWinTrigger}}},
-           {"", kFailState, {{Kind::Trigger, BreakoutPlayerController::kFailTrigger}}}}}},
-    });
+    using namespace animator_sheet;
+    using Player = BreakoutPlayerController;
+    return Animations("ruvo", {Trigger(Player::kWinTrigger), Trigger(Player::kFailTrigger)},
+                      {Looping("Idle"), Once(Player::kWinState, kWinSeconds, "Idle"), Once(kFailState, kFailSeconds, "Idle")},
+                      {OnTrigger(Player::kWinTrigger, Player::kWinState), OnTrigger(Player::kFailTrigger, kFailState)});
 }
 
 // Ruvo's looks for his states: arms up with a hop for a smashed brick, sad and sinking a little
@@ -354,7 +346,11 @@ ui::Text& FpsText(Engine& engine, GameObject& hud) {
 void BuildBreakoutScene(Engine& engine) {
     const World world = BuildWorld(engine);
     const GameScreens<BreakoutTypes> screens = BuildGameScreens<BreakoutTypes>(
-        engine, *world.audio, {.title = "Breakout", .accent = Color::Hex(0xFF6B3D)});
+        engine, *world.audio,
+        // No accuracy: every brick is smashed in the end.
+        {.title = "Breakout",
+         .accent = Color::Hex(0xFF6B3D),
+         .endLines = {end_lines::Score(), end_lines::BiggestSerie()}});
     screens.hud.fpsText = FpsText(engine, screens.hud.gameObject());
 
     AddEntryObject<BreakoutManager>(engine, *world.controller,

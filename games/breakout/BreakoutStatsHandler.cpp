@@ -14,10 +14,8 @@ void BreakoutStatsHandler::BrickSmashed() {
 }
 
 void BreakoutStatsHandler::GoalReceived() {
-    Stats();  // throws before the first set, before anything changes
-    SeriFinished();
-    // Read afresh: a handler of OnSeriTimeFinished may have reset the record.
-    BreakoutStats& stats = Stats();
+    CloseBrickSerie(Stats());  // throws before the first set, before anything changes
+    BreakoutStats& stats = FinishSerie();
     stats.GoalReceived();
     if (stats.serieGoalsReceived() >= failSerieSize) OnBallLostSerieAchieved.Raise();
 }
@@ -26,7 +24,7 @@ void BreakoutStatsHandler::BallHitBoard() { SeriFinished(); }
 
 void BreakoutStatsHandler::SeriFinished() {
     CloseBrickSerie(Stats());  // throws before the first set, before anything changes
-    StatsHandler::SeriFinished(false);
+    FinishSerie();
 }
 
 void BreakoutStatsHandler::CloseSeries() {

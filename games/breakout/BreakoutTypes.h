@@ -7,7 +7,6 @@ namespace ruvo {
 class BreakoutAudioController;
 class BreakoutGameConfig;
 class BreakoutMatch;
-class BreakoutMatchEndUI;
 class BreakoutMatchUI;
 class BreakoutPlayerController;
 class BreakoutStatsHandler;
@@ -20,7 +19,6 @@ struct BreakoutTypes {
     using Player = BreakoutPlayerController;
     using UIHelper = ruvo::UIHelper;  // its scenery needs nothing at a match start
     using Hud = BreakoutMatchUI;
-    using EndScreen = BreakoutMatchEndUI;
     using Audio = BreakoutAudioController;
 };
 

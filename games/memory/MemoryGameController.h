@@ -9,11 +9,10 @@
 #include "games/memory/MemoryAudioController.h"
 #include "games/memory/MemoryItemsHandler.h"
 #include "games/memory/MemoryMatch.h"
-#include "games/memory/MemoryMatchEndUI.h"
 #include "games/memory/MemoryMatchUI.h"
 #include "games/memory/MemoryPlayerController.h"
 #include "games/memory/MemoryTypes.h"
-#include "presentation/screens/UIHelper.h"
+#include "presentation/UIHelper.h"
 
 namespace ruvo {
 

@@ -1,5 +1,5 @@
-// MemoryMatchUI: Memory's HUD — the shared one (score, series, pause and mute), whose end screen
-// is a MemoryMatchEndUI. A Memory match has no clock, so the HUD's timer stays hidden.
+// MemoryMatchUI: Memory's HUD — the shared one (score, series, pause and mute). A Memory match
+// has no clock, so the HUD's timer stays hidden.
 #pragma once
 
 #include "presentation/hud/MatchUI.h"

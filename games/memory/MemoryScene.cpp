@@ -21,11 +21,11 @@
 #include "games/memory/MemoryItemsHandler.h"
 #include "games/memory/MemoryManager.h"
 #include "games/memory/MemoryMatch.h"
-#include "games/memory/MemoryMatchEndUI.h"
 #include "games/memory/MemoryMatchUI.h"
 #include "games/memory/MemoryPlayerController.h"
 #include "platform/Engine.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorSheet.h"
 #include "platform/audio/Melody.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/physics/Collider2D.h"
@@ -104,17 +104,10 @@ std::shared_ptr<const AudioClip> Bonk() {
 // The card's states: at rest, shaking its head at a wrong pair (then back at rest), vanishing
 // once paired (and staying gone).
 std::shared_ptr<const AnimatorController> CardAnimations() {
-    using Condition = AnimatorCondition;
-    return std::make_shared<const AnimatorController>(AnimatorController{
-        "card",
-        {{MemoryCard::kShakeTrigger, AnimatorParameter::Type::Trigger},
-         {MemoryCard::kVanishTrigger, AnimatorParameter::Type::Trigger}},
-        {{"Base",
-          {{"Idle", 1.0f, true}, {"Shake", poses::kShakeSeconds, false, "Idle"}, {"Vanish", poses::kVanishSeconds, false}},
-          "Idle",
-          {{"", "Vanish", {{Condition::Kind::Trigger, MemoryCard::kVanishTrigger}}},
-           {"", "Shake", {{Condition::Kind::Trigger, MemoryCard::kShakeTrigger}}}}}},
-    });
+    using namespace animator_sheet;
+    return Animations("card", {Trigger(MemoryCard::kShakeTrigger), Trigger(MemoryCard::kVanishTrigger)},
+                      {Looping("Idle"), Once("Shake", poses::kShakeSeconds, "Idle"), Once("Vanish", poses::kVanishSeconds)},
+                      {OnTrigger(MemoryCard::kVanishTrigger, "Vanish"), OnTrigger(MemoryCard::kShakeTrigger, "Shake")});
 }
 
 Template CardTemplate(Engine& engine) {
@@ -150,8 +143,7 @@ Template CardTemplate(Engine& engine) {
 }
 
 std::shared_ptr<const AnimatorController> CursorAnimations() {
-    return std::make_shared<const AnimatorController>(
-        AnimatorController{"cursor", {}, {{"Base", {{"Idle", 1.0f, true}}, "Idle", {}}}});
+    return animator_sheet::Animations("cursor", {}, {animator_sheet::Looping("Idle")}, {});
 }
 
 struct World {
@@ -238,7 +230,10 @@ void BuildMemorySceneWith(Engine& engine, std::vector<MemoryCardInfo> faces) {
     CheckMemoryFacePool(faces);
     const World world = BuildWorld(engine, std::move(faces));
     const GameScreens<MemoryTypes> screens = BuildGameScreens<MemoryTypes>(
-        engine, *world.audio, {.title = "Memory", .accent = Color::Hex(0x7B61FF)});
+        engine, *world.audio,
+        {.title = "Memory",
+         .accent = Color::Hex(0x7B61FF),
+         .endLines = {end_lines::Score(), end_lines::BiggestSerie()}});
 
     // The cards are dealt into the arena: it is the items container too.
     AddEntryObject<MemoryManager>(engine, *world.controller,

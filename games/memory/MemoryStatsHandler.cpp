@@ -10,10 +10,7 @@ void MemoryStatsHandler::CardsMatchAchieved() {
 }
 
 void MemoryStatsHandler::CardsMatchFailed() {
-    Stats();  // throws before the first set, before anything changes
-    SeriFinished(false);
-    // Read afresh: a handler of OnSeriTimeFinished may have reset the record.
-    Stats().RemoveScore(pointsLostPerCardsMatchFail);
+    FinishSerie().RemoveScore(pointsLostPerCardsMatchFail);
     ScoreChanged();
 }
 

@@ -7,7 +7,6 @@ namespace ruvo {
 class MemoryAudioController;
 class MemoryGameConfig;
 class MemoryMatch;
-class MemoryMatchEndUI;
 class MemoryMatchUI;
 class MemoryPlayerController;
 class MemoryStatsHandler;
@@ -20,7 +19,6 @@ struct MemoryTypes {
     using Player = MemoryPlayerController;
     using UIHelper = ruvo::UIHelper;  // its scenery needs nothing at a match start
     using Hud = MemoryMatchUI;
-    using EndScreen = MemoryMatchEndUI;
     using Audio = MemoryAudioController;
 };
 

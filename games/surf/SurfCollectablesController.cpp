@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "collectables/StreamSpacing.h"
 #include "games/surf/SurfCollectable.h"
 #include "games/surf/SurfEnemy.h"
 #include "games/surf/SurfMatch.h"
@@ -35,7 +36,7 @@ void SurfCollectablesController::MatchStarted(const GameContext<SurfTypes>& cont
         engine().log().Warning("surf spawner '{}': no collection line marker, the line stays at {}", Name(),
                                collectionY_);
     }
-    started_ = true;
+    StartSpawning();
 
     const SurfGameConfig& config = context.Config();
     difficulty_ = config.difficulty;
@@ -55,21 +56,14 @@ void SurfCollectablesController::MatchStarted(const GameContext<SurfTypes>& cont
     for (const Template& enemy : enemyTemplates) enemySizes_.push_back(MeasureTemplateSprite(engine(), enemy, transform()));
 }
 
-void SurfCollectablesController::MatchEnded() {
-    started_ = false;
-    for (const Ref<GameObject>& item : liveItems_)
-        if (GameObject* object = item.Get(); object && item.IsAlive()) engine().Destroy(*object);
-    liveItems_.clear();
-}
-
 float SurfCollectablesController::SpawnY() const {
     const Arena* area = arena.Get();
     return (area ? area->Height() * 0.5f : 0.0f) + kSpawnAboveArena;
 }
 
-float SurfCollectablesController::PathX(double t) const {
-    return OwnX() + xTranslate_ + sineAmplitude_ * std::sin(static_cast<float>(t) * sineFrequency_);
-}
+SinePath SurfCollectablesController::Path() const { return {OwnX() + xTranslate_, sineAmplitude_, sineFrequency_}; }
+
+float SurfCollectablesController::PathX(double t) const { return Path().At(t); }
 
 float SurfCollectablesController::OwnX() const {
     const Vec3 own = transform().Position();
@@ -79,9 +73,11 @@ float SurfCollectablesController::OwnX() const {
 
 void SurfCollectablesController::Update() {
     collectEffects_.TakeBackFinished();
-    if (!started_ || !arena) return;
-    std::erase_if(liveItems_, [](const Ref<GameObject>& item) { return !item.IsAlive(); });
-    if (!ShouldSpawn()) return;
+    BaseCollectablesController::Update();
+}
+
+void SurfCollectablesController::SpawnStep() {
+    if (!arena || !ShouldSpawn()) return;
     SpawnCollectable();
     if (difficulty_ > kEnemiesAboveDifficulty) TrySpawnEnemy();
 }
@@ -90,10 +86,8 @@ bool SurfCollectablesController::ShouldSpawn() const {
     const SurfCollectable* last = lastSpawnItem_.Get();
     if (!last || !lastSpawnItem_.IsAlive()) return true;
     const Vec3 at = last->transform().LocalPosition();
-    return std::fabs(at.y - SpawnY()) > kItemSpacing ||
-           std::fabs(at.x - PathX(engine().time().Now())) > kItemSpacing;
+    return StreamSpacing{kItemSpacing, true, true}.Due(Vec2{at.x, at.y}, {PathX(engine().time().Now()), SpawnY()});
 }
-
 
 void SurfCollectablesController::SpawnCollectable() {
     if (itemTemplates.empty()) return;
@@ -109,10 +103,9 @@ void SurfCollectablesController::SpawnCollectable() {
         return;
     }
     GameObject& object = item->gameObject();
-    liveItems_.push_back(object);
+    Track(object);
     item->Initialize(moveSpeed_, collectionY_);
-    item->OnCollectableReadyForCollection.Subscribe(this, &SurfCollectablesController::ItemReady);
-    item->OnCollectableCollected.Subscribe(this, &SurfCollectablesController::ItemCollected);
+    Watch(*item);
     object.transform().SetLocalPosition({x, y, object.transform().LocalPosition().z});
     lastSpawnItem_ = item;
 }
@@ -132,7 +125,7 @@ void SurfCollectablesController::TrySpawnEnemy() {
     // Opposite the path, and only near the ends of the swing. A swing of no width has no
     // ends: its mirror point at the centre would put the enemy on the item path.
     const float x0 = OwnX();
-    const float mirror = x0 - sineAmplitude_ * std::sin(static_cast<float>(engine().time().Now()) * sineFrequency_);
+    const float mirror = SinePath{x0, sineAmplitude_, sineFrequency_}.MirrorAt(engine().time().Now());
     if (!(std::fabs(mirror) >= kSwingEndShare * sineAmplitude_) || mirror == 0.0f) return;
 
     float candidate = mirror;
@@ -154,23 +147,19 @@ void SurfCollectablesController::TrySpawnEnemy() {
         return;
     }
     GameObject& object = enemy->gameObject();
-    liveItems_.push_back(object);
+    Track(object);
     lastSpawnEnemy_ = enemy;
     lastEnemyHalfHeight_ = halfHeight;
     object.transform().SetLocalPosition({x, y, object.transform().LocalPosition().z});
     enemy->Initialize(moveSpeed_);
-    enemy->OnHitPlayer.Subscribe(this, &SurfCollectablesController::EnemyHitPlayer);
+    WatchHits(enemy->OnHitPlayer);
 }
 
-void SurfCollectablesController::ItemReady(SurfCollectable& /*item*/) { OnCollectableReadyForCollection.Raise(); }
-
-void SurfCollectablesController::ItemCollected(SurfCollectable& item) {
-    collectEffects_.Play(collectFXpool, item.transform().Position(), item.collectFxColorA);
-    OnSurfCollectableCollected.Raise(item);
-}
-
-void SurfCollectablesController::EnemyHitPlayer(int instanceId, std::string_view /*tag*/) {
-    OnHitPlayer.Raise(instanceId, "");
+void SurfCollectablesController::CollectableCollected(BaseCollectable& item) {
+    // It hears only the items it spawned, and it spawns only SurfCollectables.
+    const auto& caught = static_cast<const SurfCollectable&>(item);
+    collectEffects_.Play(collectFXpool, caught.transform().Position(), caught.collectFxColorA);
+    BaseCollectablesController::CollectableCollected(item);
 }
 
 }  // namespace ruvo

@@ -1,7 +1,8 @@
-// SurfCollectablesController: the Surf spawner. While a match runs it sends a stream of items
-// down a sideways-swinging sine path, about 0.9 units apart, and above difficulty 3 enemies on
-// the far side of the swing near its ends. It passes on what its items and enemies report, and
-// plays a pooled burst where an item is caught.
+// SurfCollectablesController: the Surf spawner, on the shared BaseCollectablesController. While
+// a match runs it sends a stream of items down a sideways-swinging sine path, about 0.9 units
+// apart, and above difficulty 3 enemies on the far side of the swing near its ends. It passes on
+// what its items and enemies report, playing a pooled burst where an item is caught before it
+// passes the catch on.
 //
 // Everything it spawns lives under the arena, and every x and y here is in the arena's frame
 // (the spawner's own x and the marker's y are read into it). With W = 0.9 × the arena width:
@@ -13,19 +14,19 @@
 //             xTranslate = (R - L) × W/2
 // Every frame while started: when no item was spawned yet, or the last one is more than 0.9
 // away from spawnY in y or from P(now) in x, a random item template is cloned; then, above
-// difficulty 3, an enemy is tried (see TrySpawnEnemy). A finished burst goes back to the pool.
+// difficulty 3, an enemy is tried (see TrySpawnEnemy). Every frame a finished burst goes back
+// to the pool.
 //
 // An enemy template's picture is the SpriteRenderer on its root, sized by the root's scale; it
 // is measured once per MatchStarted on a clone that never wakes.
 #pragma once
 
-#include <string_view>
 #include <vector>
 
+#include "collectables/BaseCollectablesController.h"
+#include "collectables/SinePath.h"
 #include "entry/GameContext.h"
 #include "games/surf/SurfTypes.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -39,7 +40,7 @@ class ParticleSystem;
 class SurfCollectable;
 class SurfEnemy;
 
-class SurfCollectablesController : public Component {
+class SurfCollectablesController : public BaseCollectablesController {
 public:
     /// Fall speed range, units per second.
     static constexpr float minSpeed = 0.9f;
@@ -61,22 +62,15 @@ public:
     /// Parent of everything spawned; its size sets the path. Replaced at MatchStarted.
     Ref<Arena> arena;
 
-    /// An item crossed the collection line (or was caught above it, just before its catch).
-    Event<> OnCollectableReadyForCollection;
-    Event<SurfCollectable&> OnSurfCollectableCollected;
-    /// An enemy hit the surfer: (the enemy object's instance id, tag ""; none).
-    Event<int, std::string_view> OnHitPlayer;
-
     /// Starts spawning under the context's arena for its match: reads the collection line, the
     /// difficulty and the distribution. Items already in play stay. (The items know the player
     /// by his name.)
     void MatchStarted(const GameContext<SurfTypes>& context);
-    /// Stops spawning and destroys everything spawned that still exists.
-    void MatchEnded();
 
-    bool started() const { return started_; }
     /// Units per second; 5 before the first match.
-    float moveSpeed() const { return moveSpeed_; }
+    float getMoveSpeed() const override { return moveSpeed_; }
+    float getMaxMoveSpeed() const override { return maxSpeed; }
+    float getMinMoveSpeed() const override { return minSpeed; }
     float collectionY() const { return collectionY_; }
     /// Radians per second.
     float sineFrequency() const { return sineFrequency_; }
@@ -86,15 +80,17 @@ public:
     float SpawnY() const;
     /// The path's x at game time `t`.
     float PathX(double t) const;
-    /// Every item and enemy spawned and not yet gone.
-    const std::vector<Ref<GameObject>>& liveItems() const { return liveItems_; }
     const Ref<SurfCollectable>& lastSpawnItem() const { return lastSpawnItem_; }
     const Ref<SurfEnemy>& lastSpawnEnemy() const { return lastSpawnEnemy_; }
 
 protected:
     void Update() override;
+    void SpawnStep() override;
+    void CollectableCollected(BaseCollectable& item) override;
 
 private:
+    // The path as it stands: centred on the spawner's x plus xTranslate.
+    SinePath Path() const;
     bool ShouldSpawn() const;
     void SpawnCollectable();
     // On the far side of the swing near one of its ends, once the last enemy is in view and
@@ -105,11 +101,7 @@ private:
     void TrySpawnEnemy();
     // The spawner's x in the arena's frame.
     float OwnX() const;
-    void ItemReady(SurfCollectable& item);
-    void ItemCollected(SurfCollectable& item);
-    void EnemyHitPlayer(int instanceId, std::string_view tag);
 
-    bool started_ = false;
     float difficulty_ = 0.0f;
     float moveSpeed_ = 5.0f;
     float collectionY_ = 0.0f;
@@ -118,7 +110,6 @@ private:
     float xTranslate_ = 0.0f;
     float width_ = 0.0f;  // W: the share of the arena's width the path may use
     std::vector<Vec2> enemySizes_;  // one per enemy template's picture, measured at MatchStarted
-    std::vector<Ref<GameObject>> liveItems_;
     Ref<SurfCollectable> lastSpawnItem_;
     Ref<SurfEnemy> lastSpawnEnemy_;
     float lastEnemyHalfHeight_ = 0.0f;

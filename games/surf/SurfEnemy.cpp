@@ -7,7 +7,7 @@
 namespace ruvo {
 
 void SurfEnemy::Initialize(float speed) {
-    if (!StartFall(speed)) engine().log().Warning("surf enemy '{}': refused a fall at speed {}", Name(), speed);
+    if (!StartMove(speed)) engine().log().Warning("surf enemy '{}': refused a fall at speed {}", Name(), speed);
 }
 
 void SurfEnemy::OnTriggerEnter(GameObject& other) {

@@ -1,21 +1,20 @@
-// SurfEnemy: an enemy on the root of an enemy template. It falls straight down (see
-// FallingObject) and hits the surfer (the object named "surfingkarl") at most once, when its
-// trigger touches him.
+// SurfEnemy: an enemy on the root of an enemy template. It falls straight down to local y -15
+// (see StraightMover) and hits the surfer (the object named "surfingkarl") at most once, when
+// its trigger touches him.
 //
-// Every frame while started: at targetY it stops and destroys its object. Its moveSpeed is 5
-// until Initialize. Needs a trigger collider on the same object.
+// Its moveSpeed is 5 until Initialize. Needs a trigger collider on the same object.
 #pragma once
 
 #include <string_view>
 
-#include "games/surf/FallingObject.h"
+#include "collectables/StraightMover.h"
 #include "platform/Event.h"
 
 namespace ruvo {
 
-class SurfEnemy : public FallingObject {
+class SurfEnemy : public StraightMover {
 public:
-    SurfEnemy() : FallingObject(-15.0f, 5.0f) {}
+    SurfEnemy() : StraightMover(Axis::Y, -15.0f, 5.0f) {}
 
     /// (the enemy object's instance id, tag); the tag is always "" (none).
     Event<int, std::string_view> OnHitPlayer;
@@ -30,8 +29,8 @@ public:
     void OnTriggerEnter(GameObject& other) override;
 
 protected:
-    // An enemy placed below its bottom climbs up to it before it goes.
-    bool AtBottom(float y) const override { return y == targetY; }
+    // An enemy placed below its exit climbs up to it before it goes.
+    bool AtExit(float y) const override { return y == exitAt; }
 
 private:
     bool canHit_ = true;

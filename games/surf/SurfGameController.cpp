@@ -10,7 +10,7 @@ void SurfGameController::StartPieces() {
     SurfCollectablesController& spawner = Spawner();
     spawner.OnCollectableReadyForCollection.Subscribe(
         this, &SurfGameController::CollectablesController_OnCollectableReadyForCollection);
-    spawner.OnSurfCollectableCollected.Subscribe(this, &SurfGameController::CollectablesController_OnSurfCollectableCollected);
+    spawner.OnCollectableCollected.Subscribe(this, &SurfGameController::CollectablesController_OnCollectableCollected);
     spawner.OnHitPlayer.Subscribe(this, &SurfGameController::CollectablesController_OnHitPlayer);
     spawner.MatchStarted(Context());
     Context().Ui().SetBackgroundMoveSpeed(Config());
@@ -18,7 +18,7 @@ void SurfGameController::StartPieces() {
 
 void SurfGameController::AfterEndScreen() { Spawner().MatchEnded(); }
 
-void SurfGameController::CollectablesController_OnSurfCollectableCollected(SurfCollectable& /*item*/) {
+void SurfGameController::CollectablesController_OnCollectableCollected(BaseCollectable& /*item*/) {
     Match().CollectableCollected();
     Audio().PlayGainSfx();
 }

@@ -9,7 +9,6 @@
 #include "games/surf/SurfAudioController.h"
 #include "games/surf/SurfCollectablesController.h"
 #include "games/surf/SurfMatch.h"
-#include "games/surf/SurfMatchEndUI.h"
 #include "games/surf/SurfMatchUI.h"
 #include "games/surf/SurfPlayerController.h"
 #include "games/surf/SurfTypes.h"
@@ -29,8 +28,10 @@ protected:
 private:
     SurfCollectablesController& Spawner() const;
 
-    void CollectablesController_OnCollectableReadyForCollection() { Match().CollectableReadyForCollection(); }
-    void CollectablesController_OnSurfCollectableCollected(SurfCollectable& item);
+    void CollectablesController_OnCollectableReadyForCollection(BaseCollectable& /*item*/) {
+        Match().CollectableReadyForCollection();
+    }
+    void CollectablesController_OnCollectableCollected(BaseCollectable& item);
     void CollectablesController_OnHitPlayer(int instanceId, std::string_view tag);
 };
 

@@ -1,5 +1,4 @@
-// SurfMatchUI: Surf's HUD — the shared one (countdown, score, series, pause and mute), whose
-// end screen is a SurfMatchEndUI.
+// SurfMatchUI: Surf's HUD — the shared one (countdown, score, series, pause and mute).
 #pragma once
 
 #include "presentation/hud/MatchUI.h"

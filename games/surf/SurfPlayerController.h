@@ -1,14 +1,14 @@
-// SurfPlayerController: the kangaroo on his surfboard at the bottom of the screen. The balance
-// of the two force platforms sets where he slides to; he glides there and leans into the move.
+// SurfPlayerController: the kangaroo on his surfboard at the bottom of the screen, a balance
+// rider (see BalanceRider) reaching over 0.9 of the arena's width at rate 15 to his fixed y.
 //
-// Every frame: x and y glide towards (targetX, targetY) by clamp(Δt × speed, 0, 1); the board
-// tilts towards the direction still to go (its up along the remaining way, blended by Δt), the
-// roll clamped to ±10° per unit of sideways way left; ruvoBody gets the same rotation.
+// Every frame the board tilts towards the direction still to go (its up along the remaining way,
+// blended by Δt), the roll clamped to ±10° per unit of sideways way left; ruvoBody gets the same
+// rotation.
 #pragma once
 
 #include <vector>
 
-#include "input/GamePlayer.h"
+#include "input/BalanceRider.h"
 #include "platform/Ref.h"
 
 namespace ruvo {
@@ -18,7 +18,7 @@ class Animator;
 class ParticleSystem;
 class SpriteRenderer;
 
-class SurfPlayerController : public GamePlayer {
+class SurfPlayerController : public BalanceRider {
 public:
     /// Share of the arena width the player (and the item path) may use.
     static constexpr float ARENA_WIDTH_FACTOR = 0.9f;
@@ -27,12 +27,7 @@ public:
     /// The animator trigger fired when an enemy hits him.
     static constexpr const char* kHitTrigger = "hit";
 
-    /// Local x he glides to, from the latest forces sample.
-    float targetX = 0.0f;
-    /// Local y he glides to; fixed.
-    float targetY = -2.8f;
-    /// Follow rate, per second.
-    float speed = 15.0f;
+    SurfPlayerController() : BalanceRider(-2.8f, 15.0f) {}
 
     /// The surfboard's picture, given one of boardSprites at random when he wakes.
     Ref<SpriteRenderer> boardRenderer;
@@ -43,15 +38,14 @@ public:
     /// The burst played where he is hit.
     Ref<ParticleSystem> hitVfx;
 
-    /// Only while acceptInputs: targetX := -v × (0.9 × W / 2), v the left-right balance and W
-    /// the arena's width (0 without an arena). A sample giving no finite target is ignored.
-    void MoveByPlatformForces(const PlatformForces& forces) override;
+    /// 0.9 × W / 2, W the arena's width (0 without an arena).
+    float Reach() const override;
     /// Fires the "hit" trigger and plays the hit effect.
     void EnemyHit();
 
 protected:
     void Awake() override;
-    void Update() override;
+    void Lean(Vec2 wayToGo, float deltaTime) override;
 };
 
 }  // namespace ruvo

@@ -16,12 +16,13 @@
 #include "games/surf/SurfGameController.h"
 #include "games/surf/SurfManager.h"
 #include "games/surf/SurfMatch.h"
-#include "games/surf/SurfMatchEndUI.h"
 #include "games/surf/SurfMatchUI.h"
 #include "games/surf/SurfPlayerController.h"
+#include "games/surf/SurfStats.h"
 #include "games/surf/SurfUIHelper.h"
 #include "platform/Engine.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorSheet.h"
 #include "platform/audio/Melody.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/physics/Collider2D.h"
@@ -117,14 +118,9 @@ Template EnemyTemplate(const SizedArt& picture) {
 }
 
 std::shared_ptr<const AnimatorController> SurferAnimations() {
-    return std::make_shared<const AnimatorController>(AnimatorController{
-        "surfer",
-        {{SurfPlayerController::kHitTrigger, AnimatorParameter::Type::Trigger}},
-        {{"Base",
-          {{"Ride", 1.0f, true}, {"Hit", 0.5f, false, "Ride"}},
-          "Ride",
-          {{"", "Hit", {{AnimatorCondition::Kind::Trigger, SurfPlayerController::kHitTrigger}}}}}},
-    });
+    using namespace animator_sheet;
+    return Animations("surfer", {Trigger(SurfPlayerController::kHitTrigger)},
+                      {Looping("Ride"), Once("Hit", 0.5f, "Ride")}, {OnTrigger(SurfPlayerController::kHitTrigger, "Hit")});
 }
 
 // The sea: a pair of tiles scrolling down past the bottom of the view.
@@ -217,8 +213,12 @@ World BuildWorld(Engine& engine) {
 
 void BuildSurfScene(Engine& engine) {
     const World world = BuildWorld(engine);
-    const GameScreens<SurfTypes> screens =
-        BuildGameScreens<SurfTypes>(engine, *world.audio, {.title = "Surf", .accent = Color::Hex(0x2EC4B6)});
+    const GameScreens<SurfTypes> screens = BuildGameScreens<SurfTypes>(
+        engine, *world.audio,
+        {.title = "Surf",
+         .accent = Color::Hex(0x2EC4B6),
+         .endLines = {end_lines::Score(), end_lines::BiggestSerie(),
+                      end_lines::Accuracy<SurfStats>(&SurfStats::CollectAccuracyPercentage)}});
     screens.ui.waterShader = *world.water;
     screens.ui.seaBackground = *world.sea;
 

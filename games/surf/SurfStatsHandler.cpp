@@ -9,12 +9,7 @@ void SurfStatsHandler::CollectableCollected() {
     StatsHandler::CollectableCollected(true);
 }
 
-void SurfStatsHandler::EnemyHit() {
-    Stats();  // throws before the first set, before anything changes
-    SeriFinished(false);
-    // Read afresh: a handler of OnSeriTimeFinished may have reset the record.
-    Stats().AddEnemyHit();
-}
+void SurfStatsHandler::EnemyHit() { FinishSerie().AddEnemyHit(); }
 
 void SurfStatsHandler::CollectableReadyForCollection() { Stats().AddAbleToCollect(); }
 

@@ -7,7 +7,6 @@ namespace ruvo {
 class SurfAudioController;
 class SurfGameConfig;
 class SurfMatch;
-class SurfMatchEndUI;
 class SurfMatchUI;
 class SurfPlayerController;
 class SurfStatsHandler;
@@ -20,7 +19,6 @@ struct SurfTypes {
     using Player = SurfPlayerController;
     using UIHelper = SurfUIHelper;
     using Hud = SurfMatchUI;
-    using EndScreen = SurfMatchEndUI;
     using Audio = SurfAudioController;
 };
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "games/surf/SurfGameConfig.h"
-#include "presentation/screens/UIHelper.h"
+#include "presentation/UIHelper.h"
 
 namespace ruvo {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/records/Constants.h"
 #include "platform/Numeric.h"
 
 namespace ruvo {
@@ -35,6 +36,11 @@ void GameConfig::Read(const JsonObjectReader& json) {
     json.ReadRecords("setConfigs", setConfigs);
     json.Read("targetReps", targetReps);
     json.Read("lowGraphics", lowGraphics);
+    // "ISOMETRY" and "TEMPO" scale a single force against twice the set's target.
+    if (IsTargetTraining(trainingType))
+        for (const ActivitySetConfig& set : setConfigs)
+            if (!std::isfinite(set.target + set.target))
+                throw MalformedInput("setConfigs: a target doubled for " + *trainingType + " is beyond the float range");
 }
 
 void DifficultyGameConfig::Read(const JsonObjectReader& json) {

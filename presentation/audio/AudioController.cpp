@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -81,9 +82,13 @@ void AudioController::PlayOneOfAfter(float seconds, std::vector<SoundEffect> eff
 void AudioController::CancelPending() { CancelInvoke(kPendingSound); }
 
 void AudioController::SetMuteOn(bool muteOn) {
-    isMuted_ = muteOn;
     // 20·log10(gain) dB clamped to the mixer's range, for a gain of 0 or 1: -80 dB or 0 dB.
     engine().audioMixer().SetFloat(kMasterVolume, muteOn ? AudioMixer::kSilentDecibels : 0.0f);
+}
+
+bool AudioController::IsMuted() const {
+    const std::optional<float> volume = engine().audioMixer().GetFloat(kMasterVolume);
+    return volume && *volume <= AudioMixer::kSilentDecibels;
 }
 
 }  // namespace ruvo

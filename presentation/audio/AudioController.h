@@ -61,7 +61,8 @@ public:
 
     /// Mutes or unmutes everything: "MasterVolume" to -80 dB or 0 dB.
     void SetMuteOn(bool muteOn);
-    bool IsMuted() const { return isMuted_; }
+    /// Whether the mixer is silenced, which outlives the scene that muted it.
+    bool IsMuted() const;
 
     static constexpr const char* kMasterGroup = "Master";
     static constexpr const char* kMasterVolume = "MasterVolume";
@@ -73,7 +74,6 @@ private:
     static constexpr const char* kPendingSound = "PendingSound";
 
     const AudioMixerGroup* masterAudioGroup_ = nullptr;
-    bool isMuted_ = false;
 };
 
 }  // namespace ruvo

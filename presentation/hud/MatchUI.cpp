@@ -28,6 +28,7 @@ void MatchUI::Awake() {
         pause->OnEndButtonPressed.Subscribe(this, &MatchUI::PassEnd);
         pause->OnRedoButtonPressed.Subscribe(this, &MatchUI::PassRedo);
     }
+    ShowSoundState();
 }
 
 void MatchUI::OnReturnedToMainMenu() {
@@ -38,6 +39,9 @@ void MatchUI::MatchStarted(GameMatch& started) {
     gameObject().SetActive(true);
     match = started;
     ToggleMatchPause(false);
+    // The last match's end screen would cover this one, its buttons still answering.
+    if (MatchEndUI* end = matchEndUi.Get()) end->Hide();
+    ShowSoundState();
 
     if (TimerUI* timer = timerUI.Get()) {
         timer->gameObject().SetActive(started.HasDuration());
@@ -119,10 +123,14 @@ void MatchUI::ToggleMatchPause(bool shouldPause) {
 }
 
 void MatchUI::ToggleSoundMute() {
-    soundMuted = !soundMuted;
-    if (AudioController* audio = audioController.Get()) audio->SetMuteOn(soundMuted);
-    if (ui::Button* mute = muteBtn.Get())
-        if (auto* picture = mute->gameObject().GetComponent<MuteButton>()) picture->SetSprite(!soundMuted);
+    if (AudioController* audio = audioController.Get()) audio->SetMuteOn(!audio->IsMuted());
+    ShowSoundState();
+}
+
+void MatchUI::ShowSoundState() {
+    const AudioController* audio = audioController.Get();
+    if (ui::Button* mute = muteBtn.Get(); mute && audio)
+        if (auto* picture = mute->gameObject().GetComponent<MuteButton>()) picture->SetSprite(!audio->IsMuted());
 }
 
 void MatchUI::UpdateScore(int newScore) {

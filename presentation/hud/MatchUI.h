@@ -48,7 +48,6 @@ public:
     Ref<GameMatch> match;
     /// The announcement on screen, if any.
     Ref<AnnouncementUI> currentAnnouncement;
-    bool soundMuted = false;
 
     Event<> OnBackButtonPressed;
     Event<> OnRedoButtonPressed;
@@ -56,7 +55,8 @@ public:
 
     /// Hides the end screen.
     virtual void OnReturnedToMainMenu();
-    /// Shows the HUD for `match`, unpaused, styled by its training, following its statistics.
+    /// Shows the HUD for `match`, unpaused, styled by its training, following its statistics;
+    /// hides an end screen left from the last match.
     virtual void MatchStarted(GameMatch& match);
     /// The series broke: its display hides.
     virtual void StatsHandler_OnSeriTimeFinished();
@@ -70,7 +70,8 @@ public:
     void ToggleMatchPause();
     /// Pauses or resumes without telling the host (games freezing at their end, a new match).
     void ToggleMatchPause(bool shouldPause);
-    /// The mute button: sound off or on.
+    /// The mute button: sound off or on. The button shows the mixer's state, which a mute made
+    /// in an earlier scene still holds.
     void ToggleSoundMute();
     void UpdateScore(int newScore);
     void UpdatePercentage(float newPercentage);
@@ -93,6 +94,7 @@ private:
     void PausePressed() { ToggleMatchPause(); }
 
     void RemoveAnnouncement();
+    void ShowSoundState();
 
     static constexpr const char* kAnnouncementTimer = "RemoveAnnouncement";
 };

@@ -113,25 +113,46 @@ void StatePose::Show(const Pose* pose, float seconds) {
         RestorePicture();
 }
 
+namespace {
+
+// Each of `held` is a part (a sprite renderer or a UI graphic) with its rest colour.
+template <class T>
+void HoldColours(GameObject& root, std::vector<T>& held) {
+    held.clear();
+    for (auto* part : root.GetComponentsInChildren<typename T::Part>(true)) held.push_back({part, part->color});
+}
+
+template <class T>
+void Fade(const std::vector<T>& held, float factor) {
+    for (const T& each : held)
+        if (auto* part = each.part.Get()) part->color = each.rest.WithAlpha(each.rest.a * factor);
+}
+
+template <class T>
+void RestoreColours(std::vector<T>& held) {
+    for (const T& each : held)
+        if (auto* part = each.part.Get()) part->color = each.rest;
+    held.clear();
+}
+
+}  // namespace
+
 void StatePose::ShowAlpha(const AnimationCurve& curve, float seconds) {
     if (!alphaHeld_) {
         alphaHeld_ = true;
-        tinted_.clear();
-        for (SpriteRenderer* renderer : gameObject().GetComponentsInChildren<SpriteRenderer>(true))
-            tinted_.push_back({renderer, renderer->color});
+        HoldColours(gameObject(), tintedSprites_);
+        HoldColours(gameObject(), tintedGraphics_);
     }
     const float factor = curve.Evaluate(seconds);
     if (!math::IsFinite(factor)) return;
-    for (const Tinted& each : tinted_)
-        if (SpriteRenderer* renderer = each.renderer.Get())
-            renderer->color = each.rest.WithAlpha(each.rest.a * std::clamp(factor, 0.0f, 1.0f));
+    Fade(tintedSprites_, std::clamp(factor, 0.0f, 1.0f));
+    Fade(tintedGraphics_, std::clamp(factor, 0.0f, 1.0f));
 }
 
 void StatePose::RestoreAlpha() {
     if (!alphaHeld_) return;
-    for (const Tinted& each : tinted_)
-        if (SpriteRenderer* renderer = each.renderer.Get()) renderer->color = each.rest;
-    tinted_.clear();
+    RestoreColours(tintedSprites_);
+    RestoreColours(tintedGraphics_);
     alphaHeld_ = false;
 }
 

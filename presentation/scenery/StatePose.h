@@ -1,12 +1,13 @@
 // StatePose: makes an animator's states visible on the object it sits on. The animator only
 // keeps a state and its time; a pose gives, per state name of the animator's first layer,
 // curves over the seconds spent in that state for an offset of the local position, a turn about
-// z, a uniform scale factor and an alpha multiplier of the object's sprite renderers (its own
-// and its descendants'), and a picture for the object's own sprite renderer.
+// z, a uniform scale factor and an alpha multiplier of the object's sprite renderers and UI
+// graphics (its own and its descendants'), and a picture for the object's own sprite renderer.
+// A UI element reads only the scale: its Transform's local scale scales its rect.
 //
 // Every LateUpdate in a posed state writes rest ∘ pose for the parts the pose has curves (or a
 // picture) for: position = rest + (x, y), rotation = rest × turn about z, scale = rest × factor,
-// each renderer's colour = its rest colour with alpha × the multiplier (clamped to 0..1), the
+// each renderer's and graphic's colour = its rest colour with alpha × the multiplier (clamped to 0..1), the
 // own renderer's sprite = the picture. A part's rest is read the first time a pose writes it and
 // put back as soon as the state shown leaves that part alone (an unposed state, or a pose
 // without that curve or picture) or the StatePose is disabled. So outside posed states, and for
@@ -29,6 +30,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/Color.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Graphic.h"
 
 namespace ruvo {
 
@@ -42,7 +44,8 @@ struct Pose {
     AnimationCurve degrees;
     /// Factor on the rest scale, all three axes.
     AnimationCurve scale;
-    /// Multiplies the alpha of every sprite renderer of the object and its descendants.
+    /// Multiplies the alpha of every sprite renderer and UI graphic of the object and its
+    /// descendants.
     AnimationCurve alpha;
     /// Drawn by the object's own sprite renderer for the whole state; nullptr leaves the picture
     /// alone. A scene constant with static storage, like SpriteRenderer::sprite.
@@ -70,8 +73,10 @@ private:
         std::string state;
         Pose pose;
     };
+    template <class T>
     struct Tinted {
-        Ref<SpriteRenderer> renderer;
+        using Part = T;
+        Ref<T> part;
         Color rest;
     };
     // A part's rest while a pose holds it; has a value only between its first write and its
@@ -97,7 +102,9 @@ private:
     Held<Quat> rotation_;
     Held<Vec3> scale_;
     bool alphaHeld_ = false;
-    std::vector<Tinted> tinted_;  // the renderers and their rest colours while alpha is held
+    // The renderers and graphics and their rest colours while alpha is held.
+    std::vector<Tinted<SpriteRenderer>> tintedSprites_;
+    std::vector<Tinted<ui::Graphic>> tintedGraphics_;
     Ref<SpriteRenderer> pictured_;  // the own renderer while the picture is held
     Held<const Art*> picture_;
 };

@@ -1,44 +1,68 @@
 #include "presentation/screens/MatchEndUI.h"
 
-#include <string>
-
-#include "match/GameMatch.h"
 #include "platform/GameObject.h"
-#include "platform/NumberFormat.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace ruvo {
 
-namespace {
+namespace end_lines {
 
-void Write(const Ref<ui::Text>& line, std::string text) {
-    if (ui::Text* l = line.Get()) {
-        l->text = std::move(text);
-        l->gameObject().SetActive(true);
-    }
+EndScreenLine Score() {
+    return {"Score: ", [](const GameMatch& match) -> std::optional<std::string> {
+                return std::to_string(match.stats().Score());
+            }};
 }
 
-void HideLine(const Ref<ui::Text>& line) {
-    if (ui::Text* l = line.Get()) l->gameObject().SetActive(false);
+EndScreenLine BiggestSerie() {
+    return {"Biggest Serie: ", [](const GameMatch& match) -> std::optional<std::string> {
+                return std::to_string(match.stats().MaxSerieCount());
+            }};
 }
 
-}  // namespace
+EndScreenLine Repetitions() {
+    return {"Repetitions: ", [](const GameMatch& match) -> std::optional<std::string> {
+                return std::to_string(match.stats().Repetitions());
+            }};
+}
+
+}  // namespace end_lines
 
 void MatchEndUI::Awake() {
     if (ui::Button* back = backBtn.Get()) back->SetClickHandler(this, &MatchEndUI::BackPressed);
     if (ui::Button* redo = redoBtn.Get()) redo->SetClickHandler(this, &MatchEndUI::RedoPressed);
 }
 
-void MatchEndUI::Show(GameMatch& match) {
+void MatchEndUI::Show(const GameMatch& match) {
     gameObject().SetActive(true);
-    Write(scoreTxt, "Score: " + std::to_string(match.stats().Score()));
-    HideLine(serieTxt);
-    HideLine(accuracyTxt);
+    std::size_t shown = 0;
+    for (const EndScreenLine& line : lines) {
+        std::optional<std::string> value = line.value ? line.value(match) : std::nullopt;
+        if (!value || shown == lineTexts.size()) continue;
+        if (ui::Text* text = lineTexts[shown].Get()) text->text = line.label + *value;
+        ++shown;
+    }
+    for (std::size_t i = 0; i < lineTexts.size(); ++i)
+        if (ui::Text* text = lineTexts[i].Get()) text->gameObject().SetActive(i < shown);
+    ToggleButtonsVisibility(match.config().isActivity);
+    FitPanel(shown, match.config().isActivity);
+}
+
+void MatchEndUI::FitPanel(std::size_t shownLines, bool buttons) {
+    ui::RectTransform* fitted = panel.Get();
+    if (!fitted) return;
+    float linesBottom = 0.0f;  // below the panel's top, the lines hanging from it
+    if (shownLines > 0)
+        if (const ui::Text* last = lineTexts[shownLines - 1].Get())
+            if (const auto* rect = last->gameObject().GetComponent<ui::RectTransform>())
+                linesBottom = rect->sizeDelta.y - rect->anchoredPosition.y;
+    fitted->sizeDelta.y = linesBottom + (buttons ? buttonsHeight : marginHeight);
 }
 
 void MatchEndUI::Hide() {
-    if (ui::Text* score = scoreTxt.Get()) score->text.clear();
+    for (const Ref<ui::Text>& line : lineTexts)
+        if (ui::Text* text = line.Get()) text->text.clear();
     gameObject().SetActive(false);
 }
 
@@ -47,16 +71,11 @@ void MatchEndUI::ToggleButtonsVisibility(bool visible) {
         if (ui::Button* b = button->Get()) b->gameObject().SetActive(visible);
 }
 
-void MatchEndUI::ShowSerie(GameMatch& match) {
-    Write(serieTxt, "Biggest Serie: " + std::to_string(match.stats().MaxSerieCount()));
+std::vector<std::string> MatchEndUI::ShownLines() const {
+    std::vector<std::string> shown;
+    for (const Ref<ui::Text>& line : lineTexts)
+        if (const ui::Text* text = line.Get(); text && text->gameObject().ActiveInHierarchy()) shown.push_back(text->text);
+    return shown;
 }
-
-void MatchEndUI::ShowAccuracy(float percentage) { Write(accuracyTxt, "Accuracy: " + FormatF0(percentage) + "%"); }
-
-void MatchEndUI::ShowRepetitions(GameMatch& match) {
-    Write(accuracyTxt, "Repetitions: " + std::to_string(match.stats().Repetitions()));
-}
-
-void MatchEndUI::ShowButtonsFor(GameMatch& match) { ToggleButtonsVisibility(match.config().isActivity); }
 
 }  // namespace ruvo

@@ -1,5 +1,5 @@
-// --config: a file's text when the argument names a regular file, else the argument as JSON
-// text, and the files that are refused.
+// --config: a file's text when the argument names a regular file, else the argument as a JSON
+// object's text, and the files and texts that are refused.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -33,12 +33,27 @@ TEST(ConfigText, IsTheTextOfTheFileNamedOrElseTheArgumentItself) {
 
     const std::string texts[] = {
         R"({"durationSec":5})",
-        R"({"path":"a/b/c"})",  // names no file through folders that do not exist
-        "not json",             // the module ignores it, as a host's would be
-        (folder.path() / "missing.json").string(),
+        R"({"path":"a/b/c"})",               // names no file through folders that do not exist
+        R"({"durationSec":"five"})",         // a JSON object the game refuses is the game's business
+        " \n {}",                             // after leading blanks
         "{" + std::string(5000, ' ') + "}",  // too long for a file name
     };
     for (const std::string& text : texts) EXPECT_EQ(ConfigText(text), text);
+}
+
+TEST(ConfigText, RefusesAnArgumentThatIsNeitherAFileNorAJsonObject) {
+    TempFolder folder;
+    const std::string missing = (folder.path() / "typo.json").string();
+    const struct {
+        std::string argument, refusal;
+    } cases[] = {
+        {missing, "--config '" + missing + "' is neither a file nor a JSON object"},
+        {"not json", "--config 'not json' is neither a file nor a JSON object"},
+        {"[1, 2]", "--config '[1, 2]' is neither a file nor a JSON object"},
+        {"{\"durationSec\": 5", "--config '{\"durationSec\": 5' is not valid JSON"},
+        {"{} {}", "--config '{} {}' is not valid JSON"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RefusalOf(c.argument), c.refusal) << c.argument;
 }
 
 TEST(ConfigText, ReadsAFileUpTo64KiBAndRefusesALargerOne) {

@@ -1,5 +1,6 @@
-// The configurations a play starts each game with by default: one for every game, each read by
-// its game's own record to the values meant, every member one the record reads.
+// The configurations a play starts each game with by default: one for every game of the
+// catalogue, and for each game with a record below, read by it to the values meant, every
+// member one the record reads.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "app/DefaultConfigs.h"
+#include "games/Catalog.h"
 #include "games/breakout/BreakoutGameConfig.h"
 #include "games/desert/DesertGameConfig.h"
 #include "games/drone/DroneGameConfig.h"
@@ -16,7 +18,6 @@
 #include "games/scuba/ScubaGameConfig.h"
 #include "games/smoothie/SmoothieGameConfig.h"
 #include "games/surf/SurfGameConfig.h"
-#include "host/GameType.h"
 
 namespace ruvo::app {
 namespace {
@@ -52,18 +53,18 @@ std::function<void(std::string_view, bool)> Reader(std::function<void(const Conf
 }
 
 const GameRecord kRecords[] = {
-    {GameType::BREAKOUT, Reader<BreakoutGameConfig>([](const auto& c) {
+    {kBreakoutGame.gameType, Reader<BreakoutGameConfig>([](const auto& c) {
          ExpectBase(c);
          ExpectEvenlyShared(c);
      })},
-    {GameType::DESERT, Reader<DesertGameConfig>([](const auto& c) { ExpectBase(c); })},
-    {GameType::DRONE, Reader<DroneGameConfig>([](const auto& c) {
+    {kDesertGame.gameType, Reader<DesertGameConfig>([](const auto& c) { ExpectBase(c); })},
+    {kDroneGame.gameType, Reader<DroneGameConfig>([](const auto& c) {
          ExpectBase(c);
          ExpectEvenlyShared(c);
          EXPECT_EQ(c.platformSensorType, "PLATES");
          EXPECT_EQ(c.spawnPattern, std::nullopt) << "the game's own choice";
      })},
-    {GameType::JUNGLE, Reader<JungleGameConfig>([](const auto& c) {
+    {kJungleGame.gameType, Reader<JungleGameConfig>([](const auto& c) {
          ExpectBase(c);
          ExpectEvenlyShared(c);
          EXPECT_EQ(c.orientationType, "HORIZONTAL");
@@ -71,39 +72,45 @@ const GameRecord kRecords[] = {
          EXPECT_EQ(c.gameMode, std::nullopt) << "the game's own choice";
          EXPECT_EQ(c.setSides, std::vector<OptionalText>{"NONE"}) << "one side for the one set";
      })},
-    {GameType::MEMORY, Reader<MemoryGameConfig>([](const auto& c) {
+    {kMemoryGame.gameType, Reader<MemoryGameConfig>([](const auto& c) {
          ExpectBase(c);
          EXPECT_EQ(c.platformSensorType, "PLATES");
      })},
-    {GameType::RUGBY, Reader<RugbyGameConfig>([](const auto& c) {
+    {kRugbyGame.gameType, Reader<RugbyGameConfig>([](const auto& c) {
          ExpectBase(c);
          ExpectEvenlyShared(c);
          EXPECT_EQ(c.orientationType, "HORIZONTAL");
          EXPECT_EQ(c.platformSensorType, "PLATES");
      })},
-    {GameType::SCUBA, Reader<ScubaGameConfig>([](const auto& c) {
+    {kScubaGame.gameType, Reader<ScubaGameConfig>([](const auto& c) {
          ExpectBase(c);
          EXPECT_TRUE(c.IsMoveDirectionUp());
      })},
-    {GameType::SMOOTHIE, Reader<SmoothieGameConfig>([](const auto& c) { ExpectBase(c); })},
-    {GameType::SURFING, Reader<SurfGameConfig>([](const auto& c) {
+    {kSmoothieGame.gameType, Reader<SmoothieGameConfig>([](const auto& c) { ExpectBase(c); })},
+    {kSurfGame.gameType, Reader<SurfGameConfig>([](const auto& c) {
          ExpectBase(c);
          ExpectEvenlyShared(c);
      })},
 };
 
-TEST(DefaultConfig, EachGameHasOneThatItsRecordReadsToTheValuesMeant) {
-    ASSERT_EQ(std::size(kRecords), kGames.size());
-    for (const GameEntry& game : kGames) {
+TEST(DefaultConfig, EachGameHasAnObjectAndOnlyTheCataloguesGamesHaveOne) {
+    for (const GameDescriptor& game : kGames) {
         SCOPED_TRACE(game.gameType);
         const std::optional<std::string> config = DefaultConfig(game.gameType);
         ASSERT_TRUE(config);
-        const auto record = std::ranges::find(kRecords, game.gameType, &GameRecord::gameType);
-        ASSERT_NE(record, std::end(kRecords));
-        record->read(*config, true);
+        EXPECT_TRUE(nlohmann::json::parse(*config).is_object());
     }
     for (std::string_view other : {"", "kangaroo_surfing", "BALANCE_ASSESSMENT"})
         EXPECT_EQ(DefaultConfig(other), std::nullopt) << other;
+}
+
+TEST(DefaultConfig, IsReadByItsGamesRecordToTheValuesMeant) {
+    for (const GameRecord& record : kRecords) {
+        SCOPED_TRACE(record.gameType);
+        const std::optional<std::string> config = DefaultConfig(record.gameType);
+        ASSERT_TRUE(config);
+        record.read(*config, true);
+    }
 }
 
 TEST(DefaultConfig, HoldsOnlyMembersItsGameReads) {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/GameType.h"
+#include "games/Catalog.h"
 #include "platform/Engine.h"
 #include "platform/HostObject.h"
 #include "platform/ui/Button.h"
@@ -70,7 +70,7 @@ public:
 };
 
 /// Replaces the scene of `game` in `engine` with the fake game, steered as `steering`.
-inline void InstallFakeGame(Engine& engine, const GameEntry& game, Steering steering) {
+inline void InstallFakeGame(Engine& engine, const GameDescriptor& game, Steering steering) {
     engine.RegisterScene(std::string(game.sceneName), [entryName = std::string(game.entryObject), steering](Engine& e) {
         e.CreateObject(entryName).AddComponent<FakeEntry>().steering = steering;
         GameObject& canvas = CanvasObject(e, "hud");
@@ -83,7 +83,7 @@ inline void InstallFakeGame(Engine& engine, const GameEntry& game, Steering stee
 }
 
 /// The fake game's entry object in `engine`, or nullptr while its scene is not loaded.
-inline FakeEntry* FindFakeEntry(const Engine& engine, const GameEntry& game) {
+inline FakeEntry* FindFakeEntry(const Engine& engine, const GameDescriptor& game) {
     GameObject* entry = engine.FindObject(game.entryObject);
     return entry != nullptr ? entry->GetComponent<FakeEntry>() : nullptr;
 }

@@ -14,12 +14,12 @@ using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-TEST(GamesListing, HasAHeadingAndARowForEachOfTheNineGamesInCatalogueOrder) {
+TEST(GamesListing, HasAHeadingAndARowForEachGameInCatalogueOrder) {
     const std::vector<std::string> lines = GamesListing();
     ASSERT_EQ(lines.size(), 1 + kGames.size());
     EXPECT_THAT(lines[0], ContainsRegex("^GAME TYPE +SCENE +ENTRY OBJECT +CALLS$"));
     for (std::size_t i = 0; i < kGames.size(); ++i) {
-        const GameEntry& game = kGames[i];
+        const GameDescriptor& game = kGames[i];
         const std::string& row = lines[i + 1];
         EXPECT_THAT(row, StartsWith(std::string(game.gameType) + " "));
         EXPECT_THAT(row, HasSubstr(" " + std::string(game.sceneName) + " "));

@@ -117,7 +117,7 @@ using ruvo::testing::InstallFakeGame;
 using ruvo::testing::Steering;
 using Action = decltype(SessionStep::action);
 
-const GameEntry& kSurf = *FindGame("KANGAROO_SURFING");
+const GameDescriptor& kSurf = *FindGame("KANGAROO_SURFING");
 
 // A play of the fake Surf game for `seconds`, printed as text into `lines`, its steps heard.
 struct FakePlay {
@@ -187,16 +187,40 @@ TEST(PlayHost, PressesAButtonAsAPersonWouldAndSaysWhenNoneIsShown) {
     play.host->Press(ButtonRole::Pause);
     EXPECT_THAT(play.lines, ElementsAre("→ press pause"));
     EXPECT_EQ(ruvo::testing::PauseClicks(play.host->engine()), 1);
-    play.host->Pressed(ButtonRole::Mute);
-    EXPECT_THAT(play.lines, ElementsAre("→ press pause", "→ press mute"));
-    EXPECT_EQ(ruvo::testing::PauseClicks(play.host->engine()), 1) << "told, not pressed again";
 
     ASSERT_GE(play.steps.size(), 3u);
     const SessionStep& last = play.steps.back();
-    EXPECT_EQ(last.action, Action{ButtonRole::Mute});
+    EXPECT_EQ(last.action, Action{ButtonRole::Pause});
     EXPECT_EQ(last.at, play.host->Clock());
     EXPECT_EQ(play.steps[0].action, Action{ButtonRole::Pause});
     EXPECT_EQ(play.steps[0].at, 0.0) << "before the first frame";
+}
+
+// Sends a message when the button it listens to is clicked, as a game's pause button does.
+class SendsOnClick : public Component {
+public:
+    void OnClick() { engine().SendToHost("GamePaused"); }
+};
+
+TEST(PlayHost, TellsAClickOnAButtonAsItsPressBeforeTheMessagesThePressCaused) {
+    FakePlay play(0.1);
+    play.Run();
+    GameObject& pause = *play.host->engine().FindObject("pause");
+    pause.GetComponent<ui::Button>()->onClick.Subscribe(&pause.AddComponent<SendsOnClick>(), &SendsOnClick::OnClick);
+    play.lines.clear();
+    play.steps.clear();
+    const Screen& screen = play.host->engine().screen();
+    play.host->Click({static_cast<float>(screen.Width()) / 2, static_cast<float>(screen.Height()) / 2});
+    EXPECT_THAT(play.lines, ElementsAre("→ press pause", "← GamePaused"));
+    EXPECT_EQ(ruvo::testing::PauseClicks(play.host->engine()), 1) << "clicked once";
+    ASSERT_EQ(play.steps.size(), 1u) << "recorded as the press";
+    EXPECT_EQ(play.steps[0].action, Action{ButtonRole::Pause});
+
+    // The fake game's button covers the screen: a click outside it presses nothing.
+    play.lines.clear();
+    play.host->Click({-5.0f, -5.0f});
+    EXPECT_TRUE(play.lines.empty());
+    EXPECT_EQ(play.steps.size(), 1u);
 }
 
 TEST(PlayHost, DrawsEveryFrameAtTheScreenSizeOnceAsked) {

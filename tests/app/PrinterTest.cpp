@@ -18,16 +18,18 @@ namespace {
 using ::testing::ElementsAre;
 using Outcome = CallResult::Outcome;
 
+Moment At(double at, std::int64_t frame, std::optional<double> game = std::nullopt) { return {at, frame, game}; }
+
 // Prints the same events through `make`'s printer and returns the lines.
 std::vector<std::string> PrintSampleEvents(std::unique_ptr<EventPrinter> (*make)(LineOutput)) {
     std::vector<std::string> lines;
     const auto printer = make([&](std::string_view line) { lines.emplace_back(line); });
-    printer->Call({0.05, 3}, "ScenesManager", "LoadGame", "KANGAROO_SURFING");
-    printer->Call({0.05, 3}, "IntroManager", "UnityLoadedAck", std::nullopt);
-    printer->Call({0.05, 3}, "IntroManager", "UnityLoaded", "");
-    printer->Press({2.5, 150}, "pause");
-    printer->Message({0.30000000000000004, 18}, R"(GameEnded_{"Score":12,"note":"a\b"})");
-    printer->Error({0.0, 0}, "no such object");
+    printer->Call(At(0.05, 3), "ScenesManager", "LoadGame", "KANGAROO_SURFING");
+    printer->Call(At(0.05, 3), "IntroManager", "UnityLoadedAck", std::nullopt);
+    printer->Call(At(0.05, 3), "IntroManager", "UnityLoaded", "");
+    printer->Press(At(2.5, 150), "pause");
+    printer->Message(At(3, 180, 2.5), R"(GameEnded_{"Score":12,"note":"a\b"})");
+    printer->Error(At(0.0, 0), "no such object");
     printer->Summary({30, 1.0, 2});
     return lines;
 }
@@ -39,7 +41,7 @@ TEST(JsonPrinter, WritesOneJsonObjectPerEventWithItsMoment) {
                             R"({"at":0.05,"frame":3,"call":{"object":"IntroManager","method":"UnityLoadedAck"}})",
                             R"({"at":0.05,"frame":3,"call":{"object":"IntroManager","method":"UnityLoaded","arg":""}})",
                             R"({"at":2.5,"frame":150,"press":"pause"})",
-                            R"({"at":0.30000000000000004,"frame":18,"message":"GameEnded_{\"Score\":12,\"note\":\"a\\b\"}"})",
+                            R"({"at":3,"game":2.5,"frame":180,"message":"GameEnded_{\"Score\":12,\"note\":\"a\\b\"}"})",
                             R"({"at":0,"frame":0,"error":"no such object"})",
                             R"({"summary":{"frames":30,"seconds":1,"messages":2}})"));
     // A machine reads the message back exactly as it was sent.
@@ -123,15 +125,34 @@ TEST(PrintingBridge, PrintsEveryMessageAndKeepsThemForTheHostOnlyWhenAsked) {
         Module module({1u});
         std::vector<std::string> lines;
         const auto printer = MakeTextPrinter([&](std::string_view line) { lines.emplace_back(line); });
-        PrintingBridge bridge(module.engine(), *printer, unanswered);
+        PrintingBridge bridge(module.engine(), 60, *printer, unanswered);
         bridge.Send("a");
+        bridge.Hold();
         bridge.Send("b");
+        EXPECT_THAT(lines, ElementsAre("← a")) << "held";
+        bridge.Release();
         EXPECT_THAT(lines, ElementsAre("← a", "← b"));
         EXPECT_EQ(bridge.Sent(), 2);
         const std::vector<std::string> kept = keep ? std::vector<std::string>{"a", "b"} : std::vector<std::string>{};
         EXPECT_EQ(bridge.TakeUnanswered(), kept);
         EXPECT_TRUE(bridge.TakeUnanswered().empty());
     }
+}
+
+TEST(MomentOf, IsTheHostsClockWithTheGameTimeBesideItWhereThatDiffers) {
+    Module module({1u});
+    for (int i = 0; i < 3; ++i) module.Frame(0.1);
+    const Moment running = MomentOf(module.engine(), 10);
+    EXPECT_EQ(NumberText(running.at), "0.3") << "3 × 0.1, not 0.1 + 0.1 + 0.1";
+    EXPECT_EQ(running.frame, 3);
+    EXPECT_EQ(running.game, std::nullopt);
+
+    ASSERT_TRUE(module.engine().time().SetTimeScale(0.0f));
+    for (int i = 0; i < 2; ++i) module.Frame(0.1);
+    const Moment paused = MomentOf(module.engine(), 10);
+    EXPECT_EQ(paused.at, 0.5);
+    ASSERT_TRUE(paused.game.has_value());
+    EXPECT_NEAR(*paused.game, 0.3, 1e-9) << "the game time stood still";
 }
 
 TEST(CallError, NamesTheOutcomeOrGivesTheErrorTextOfACallThatDidNotGoThrough) {

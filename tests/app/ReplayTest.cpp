@@ -1,5 +1,6 @@
-// Replaying a session: when each line is delivered, what the output says about it (game time
-// and frame), the errors calls and presses return, and how far the frames run.
+// Replaying a session: when each line is delivered, what the output says about it (the host's
+// clock and frame), the errors calls and presses return, how far the frames run, and the frame
+// a replay stops at for its picture.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/Replay.h"
+#include "tests/app/FakeGame.h"
 
 namespace ruvo::app {
 namespace {
@@ -48,8 +50,9 @@ TEST(Replay, ACallGoesBeforeTheFirstFrameThatStartsAtOrAfterItsTime) {
         const json& answer = replayed.lines.back();
         EXPECT_EQ(answer["message"], "UnityLoaded");
         EXPECT_EQ(answer["frame"], c.framesBefore);
-        EXPECT_NEAR(answer["at"].get<double>(), static_cast<double>(c.framesBefore) / 10, 1e-9)
-            << "the game time between those frames";
+        EXPECT_EQ(answer["at"].get<double>(), static_cast<double>(c.framesBefore) / 10)
+            << "the host's clock between those frames, exactly";
+        EXPECT_FALSE(answer.contains("game")) << "the game time is the same";
         EXPECT_EQ(replayed.summary.frames, c.framesBefore) << "no frame runs after the last line";
     }
 }
@@ -76,7 +79,7 @@ TEST(Replay, ReportsTheErrorOfEachCallOrPressThatDoesNotGoThrough) {
         const json& last = replayed.lines.back();
         EXPECT_EQ(last["error"], error);
         EXPECT_EQ(last["frame"], 5);
-        EXPECT_NEAR(last["at"].get<double>(), 0.5, 1e-9);
+        EXPECT_EQ(last["at"].get<double>(), 0.5);
     }
     EXPECT_TRUE(ReplayText(CallAt(0.5, "IntroManager", "TriggerCoucou"), 10).lines.back().contains("message"))
         << "a handled call prints no error";
@@ -134,6 +137,42 @@ TEST(Replay, TheSameSessionAndSeedPrintTheSame) {
     const Replayed first = ReplayText(session, 50, 7);
     EXPECT_EQ(first.lines, ReplayText(session, 50, 7).lines);
     EXPECT_GE(first.lines.size(), 3u);
+}
+
+TEST(Replay, StopsForItsPictureAtTheFrameThatStartsAtTheMomentPressesIncluded) {
+    const GameDescriptor& surf = *FindGame("KANGAROO_SURFING");
+    const std::string session = CallAt(0.05, "IntroManager", "UnityLoadedAck") + "\n" +
+                                R"({"at":0.05,"object":"ScenesManager","method":"LoadGame","arg":"KANGAROO_SURFING"})" +
+                                "\n" + R"({"at":0.5,"press":"pause"})" + "\n" + R"({"at":1})";
+    struct Case {
+        double at;
+        std::int64_t frame;  // frame n starts at (n - 1) / 60 s
+        int pauseClicks;
+    };
+    const Case cases[] = {
+        {0.45, 28, 0},  // a frame starts at the moment: the press at 0.5 is still to come
+        {0.49, 31, 1},  // between two starts: the next frame, after the press due before it
+        {0.5, 31, 1},   // the press's own moment: its frame shows it
+        {2, 121, 1},    // past the session's end at 1 s: the replay runs on to it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at);
+        Module module;
+        ruvo::testing::InstallFakeGame(module.engine(), surf, ruvo::testing::Steering::Platforms);
+        const auto silent = MakeJsonPrinter([](std::string_view) {});
+        SessionPlayer player(module, 60, *silent);
+        std::int64_t stoppedAt = 0;
+        int clicks = -1;
+        player.StopAt(c.at, [&] {
+            stoppedAt = module.engine().time().FrameCount();
+            clicks = ruvo::testing::PauseClicks(module.engine());
+        });
+        for (const SessionStep& step : ReadSession(session)) ASSERT_TRUE(player.Play(step));
+        player.RunToStop();
+        EXPECT_EQ(stoppedAt, c.frame);
+        EXPECT_EQ(clicks, c.pauseClicks);
+        EXPECT_EQ(player.Summary().frames, std::max<std::int64_t>(c.frame, 60)) << "on past the session's end only";
+    }
 }
 
 }  // namespace

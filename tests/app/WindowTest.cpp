@@ -260,6 +260,16 @@ TEST_F(WindowedPlay, EachFrameIsShownAtTheWindowsSizeAndPaced) {
     EXPECT_THAT(paced, Each(1.0 / 60));
 }
 
+TEST_F(WindowedPlay, TheScreenStaysAwakeWhileTheModuleAsks) {
+    Open("KANGAROO_SURFING", Steering::Platforms);
+    Run(0.2);
+    ASSERT_EQ(host->engine().screen().SleepTimeout(), Screen::Sleep::NeverSleep) << "asked from the start-up scene";
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    host->engine().screen().SetSleepTimeout(Screen::Sleep::SystemSetting);
+    Run(0.2);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled()) << "left to the system once the module no longer asks";
+}
+
 }  // namespace
 }  // namespace ruvo::app
 

@@ -233,5 +233,20 @@ TEST_F(DummyWindowTest, ListsArePaintedAtTheWindowsPixelSizeAndPresented) {
     EXPECT_EQ(recorder.Count("error"), 0);
 }
 
+TEST_F(DummyWindowTest, TheScreenSaverIsOffWhileAnyOpenWindowAsksAndTheSystemsOtherwise) {
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled()) << "the system's setting until a window asks";
+    window->KeepScreenAwake(true);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    {
+        const std::unique_ptr<SdlWindow> other = OpenWindow();
+        ASSERT_TRUE(other);
+        EXPECT_FALSE(SDL_IsScreenSaverEnabled()) << "a window asking nothing leaves the other's wish";
+        other->KeepScreenAwake(true);
+        window->KeepScreenAwake(false);
+        EXPECT_FALSE(SDL_IsScreenSaverEnabled()) << "the other still asks";
+    }
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled()) << "the window that asked has closed";
+}
+
 }  // namespace
 }  // namespace ruvo::testing

@@ -124,6 +124,22 @@ TEST(CApi, ALongFrameCountsAsAThirdOfASecond) {
 
 // ---- Options ------------------------------------------------------------------------------
 
+// The start-up scene asks that the screen stay awake, and the wish holds through the games.
+TEST(CApi, TheModulesWishToKeepTheScreenAwakeIsPublished) {
+    CHost host;
+    const auto awake = [&] {
+        int32_t keep = -1;
+        EXPECT_EQ(ruvo_get_keep_screen_awake(host.module(), &keep), RUVO_OK);
+        return keep;
+    };
+    EXPECT_EQ(awake(), 0) << "nothing runs before the first frame";
+    host.StartSurf(kShortSurf);
+    EXPECT_EQ(awake(), 1);
+    host.RunFor(3);
+    ASSERT_THAT(host.messages().back(), StartsWith("GameEnded_"));
+    EXPECT_EQ(awake(), 1) << "still on the end screen";
+}
+
 TEST(CApiOptions, InitFillsTheDefaultsAndNullOptionsMeanTheSame) {
     ruvo_options options;
     std::memset(&options, 0xAB, sizeof options);
@@ -230,7 +246,7 @@ TEST(CApiVersion, TheNumberAndTheTextAgree) {
 }
 
 TEST(CApiVersion, EveryStatusHasAName) {
-    for (int s = RUVO_OK; s <= RUVO_INTERNAL_ERROR; ++s)
+    for (int s = RUVO_OK; s <= RUVO_QUEUE_FULL; ++s)
         EXPECT_STRNE(ruvo_status_text(static_cast<ruvo_status>(s)), "unknown status") << s;
     EXPECT_STREQ(ruvo_status_text(RUVO_QUEUED), "queued");
     EXPECT_STREQ(ruvo_status_text(static_cast<ruvo_status>(1000)), "unknown status");

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "embed/ruvo.h"
-#include "host/GameType.h"
 
 namespace ruvo::testing {
 
@@ -100,18 +99,13 @@ public:
         ASSERT_EQ(Call("ScenesManager", "LoadGame", gameType), RUVO_OK);
         Frames(1);
     }
-    /// LoadGame, then initGame and startGame with `config` on the game's entry object.
-    void StartGame(std::string_view gameType, const char* config) {
-        const GameEntry* game = nullptr;
-        for (const GameEntry& entry : kGames)
-            if (entry.gameType == gameType) game = &entry;
-        ASSERT_NE(game, nullptr) << gameType << " is not in the catalogue";
-        const std::string type(game->gameType), object(game->entryObject);
-        LoadGame(type.c_str());
-        ASSERT_EQ(Call(object.c_str(), "initGame"), RUVO_OK);
-        ASSERT_EQ(Call(object.c_str(), "startGame", config), RUVO_OK);
+    /// LoadGame of Surf, then initGame and startGame with `config` on its entry object, the
+    /// texts written out as a host app writes them.
+    void StartSurf(const char* config) {
+        LoadGame("KANGAROO_SURFING");
+        ASSERT_EQ(Call("SurfManager", "initGame"), RUVO_OK);
+        ASSERT_EQ(Call("SurfManager", "startGame", config), RUVO_OK);
     }
-    void StartSurf(const char* config) { StartGame(GameType::SURFING, config); }
 
 private:
     CallbackLog log_;

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <latch>
 #include <limits>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/embed/CHost.h"
@@ -46,6 +48,15 @@ std::vector<EntryPoint> EveryEntryPoint() {
              int32_t pressed = 7;
              const ruvo_status s = ruvo_click(m, 1.0f, 1.0f, &pressed);
              EXPECT_EQ(pressed, 0) << "ruvo_click says no button was pressed, whatever the status";
+             return s;
+         }},
+        {"ruvo_get_keep_screen_awake",
+         [](ruvo_module* m) {
+             int32_t awake = 7;
+             const ruvo_status s = ruvo_get_keep_screen_awake(m, &awake);
+             if (s != RUVO_OK) {
+                 EXPECT_EQ(awake, 0) << "the answer is cleared on failure";
+             }
              return s;
          }},
         {"ruvo_get_draw_list",
@@ -117,6 +128,7 @@ TEST(CApiNulls, NullPointersWhereOnesAreNeededAreRefused) {
     EXPECT_THAT(host.Error(), HasSubstr("method name is NULL"));
     EXPECT_EQ(ruvo_last_error(host.module(), nullptr, nullptr), RUVO_INVALID_ARGUMENT);
     EXPECT_EQ(ruvo_get_draw_list(host.module(), nullptr), RUVO_INVALID_ARGUMENT);
+    EXPECT_EQ(ruvo_get_keep_screen_awake(host.module(), nullptr), RUVO_INVALID_ARGUMENT);
     EXPECT_THAT(host.messages(), ElementsAre("UnityLoaded")) << "nothing reached the module";
 
     // Where NULL has a meaning, it is not an error.
@@ -366,7 +378,97 @@ TEST(CApiReentry, AHostAnsweringEveryMessageWithACallStillGetsItsFrameBack) {
     EXPECT_LE(host.messages().size(), 8u) << "each queued call waits for the end of the next frame";
 }
 
+// Each message answered with two calls doubles the queue every frame, without end unless it is
+// bounded: past the bound the calls are refused where the host sees it, the frame runs no more
+// than the bound of calls, and the module comes out of it whole.
+TEST(CApiReentry, AHostAnsweringEveryMessageWithTwoCallsMeetsTheQueuesBound) {
+    CHost host;
+    int queued = 0, refused = 0;
+    std::string refusal;
+    host.log().onMessage = [&](std::string_view) {
+        for (int i = 0; i < 2; ++i) {
+            const ruvo_status s = host.Call("IntroManager", "UnityLoaded");
+            queued += s == RUVO_QUEUED;
+            if (s == RUVO_QUEUE_FULL && refused++ == 0) refusal = host.Error();
+        }
+    };
+    std::size_t lastFrame = 0;
+    for (int frame = 0; frame < 14; ++frame) {
+        const std::size_t before = host.messages().size();
+        host.Frames(1);
+        lastFrame = host.messages().size() - before;
+    }
+    host.log().onMessage = nullptr;
+
+    EXPECT_GT(refused, 0);
+    EXPECT_THAT(refusal, HasSubstr("1024 calls are already waiting"));
+    EXPECT_LE(lastFrame, RUVO_MAX_QUEUED_CALLS + 1) << "a frame runs at most the queue's worth of calls";
+    int warnings = 0;
+    for (const testing::LogLine& line : host.log().lines)
+        warnings += line.level == RUVO_LOG_WARNING && line.text.find("calls refused") != std::string::npos;
+    EXPECT_GE(warnings, 1);
+    EXPECT_LE(warnings, 14) << "one line per frame, not one per refused call";
+
+    host.Frames(1);  // what is still queued drains
+    EXPECT_EQ(host.Call("IntroManager", "UnityLoadedAck"), RUVO_OK);
+    EXPECT_EQ(host.Call("ScenesManager", "LoadGame", "KANGAROO_SURFING"), RUVO_OK);
+    host.Frames(1);
+    EXPECT_EQ(host.log().Count("GameLoaded_KANGAROO_SURFING"), 1);
+}
+
 // ---- Threads ------------------------------------------------------------------------------
+
+// A thread holds the module inside its bridge callback while a second thread tries every entry
+// point on it: each is refused as busy, the module is not destroyed under the first, and once
+// the first has left, any thread may use it.
+TEST(CApiThreads, ASecondThreadIsRefusedWhileOneIsInsideTheModule) {
+    CHost host;
+    std::latch inside(1), release(1);
+    bool held = false;
+    host.log().onMessage = [&](std::string_view) {
+        if (std::exchange(held, true)) return;
+        inside.count_down();
+        release.wait();
+    };
+    std::thread first([&] { EXPECT_EQ(ruvo_frame(host.module(), CHost::kStep), RUVO_OK); });
+    inside.wait();
+    std::vector<std::pair<std::string, ruvo_status>> answers;
+    for (const EntryPoint& entry : EveryEntryPoint()) answers.emplace_back(entry.name, entry.call(host.module()));
+    release.count_down();
+    first.join();
+    for (const auto& [name, status] : answers) EXPECT_EQ(status, RUVO_BUSY) << name;
+
+    EXPECT_EQ(host.Error(), "") << "the refusals left the first thread's call its own outcome";
+    EXPECT_EQ(host.Call("IntroManager", "UnityLoadedAck"), RUVO_OK) << "from this thread, now that it is free";
+    EXPECT_EQ(host.Call("ScenesManager", "LoadGame", "KANGAROO_SURFING"), RUVO_OK);
+    host.Frames(1);
+    EXPECT_THAT(host.messages(), ElementsAre("UnityLoaded", "GameLoaded_KANGAROO_SURFING"));
+}
+
+TEST(CApiThreads, OfThreadsDestroyingOneModuleAtOnceExactlyOneDoesIt) {
+    constexpr int kThreads = 4;
+    for (int round = 0; round < 20; ++round) {
+        ruvo_module* module = nullptr;
+        ASSERT_EQ(ruvo_create(nullptr, &module), RUVO_OK);
+        ASSERT_EQ(ruvo_frame(module, 0.0), RUVO_OK);
+        std::latch start(kThreads);
+        std::vector<ruvo_status> statuses(kThreads);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < kThreads; ++i)
+            threads.emplace_back([&, i] {
+                start.arrive_and_wait();
+                statuses[static_cast<std::size_t>(i)] = ruvo_destroy(module);
+            });
+        for (std::thread& t : threads) t.join();
+        int destroyed = 0;
+        for (ruvo_status s : statuses) {
+            destroyed += s == RUVO_OK;
+            EXPECT_TRUE(s == RUVO_OK || s == RUVO_BUSY || s == RUVO_INVALID_HANDLE) << ruvo_status_text(s);
+        }
+        EXPECT_EQ(destroyed, 1);
+        EXPECT_EQ(ruvo_frame(module, 0.0), RUVO_INVALID_HANDLE);
+    }
+}
 
 TEST(CApiThreads, ModulesOnDifferentThreadsRunTheSameMatchAlike) {
     auto play = [](std::vector<std::string>& out) {

@@ -49,7 +49,6 @@ struct ProbeTypes {
     using Player = ProbePlayer;
     using UIHelper = ruvo::UIHelper;
     using Hud = MatchUI;
-    using EndScreen = MatchEndUI;
     using Audio = AudioController;
 };
 

@@ -7,15 +7,15 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "app/Autopilot.h"
-#include "app/InputForces.h"
-#include "host/GameType.h"
+#include "autopilot/Autopilot.h"
+#include "autopilot/SendThrottle.h"
+#include "games/Catalog.h"
 #include "platform/ui/Pointer.h"
 #include "tests/support/HostDriver.h"
 
@@ -23,11 +23,10 @@ namespace ruvo::testing {
 
 class GameHost : public HostDriver {
 public:
-    GameHost(std::string_view gameType, std::uint32_t seed) : HostDriver(seed), gameType_(gameType) {
-        const auto* game = std::find_if(kGames.begin(), kGames.end(),
-                                        [&](const GameEntry& each) { return each.gameType == gameType; });
-        if (game == kGames.end()) throw std::invalid_argument("no such game");
-        manager_ = std::string(game->entryObject);
+    GameHost(std::string_view gameType, std::uint32_t seed) : HostDriver(seed) {
+        game_ = FindGame(gameType);
+        if (game_ == nullptr) throw std::invalid_argument("no such game");
+        manager_ = std::string(game_->entryObject);
         Frames(1);
         Call("IntroManager", "UnityLoadedAck");
         Call("ScenesManager", "LoadGame", gameType);
@@ -54,15 +53,20 @@ public:
     /// autopilot's calls sent before each as the play's driver sends them: a changed value at
     /// most ten times a second.
     void Autopilot(double seconds, bool untilEnd = false) {
-        if (!pilot_) pilot_ = app::MakeAutopilot(gameType_);
+        if (!pilot_ && game_->makeAutopilot != nullptr) pilot_ = game_->makeAutopilot();
         if (!pilot_) throw std::logic_error("this game has no autopilot");
         for (int i = 0; i < FramesIn(seconds) && !(untilEnd && CountStartingWith("GameEnded_") > 0); ++i) {
-            if (const auto call = pilot_->Next(engine()); call && throttle_.Due(call->argument, clock_))
+            if (const auto call = pilot_->Next(engine()); call && throttle_.Due(call->argument, clock_)) {
                 Call(manager_, call->method, call->argument);
+                pilotCallsAt_.push_back(clock_);
+            }
             Frames(1);
             clock_ += kStep;
         }
     }
+
+    /// When each of the autopilot's calls was made, in seconds of the autopilot's frames.
+    const std::vector<double>& AutopilotCallsAt() const { return pilotCallsAt_; }
 
     ui::PressResult Press(ui::ButtonRole role) { return ui::PressButton(engine(), role); }
 
@@ -87,11 +91,12 @@ public:
     static int FramesIn(double seconds) { return static_cast<int>(std::lround(seconds / kStep)); }
 
 private:
-    std::string gameType_;
+    const GameDescriptor* game_ = nullptr;
     std::string manager_;
-    std::unique_ptr<app::Autopilot> pilot_;
-    app::SendThrottle throttle_;
+    std::unique_ptr<ruvo::Autopilot> pilot_;
+    SendThrottle throttle_;
     double clock_ = 0.0;
+    std::vector<double> pilotCallsAt_;
 };
 
 }  // namespace ruvo::testing

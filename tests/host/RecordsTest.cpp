@@ -65,9 +65,21 @@ TEST(GameConfig, ABadMemberAnywhereMakesTheWholeTextMalformed) {
              R"({"trainingType": 3})",
              R"({"tempoTrainingConfig": {"concentric": 3e38, "hold": 3e38}})",  // finite phases, infinite sum
              R"({"setConfigs": [{"target": 1e38, "errorMargin": 10}]})",       // finite fields, infinite margin
+             // A target that the training doubles beyond the float range, whichever member comes first.
+             R"({"trainingType": "ISOMETRY", "setConfigs": [{"target": 1}, {"target": 2e38}]})",
+             R"({"setConfigs": [{"target": -2e38}], "trainingType": "TEMPO"})",
              "[]", "30", "", "not json", R"({"durationSec": 30,})",
          })
         EXPECT_THROW(ReadJsonRecord<GameConfig>(text), MalformedInput) << text;
+}
+
+TEST(GameConfig, ATargetNearTheFloatLimitIsKeptWhereNoTrainingDoublesIt) {
+    for (const char* type : {"PLAIN", "REPCOUNT"}) {
+        const auto config = ReadJsonRecord<GameConfig>(
+            std::string(R"({"setConfigs": [{"target": 2e38}], "trainingType": ")") + type + "\"}");
+        EXPECT_EQ(config.setConfigs.at(0).target, 2e38f) << type;
+    }
+    EXPECT_NO_THROW(ReadJsonRecord<GameConfig>(R"({"setConfigs": [{"target": 1.7e38}], "trainingType": "ISOMETRY"})"));
 }
 
 // Every text of the JSON parsing suite as a configuration and as a force sample: the invalid

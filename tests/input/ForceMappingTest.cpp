@@ -68,6 +68,21 @@ TEST(RangeTransformer, ClampsThenMapsLinearly) {
             << c.value << " in [" << c.fromMin << ", " << c.fromMax << "]";
 }
 
+TEST(RangeTransformer, EndsNearTheFloatLimitsStillMapIntoTheNewRange) {
+    struct Case { float value, fromMin, fromMax, toMin, toMax, expected; };
+    const Case cases[] = {
+        {3e38f, 0, 3e38f, -1, 1, 1.0f},          // the product of the offset and the span overflows
+        {0, -3e38f, 3e38f, 0, 1, 0.5f},          // the source's width overflows
+        {kMax, -kMax, kMax, -1, 1, 1.0f},
+        {1, 0, 2, -3e38f, 3e38f, 0.0f},          // the new range's span overflows
+        {2, 0, 2, -kMax, kMax, kMax},
+        {kMax, 0, kMax, kMax, -kMax, -kMax},     // falling, from end to end
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(RangeTransformer::TransformRange(c.value, c.fromMin, c.fromMax, c.toMin, c.toMax), c.expected)
+            << c.value << " in [" << c.fromMin << ", " << c.fromMax << "] onto [" << c.toMin << ", " << c.toMax << "]";
+}
+
 TEST(RangeTransformer, ASourceRangeOfZeroWidthGivesTheLowEndOfTheNewRange) {
     for (float value : {-1.0f, 0.0f, 1.0f, kMax})
         EXPECT_EQ(RangeTransformer::TransformRange(value, 0, 0, -1, 1), -1.0f) << value;
@@ -79,8 +94,10 @@ TEST(ForceUtils, ASingleChannelIsScaledAgainstItsTopAndAZeroTopGivesNoPosition) 
         {0, 80, -1.0f}, {40, 80, 0.0f}, {80, 80, 1.0f}, {200, 80, 1.0f}, {-10, 80, -1.0f}, {20, 40, 0.0f},
     };
     for (const Case& c : cases) EXPECT_EQ(ForceUtils::SingleChannel(c.force, c.top), c.expected) << c.force;
+    EXPECT_EQ(ForceUtils::SingleChannel(kMax, kMax), 1.0f) << "the largest force against the largest top";
     EXPECT_EQ(ForceUtils::SingleChannel(25, 0), std::nullopt);
     EXPECT_EQ(ForceUtils::SingleChannel(0, 0), std::nullopt);
+    EXPECT_EQ(ForceUtils::SingleChannel(25, std::numeric_limits<float>::infinity()), std::nullopt);
 }
 
 TEST(AxisMapping, TheHorizontalAxisIsMirroredAndTheVerticalIsNot) {

@@ -204,12 +204,17 @@ TEST_F(Match, ARecordOfAnotherGameOrNoneIsRefusedBeforeAnythingChanges) {
     EXPECT_THROW(match.StartMatch(nullptr), std::invalid_argument);
     EXPECT_FALSE(match.started());
     EXPECT_FALSE(handler.HasStats());
+    EXPECT_EQ(match.matchesStarted(), 0u);
+    match.StartMatch(Config("PLAIN", {40}));
+    match.StartMatch(Config("PLAIN", {40}));
+    EXPECT_EQ(match.matchesStarted(), 2u) << "the host's program tells a started match by this count";
 }
 
 TEST_F(Match, AMatchWithoutAHandlerRefusesToStart) {
     auto& orphan = object.AddComponent<TestMatch>();
     EXPECT_THROW(orphan.StartMatch(Config("PLAIN", {40})), std::logic_error);
     EXPECT_FALSE(orphan.started());
+    EXPECT_EQ(orphan.matchesStarted(), 0u);
 }
 
 TEST_F(Match, HasMoreSetsWhileASetEntryFollowsTheCurrentOne) {

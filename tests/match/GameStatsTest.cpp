@@ -3,6 +3,7 @@
 
 #include <climits>
 
+#include "match/CollectionStats.h"
 #include "tests/support/MatchFixture.h"
 
 namespace ruvo::testing {
@@ -25,6 +26,23 @@ TEST(GameStats, AGamesRecordAppendsItsMembersAfterTheBase) {
     EXPECT_EQ(stats.ToJson(),
               R"({"Score":75,"achievedSerieCounts":[3,5,1],"MaxSerieCount":5,"TempoSuccessPercent":87.5,)"
               R"("Repetitions":1,"EnemiesHit":2})");
+}
+
+// A game counting items, with an accuracy of its own that shows where the JSON takes it from.
+struct CountingStats : CollectionStats {
+    int CollectAccuracyPercentage() const override { return 1000 + collectablesCollected(); }
+};
+
+TEST(CollectionStats, TheGamesThatCountItemsWriteTheSameFourMembersAfterTheBase) {
+    CountingStats stats;
+    stats.AddScore(50);
+    stats.AddEnemyHit();
+    for (int i = 0; i < 3; ++i) stats.AddAbleToCollect();
+    stats.AddCollected();
+    stats.AddCollected();
+    EXPECT_EQ(stats.ToJson(),
+              R"({"Score":50,"achievedSerieCounts":[],"MaxSerieCount":0,"TempoSuccessPercent":0.0,"Repetitions":0,)"
+              R"("EnemiesHit":1,"collectablesCollected":2,"collectablesAbleToCollect":3,"CollectAccuracyPercentage":1002})");
 }
 
 TEST(GameStats, TheScoreNeverGoesBelowZeroNorOverflows) {

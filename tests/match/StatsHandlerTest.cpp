@@ -99,6 +99,22 @@ TEST_F(Series, AGameBreakingTheSeriesRecordsItAndSaysSo) {
     EXPECT_EQ(Finished(), std::vector<int>{2});
 }
 
+TEST_F(Series, AGameCountingABreakCountsItInTheRecordAHandlerOfTheBreakLeft) {
+    RunUntil(1.0);
+    handler.Collect(25);
+    handler.Collect(25);
+    handler.Hit();
+    EXPECT_EQ(Finished(), std::vector<int>{2});
+    EXPECT_EQ(handler.Stats().enemiesHit, 1);
+
+    handler.Collect(25);
+    reaction.action = [&] { handler.Reset(); };
+    handler.OnSeriTimeFinished.Subscribe(&reaction, &Reaction::Run);
+    handler.Hit();
+    EXPECT_EQ(handler.Stats().enemiesHit, 1) << "counted in the fresh record, not the one replaced";
+    EXPECT_EQ(handler.Stats().Score(), 0);
+}
+
 TEST_F(Series, TheWindowForgivesTheRoundingOfSummedFrameSteps) {
     // 18 frames of 1/60 s sum to a little more than 0.3 s in binary; the window is 0.3 s.
     handler.SetCollectionSeriTimeSeconds(0.3f);
@@ -197,6 +213,7 @@ TEST(StatsHandler, CountingBeforeTheFirstSetIsRefusedWithoutAChange) {
     MatchFixture f;
     EXPECT_THROW(f.handler.CollectWithoutPoints(), NoStatistics);
     EXPECT_THROW(f.handler.OnDidRepetition(), NoStatistics);
+    EXPECT_THROW(f.handler.Hit(), NoStatistics);
     EXPECT_EQ(f.handler.inTimeCollectionSeriCount(), 0);
     EXPECT_EQ(f.handler.lastCollectableCollectedAtTime(), 0.0);
     EXPECT_TRUE(f.recorder.Take().empty());

@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "host/GameType.h"
+#include "games/Catalog.h"
 #include "tests/support/HostDriver.h"
 
 namespace ruvo {
@@ -39,7 +39,7 @@ TEST(Handshake, WithoutAnAcknowledgementUnityLoadedRepeatsEvery0_4sUntilAGameSce
     }
     EXPECT_EQ(sent.size(), 5u) << "at 0, 0.4, 0.8, 1.2 and 1.6 s, plus the frame of 2.0 s at most";
 
-    ASSERT_TRUE(host.Call("ScenesManager", "LoadGame", GameType::SURFING).Ok());
+    ASSERT_TRUE(host.Call("ScenesManager", "LoadGame", kSurfGame.gameType).Ok());
     host.Frames(1);
     host.ClearMessages();
     host.RunFor(3);
@@ -59,7 +59,7 @@ TEST(Handshake, AnInboundUnityLoadedSendsOneAtOnceAndTriggerCoucouNothing) {
 TEST(Handshake, CallsBeforeTheFirstFrameFindNoStartupObjects) {
     HostDriver host;
     EXPECT_EQ(host.Call("IntroManager", "UnityLoadedAck").outcome, Outcome::NoSuchObject);
-    EXPECT_EQ(host.Call("ScenesManager", "LoadGame", GameType::SURFING).outcome, Outcome::NoSuchObject);
+    EXPECT_EQ(host.Call("ScenesManager", "LoadGame", kSurfGame.gameType).outcome, Outcome::NoSuchObject);
 }
 
 TEST(Handshake, TheRouterKeepsTheScreenAwake) {
@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_F(LoadGame, EveryGameTypeLoadsItsSceneAndIsAnnouncedOnce) {
-    for (const GameEntry& game : kGames) {
+    for (const GameDescriptor& game : kGames) {
         host.ClearMessages();
         ASSERT_EQ(Load(game.gameType).outcome, Outcome::Handled) << game.gameType;
         EXPECT_TRUE(host.Texts().empty()) << "announced only once the scene is ready";
@@ -107,39 +107,39 @@ TEST_F(LoadGame, ATypeWithoutASceneFailsWithTheRoutersErrorAndChangesNothing) {
 
 TEST_F(LoadGame, AFailedTypeThenAValidOneIsAnsweredOnce) {
     Load("SURF");
-    Load(GameType::DRONE);
+    Load(kDroneGame.gameType);
     host.Frames(2);
     EXPECT_THAT(host.Texts(), ElementsAre("GameLoaded_DRONE"));
 }
 
 TEST_F(LoadGame, TwiceInARowAfterTheFirstLoadCompletedAnswersEachLoad) {
-    Load(GameType::SURFING);
+    Load(kSurfGame.gameType);
     host.Frames(1);
-    Load(GameType::SURFING);
+    Load(kSurfGame.gameType);
     host.Frames(1);
     EXPECT_THAT(host.Texts(), ElementsAre("GameLoaded_KANGAROO_SURFING", "GameLoaded_KANGAROO_SURFING"));
 }
 
 TEST_F(LoadGame, TwiceBeforeTheFirstLoadCompletesTheLastWinsWithOneAnswer) {
-    Load(GameType::SURFING);
-    Load(GameType::MEMORY);
+    Load(kSurfGame.gameType);
+    Load(kMemoryGame.gameType);
     host.Frames(3);
-    EXPECT_EQ(host.engine().ActiveScene().Name(), GameScenes::MemorySceneName);
+    EXPECT_EQ(host.engine().ActiveScene().Name(), kMemoryGame.sceneName);
     EXPECT_THAT(host.Texts(), ElementsAre("GameLoaded_KANGAROO_MEMORY"));
 }
 
 TEST_F(LoadGame, TheRouterSurvivesAndTheHandshakeObjectIsGone) {
-    Load(GameType::BREAKOUT);
+    Load(kBreakoutGame.gameType);
     host.Frames(1);
     EXPECT_EQ(host.Call("IntroManager", "UnityLoaded").outcome, Outcome::NoSuchObject);
-    EXPECT_EQ(Load(GameType::RUGBY).outcome, Outcome::Handled);
+    EXPECT_EQ(Load(kRugbyGame.gameType).outcome, Outcome::Handled);
     host.Frames(1);
     EXPECT_THAT(host.Texts(), ElementsAre("GameLoaded_KANGAROO_BREAKOUT", "GameLoaded_KANGAROO_RUGBY"));
 }
 
 TEST_F(LoadGame, ALoadedSceneThatPlaysNoGameIsAnnouncedWithoutAType) {
     host.engine().RegisterScene("Elsewhere", [](Engine&) {});
-    Load(GameType::SURFING);
+    Load(kSurfGame.gameType);
     host.engine().LoadScene("Elsewhere");  // a later request in the same frame wins
     host.Frames(1);
     EXPECT_THAT(host.Texts(), ElementsAre("GameLoaded_"));
@@ -155,11 +155,11 @@ TEST(HostLink, AFailingBridgePassesItsErrorToTheSenderAndTheModuleRunsOn) {
     EXPECT_EQ(unityLoaded.error, "bridge unavailable");
 
     // The scene still loads; only its announcement is lost.
-    EXPECT_TRUE(host.Call("ScenesManager", "LoadGame", GameType::SCUBA).Ok());
+    EXPECT_TRUE(host.Call("ScenesManager", "LoadGame", kScubaGame.gameType).Ok());
     host.Frames(2);
-    EXPECT_EQ(host.engine().ActiveScene().Name(), GameScenes::ScubaSceneName);
+    EXPECT_EQ(host.engine().ActiveScene().Name(), kScubaGame.sceneName);
     host.bridge().failing = false;
-    host.Call("ScenesManager", "LoadGame", GameType::SCUBA);
+    host.Call("ScenesManager", "LoadGame", kScubaGame.gameType);
     host.Frames(1);
     EXPECT_THAT(host.Texts(), ElementsAre("GameLoaded_KANGAROO_SCUBA"));
 }
@@ -167,15 +167,15 @@ TEST(HostLink, AFailingBridgePassesItsErrorToTheSenderAndTheModuleRunsOn) {
 TEST(HostLink, WithoutABridgeMessagesAreDroppedAndTheGameStillRuns) {
     Module module;
     module.Frame(1.0 / 60);
-    EXPECT_TRUE(module.Call("ScenesManager", "LoadGame", GameType::JUNGLE).Ok());
+    EXPECT_TRUE(module.Call("ScenesManager", "LoadGame", kJungleGame.gameType).Ok());
     module.Frame(1.0 / 60);
-    EXPECT_EQ(module.engine().ActiveScene().Name(), GameScenes::JungleSceneName);
+    EXPECT_EQ(module.engine().ActiveScene().Name(), kJungleGame.sceneName);
 }
 
 TEST(HostLink, AnUnbuiltGamesEntryObjectIsNoSuchObject) {
     HostDriver host;
     host.Frames(1);
-    host.Call("ScenesManager", "LoadGame", GameType::DESERT);
+    host.Call("ScenesManager", "LoadGame", kDesertGame.gameType);
     host.Frames(1);
     EXPECT_EQ(host.Call("DesertManager", "initGame").outcome, Outcome::NoSuchObject);
 }
@@ -184,7 +184,7 @@ TEST(HostLink, AnUnbuiltGamesEntryObjectIsNoSuchObject) {
 // name, or the host's calls would find nothing.
 TEST(HostLink, EveryBuiltGameSceneAnswersInitGameOnItsCataloguedEntryObject) {
     int built = 0;
-    for (const GameEntry& game : kGames) {
+    for (const GameDescriptor& game : kGames) {
         HostDriver host;
         host.Frames(1);
         host.Call("ScenesManager", "LoadGame", game.gameType);

@@ -56,13 +56,14 @@ TEST(TimeText, RoundsToATenthHalvesToEvenThenDropsTheFraction) {
         {0.0f, "0:00"}, {30.0f, "0:30"}, {59.96f, "1:00"}, {0.04f, "0:00"},
         {0.25f, "0:00"},    // exact halves go to even (0.2)
         {600.0f, "10:00"}, {3599.9f, "59:59"},
-        {3600.0f, "0:00"}, {3725.0f, "2:05"},  // the minute component: an hour wraps
-        {172861.0f, "1:01"},  // two days and a minute
+        {3600.0f, "60:00"}, {3995.0f, "66:35"},  // an hour or more in whole minutes
+        {172861.0f, "2881:01"},  // two days and a minute
         {-3.0f, "0:00"}, {std::nanf(""), "0:00"}, {std::numeric_limits<float>::infinity(), "0:00"},
     };
     for (const Case& c : cases) EXPECT_EQ(TimeText(c.seconds), c.expected) << c.seconds;
-    // Huge values neither overflow nor fail; only the two components show.
-    EXPECT_EQ(TimeText(1e30f).size(), 5u);
+    // Huge values neither overflow nor fail: every minute shows.
+    EXPECT_EQ(TimeText(1e30f), "16666666917457770331278147584:00");
+    EXPECT_EQ(TimeText(std::numeric_limits<float>::max()).size(), 3u + 37u);
 }
 
 }  // namespace

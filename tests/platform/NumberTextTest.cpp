@@ -31,7 +31,7 @@ TEST(ReadNumber, ReadsTheEnUsGrammarAndRefusesEverythingElse) {
         {"12,5", 125.0f},  // "," is a group separator, not a decimal comma
         {"  123  ", 123.0f}, {"\t\n123\r\n", 123.0f}, {"+123", 123.0f},
         {"\v123\f", 123.0f},  // the rest of U+0009-U+000D
-        {"-0", 0.0f},
+        {"-0", 0.0f}, {"-0.000", 0.0f}, {"-1e-50", 0.0f},  // unsigned zeros, never -0
         {"1,234", 1234.0f}, {"1,2,3,4", 1234.0f}, {"12,34.5", 1234.5f}, {"1,", 1.0f},
         {"1,,2", 12.0f},    // every separator after the first digit is skipped
         {"1,.5", 1.5f},     // ... up to the point
@@ -82,6 +82,7 @@ TEST(ReadNumber, ReadsTheEnUsGrammarAndRefusesEverythingElse) {
         ASSERT_EQ(c.expected.has_value(), read.has_value()) << (read ? FloatText(*read) : "nullopt");
         if (c.expected) {
             EXPECT_EQ(*c.expected, *read);
+            EXPECT_EQ(std::signbit(*c.expected), std::signbit(*read)) << "the sign of a zero";
         }
     }
 }
@@ -103,6 +104,8 @@ TEST(NumberText, FiniteFloatRefusesWhatWouldRoundToInfinityAndNaN) {
     EXPECT_EQ(std::nullopt, FiniteFloat(std::numeric_limits<double>::infinity()));
     EXPECT_EQ(std::nullopt, FiniteFloat(std::numeric_limits<double>::quiet_NaN()));
     EXPECT_EQ(0.0f, FiniteFloat(1e-300));
+    EXPECT_FALSE(std::signbit(*FiniteFloat(-0.0))) << "a JSON -0.0 is read as +0";
+    EXPECT_FALSE(std::signbit(*FiniteFloat(-1e-300)));
 }
 
 TEST(NumberText, FloatTextIsTheShortestRoundTripTextWithAPointOrAnExponent) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/animation/Animator.h"
+#include "platform/ui/RectTransform.h"
 #include "presentation/hud/AnnouncementUI.h"
 #include "presentation/hud/CongratulationsGenerator.h"
 #include "tests/presentation/ScreensFixture.h"
@@ -182,7 +185,6 @@ TEST(MatchUI, RedoAndBackAreOfferedOnlyInAnActivity) {
         EXPECT_EQ(f.Press(ui::ButtonRole::Redo), activity ? ui::PressResult::Pressed : ui::PressResult::NotShown);
         f.screens.uiHelper->ShowEndScreen();
         EXPECT_TRUE(f.Shown(*f.hud.matchEndUi));
-        f.hud.matchEndUi->ToggleButtonsVisibility(activity);  // a game's end screen does this last
         EXPECT_EQ(f.Press(ui::ButtonRole::Back), activity ? ui::PressResult::Pressed : ui::PressResult::NotShown);
         EXPECT_EQ(f.Press(ui::ButtonRole::Redo), activity ? ui::PressResult::Pressed : ui::PressResult::NotShown);
         EXPECT_EQ(redos, activity ? 2 : 0);
@@ -195,15 +197,39 @@ TEST(MatchUI, EndScreenCoversTheHudButtonsAndShowsTheSetScore) {
     f.Start(f.Config("PLAIN", {10.0f}));
     f.handler.Collect(25);
     f.screens.uiHelper->ShowEndScreen();
-    EXPECT_EQ(f.hud.matchEndUi->scoreTxt->text, "Score: 25");
-    EXPECT_FALSE(f.Shown(*f.hud.matchEndUi->serieTxt));
+    EXPECT_EQ(f.hud.matchEndUi->ShownLines(), (Strings{"Score: 25"}));  // the lines a scene gives by default
     EXPECT_EQ(f.Press(ui::ButtonRole::Pause), ui::PressResult::Covered);
     EXPECT_TRUE(f.host->Take().empty());
 
     f.screens.uiHelper->ReturnToMainMenu();
     EXPECT_FALSE(f.Shown(*f.hud.matchEndUi));
-    EXPECT_EQ(f.hud.matchEndUi->scoreTxt->text, "");
+    EXPECT_EQ(f.hud.matchEndUi->lineTexts[0]->text, "");
     EXPECT_TRUE(f.Shown(*f.screens.uiHelper->menuUI));
+}
+
+TEST(MatchEndUI, ShowsTheLinesWithAValueTopDownTheFirstAsTheHeadline) {
+    struct OtherStats : GameStats {
+        float Accuracy() const { return 1.0f; }
+    };
+    const EndScreenLine onlyInAnActivity{"Activity: ", [](const GameMatch& m) -> std::optional<std::string> {
+                                             if (!m.config().isActivity) return std::nullopt;
+                                             return "yes";
+                                         }};
+    ScreensFixture f({.title = "Test",
+                      .endLines = {onlyInAnActivity, end_lines::Score(), end_lines::BiggestSerie(),
+                                   end_lines::Accuracy<OtherStats>(&OtherStats::Accuracy), end_lines::Repetitions()}});
+    f.Start(f.Config("PLAIN", {10.0f}));
+    f.Frames(1, 0.05);
+    f.handler.Collect(25);
+    f.handler.Collect(25);
+    f.match.DidRepetition();
+    f.handler.CloseSeries();  // records the running series
+    f.screens.uiHelper->ShowEndScreen();
+    // The activity line and the accuracy of another game's record are left out; the rest move up.
+    EXPECT_EQ(f.hud.matchEndUi->ShownLines(), (Strings{"Score: 50", "Biggest Serie: 2", "Repetitions: 1"}));
+    const auto& lines = f.hud.matchEndUi->lineTexts;
+    EXPECT_GT(lines[0]->fontSize, lines[1]->fontSize);
+    EXPECT_FALSE(f.Shown(*lines[3]));
 }
 
 TEST(MatchUI, MuteTwiceSilencesThenRestoresAndSwapsThePicture) {
@@ -219,6 +245,123 @@ TEST(MatchUI, MuteTwiceSilencesThenRestoresAndSwapsThePicture) {
     EXPECT_EQ(f.engine.audioMixer().GetFloat("MasterVolume"), 0.0f);
     EXPECT_EQ(picture.sprite, playing);
     EXPECT_TRUE(f.host->Take().empty());  // mute is the module's own business
+}
+
+TEST(MatchUI, ASceneLoadedWhileMutedShowsSoundOffAndItsFirstPressBringsSoundBack) {
+    ScreensFixture f;
+    const Art* playing = f.hud.muteBtn->gameObject().GetComponent<ui::Image>()->sprite;
+    f.engine.RegisterScene("Again", [](Engine& engine) {
+        auto& audio = engine.CreateObject("Audio").AddComponent<AudioController>();
+        BuildMatchScreens<UIHelper, MatchUI>(engine, audio, {"Again"});
+    });
+    f.Start(f.Config("PLAIN", {10.0f}));
+    f.Press(ui::ButtonRole::Mute);
+    f.engine.LoadScene("Again");
+    f.Frames(1, 0.1);
+    MatchUI& hud = *f.engine.FindObjectOfType<UIHelper>()->matchUI;
+    hud.gameObject().SetActive(true);  // as the new scene's first match shows it
+    const ui::Image& picture = *hud.muteBtn->gameObject().GetComponent<ui::Image>();
+    EXPECT_NE(picture.sprite, playing);
+    EXPECT_TRUE(hud.audioController->IsMuted());
+    hud.ToggleSoundMute();
+    EXPECT_EQ(f.engine.audioMixer().GetFloat("MasterVolume"), 0.0f);
+    EXPECT_EQ(picture.sprite, playing);
+}
+
+TEST(MatchUI, ANewMatchHidesTheEndScreenLeftByTheLast) {
+    ScreensFixture f;
+    auto config = std::make_shared<TestConfig>(*f.Config("PLAIN", {10.0f}));
+    config->isActivity = true;
+    f.Start(config);
+    f.screens.uiHelper->ShowEndScreen();
+    EXPECT_EQ(f.Press(ui::ButtonRole::Back), ui::PressResult::Pressed);
+    f.Start(config);
+    EXPECT_FALSE(f.Shown(*f.hud.matchEndUi));
+    EXPECT_EQ(f.Press(ui::ButtonRole::Back), ui::PressResult::NotShown);
+    EXPECT_EQ(f.Press(ui::ButtonRole::Pause), ui::PressResult::Pressed);  // no longer covered
+}
+
+TEST(MatchScreens, ButtonRowsAreLaidOutForTheButtonsTheyShow) {
+    for (bool activity : {false, true}) {
+        ScreensFixture f;
+        auto config = std::make_shared<TestConfig>(*f.Config("PLAIN", {10.0f}));
+        config->isActivity = activity;
+        f.Start(config);
+        f.Press(ui::ButtonRole::Pause);
+        const MatchPauseUI& pause = *f.hud.pauseUI;
+        const auto rect = [](const Component& c) { return c.gameObject().GetComponent<ui::RectTransform>()->Rect(); };
+        const auto parentRect = [](const Component& c) {
+            return c.transform().Parent()->gameObject().GetComponent<ui::RectTransform>()->Rect();
+        };
+        const float middle = parentRect(*pause.endGameBtn).Center().x;
+        if (activity) {
+            EXPECT_FLOAT_EQ(rect(*pause.endGameBtn).Center().x + rect(*pause.redoBtn).Center().x, 2.0f * middle);
+            EXPECT_LT(rect(*pause.endGameBtn).Center().x + rect(*pause.endGameBtn).width / 2, rect(*pause.redoBtn).x);
+        } else {
+            EXPECT_FLOAT_EQ(rect(*pause.endGameBtn).Center().x, middle) << "the end button alone sits in the middle";
+        }
+
+        f.Press(ui::ButtonRole::End);
+        f.screens.uiHelper->ShowEndScreen();
+        const MatchEndUI& end = *f.hud.matchEndUi;
+        const ui::UiRect panel = parentRect(*end.backBtn);
+        const ui::UiRect line = rect(*end.lineTexts[0]);
+        EXPECT_GE(line.y, panel.y);
+        if (activity) {
+            const ui::UiRect button = rect(*end.backBtn);
+            EXPECT_GT(button.y, panel.y);
+            EXPECT_LT(button.y + button.height, line.y);
+        } else {
+            EXPECT_LT(line.y - panel.y, 100.0f) << "no empty room where the buttons would be";
+        }
+    }
+}
+
+TEST(MatchUI, TheDisplaysAnimationsShowOnScreen) {
+    ScreensFixture f;
+    f.Start(f.Config("PLAIN", {10.0f}, 30.0f));
+    const auto scale = [](const Component& c) { return c.transform().LocalScale().x; };
+    const auto alpha = [](const ui::Text& t) { return t.color.a; };
+
+    // The series' count pops at each catch and is back at rest after.
+    f.Frames(1, 0.05);
+    f.handler.Collect(25);
+    f.handler.Collect(25);
+    f.Frames(3, 0.05);
+    const ui::Text& count = *f.hud.serieScoreUI->scoreText;
+    EXPECT_GT(scale(count), 1.2f);
+    f.Frames(10, 0.05);
+    EXPECT_FLOAT_EQ(scale(count), 1.0f);
+    f.hud.serieScoreUI->PulseText();
+    f.Frames(2, 0.05);
+    EXPECT_GT(scale(count), 1.1f);
+
+    // The congratulation fades in on notice and out again when hidden.
+    const ui::Text& congrats = *f.hud.serieScoreUI->notifyCongratsText;
+    f.hud.serieScoreUI->NotifyCongrats(10, "Bravo!");
+    f.Frames(6, 0.05);
+    EXPECT_FLOAT_EQ(alpha(congrats), 1.0f);
+    f.hud.serieScoreUI->HideCongrats();
+    f.Frames(8, 0.05);
+    EXPECT_FLOAT_EQ(alpha(congrats), 0.0f);
+
+    // An announcement comes in fading and settles.
+    f.hud.ShowAnnouncement("Go!", 2.0f);
+    f.Frames(1, 0.05);
+    EXPECT_LT(alpha(*f.hud.currentAnnouncement->txt), 0.5f);
+    f.Frames(10, 0.05);
+    EXPECT_FLOAT_EQ(alpha(*f.hud.currentAnnouncement->txt), 1.0f);
+
+    // The time beats in the last seconds, and rests before.
+    const ui::Text& time = *f.hud.timerUI->timeText;
+    f.RunUntil(24.0);
+    EXPECT_FLOAT_EQ(scale(time), 1.0f);
+    float largest = 1.0f;
+    for (int i = 0; i < 40; ++i) {
+        f.Frames(1, 0.05);
+        if (f.match.duration() >= 25.0f) largest = std::max(largest, scale(time));
+    }
+    EXPECT_GT(largest, 1.15f);
 }
 
 TEST(MatchUI, NewerAnnouncementReplacesTheOlderAndKeepsItsOwnTime) {

@@ -20,7 +20,7 @@
 #include "presentation/screens/MatchEndUI.h"
 #include "presentation/screens/MatchPauseUI.h"
 #include "presentation/screens/MenuUI.h"
-#include "presentation/screens/UIHelper.h"
+#include "presentation/UIHelper.h"
 
 namespace ruvo::testing {
 
@@ -39,6 +39,7 @@ inline std::shared_ptr<const AudioClip> ToneClip(std::string name, float seconds
 }
 
 struct ScreensFixture : MatchFixture {
+    ScreensLook look;
     std::shared_ptr<MessageLog> host = std::make_shared<MessageLog>();
     AudioSource* themePlayer = nullptr;
     AudioController* controller = nullptr;
@@ -50,13 +51,15 @@ struct ScreensFixture : MatchFixture {
             controller->themesAs = *themePlayer;
             controller->matchTheme = ToneClip("theme", 4.0f);
         }});
-        return BuildMatchScreens<UIHelper, MatchUI, MatchEndUI>(engine, *controller, {"Test", Color::White()});
+        return BuildMatchScreens<UIHelper, MatchUI>(engine, *controller, look);
     }();
     AudioSource& theme = *themePlayer;
     AudioController& audio = *controller;
     MatchUI& hud = *screens.matchUI;
 
-    ScreensFixture() { engine.AttachBridge(host); }
+    explicit ScreensFixture(ScreensLook screensLook = {"Test", Color::White()}) : look(std::move(screensLook)) {
+        engine.AttachBridge(host);
+    }
 
     /// Starts a match of `config` and shows the HUD for it, as a game controller does.
     void Start(std::shared_ptr<const TestConfig> config) {

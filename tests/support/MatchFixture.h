@@ -36,6 +36,8 @@ struct TestHandler : StatsHandlerOf<TestStats> {
         CollectableCollected(timed);
     }
     void CollectWithoutPoints() { CollectableCollected(true); }
+    /// A hit, as the games count one: the series breaks, the hit goes into the fresh record.
+    void Hit() { FinishSerie().enemiesHit += 1; }
 };
 
 struct TestMatch : GameMatch {

@@ -103,9 +103,8 @@ TEST(BreakoutEndToEnd, TheAutopilotClearsTheWallAndTheMatchEndsByItselfAFifthOfA
     EXPECT_FALSE(host.Board().acceptInputs);
     const auto* endScreen = host.engine().FindObjectOfType<MatchEndUI>();
     ASSERT_NE(endScreen, nullptr);
-    EXPECT_EQ(endScreen->scoreTxt->text, "Score: 250");
-    EXPECT_EQ(endScreen->serieTxt->text, "Biggest Serie: " + std::to_string(stats["MaxSerieCount"].get<int>()));
-    EXPECT_FALSE(endScreen->accuracyTxt->gameObject().ActiveSelf());
+    EXPECT_EQ(endScreen->ShownLines(),
+              (std::vector<std::string>{"Score: 250", "Biggest Serie: " + std::to_string(stats["MaxSerieCount"].get<int>())}));
 
     host.Autopilot(5.0);
     EXPECT_EQ(host.CountStartingWith("GameEnded_"), 1) << "nothing more once it is over";

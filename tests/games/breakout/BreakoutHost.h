@@ -14,7 +14,7 @@ namespace ruvo::testing {
 
 class BreakoutHost : public GameHost {
 public:
-    explicit BreakoutHost(std::uint32_t seed = 7u) : GameHost(GameType::BREAKOUT, seed) {}
+    explicit BreakoutHost(std::uint32_t seed = 7u) : GameHost(kBreakoutGame.gameType, seed) {}
 
     BreakoutStatsHandler& Stats() { return *engine().FindObjectOfType<BreakoutStatsHandler>(); }
     BreakoutBall& Ball() { return *engine().FindObjectOfType<BreakoutBall>(); }

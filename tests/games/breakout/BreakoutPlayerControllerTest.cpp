@@ -1,21 +1,16 @@
-// The board with the kangaroo: force targets, the glide and the lean, the board picture, the
-// animator and face bubbles, the round collider switched by the zone, and its contact event.
+// The board's own part of riding (the rest is the riders' suite, tests/games/BalanceRiderTest):
+// the level board under the leaning kangaroo, its size, the animator and face bubbles, the round
+// collider switched by the zone, and its contact event.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "platform/animation/Animator.h"
-#include "platform/render/Art.h"
 #include "tests/games/breakout/BreakoutWorld.h"
-#include "tests/support/BadNumbers.h"
 
 namespace ruvo::testing {
 namespace {
-
-const Art kBoardA{"board a", {}};
-const Art kBoardB{"board b", {}};
-const Art kBoardC{"board c", {}};
 
 std::shared_ptr<const AnimatorController> KangarooController() {
     auto c = std::make_shared<AnimatorController>();
@@ -39,9 +34,7 @@ struct BoardFixture {
     GameObject* cheer = nullptr;
     GameObject* fail = nullptr;
 
-    explicit BoardFixture(std::vector<const Art*> sprites = {&kBoardA, &kBoardB, &kBoardC},
-                          EngineOptions options = {})
-        : engine(options) {
+    BoardFixture() {
         Physics::Of(engine).SetGravity({0.0f, 0.0f});
         arena = &engine.CreateObject("Arena").AddComponent<Arena>();
         arena->size = kArenaSize;
@@ -58,7 +51,6 @@ struct BoardFixture {
             cheer->SetActive(false);
             fail->SetActive(false);
             player->board = *picture;
-            player->boardSprites = sprites;
             player->ruvo = *kangaroo;
             player->anim = *anim;
             player->cheerFaceBubble = *cheer;
@@ -80,87 +72,12 @@ struct BoardFixture {
     }
 };
 
-TEST(BreakoutPlayerController, ForcesSetTheMirroredTargetKeepingMostOfTheBoardInside) {
-    struct Case {
-        PlatformForces forces;
-        float targetX;
-    };
-    // W = 20, board 3 wide: the target spans ±(10 − 0.95 × 1.5) = ±8.575.
-    const std::vector<Case> cases = {
-        {{30.0f, 10.0f}, -4.2875f}, {{10.0f, 30.0f}, 4.2875f}, {{10.0f, 10.0f}, 0.0f},
-        {{0.0f, 0.0f}, 0.0f},       {{100.0f, 0.0f}, -8.575f}, {{-5.0f, 10.0f}, 8.575f},
-    };
-    for (const Case& c : cases) {
-        BoardFixture f;
-        f.player->Initialize({.arena = *f.arena});
-        f.player->acceptInputs = true;
-        f.player->MoveByPlatformForces(c.forces);
-        EXPECT_NEAR(f.player->targetX, c.targetX, 1e-5f) << c.forces.first << " : " << c.forces.second;
-    }
-}
-
-TEST(BreakoutPlayerController, IgnoresForcesWhileNotAcceptingAndSamplesWithNoFinitePlace) {
+TEST(BreakoutPlayerController, TheKangarooLeansWhileTheBoardStaysLevel) {
     BoardFixture f;
-    f.player->Initialize({.arena = *f.arena});
-    f.player->targetX = 1.0f;
-    f.player->MoveByPlatformForces({100.0f, 0.0f});
-    EXPECT_EQ(f.player->targetX, 1.0f);
-
-    f.player->acceptInputs = true;
-    f.player->MoveByPlatformForces({kNaN, 10.0f});
-    EXPECT_EQ(f.player->targetX, 1.0f);
-    f.arena->size.x = kInf;
-    f.player->MoveByPlatformForces({30.0f, 10.0f});
-    EXPECT_EQ(f.player->targetX, 1.0f);
-}
-
-TEST(BreakoutPlayerController, WithoutAnArenaTheTargetIsTheCentre) {
-    BoardFixture f;
-    f.player->acceptInputs = true;
-    f.player->targetX = 3.0f;
-    f.player->MoveByPlatformForces({100.0f, 0.0f});
-    EXPECT_EQ(f.player->targetX, 0.0f);
-}
-
-TEST(BreakoutPlayerController, GlidesTowardsTheTargetByTheFollowFraction) {
-    BoardFixture f;
-    f.t().SetLocalPosition({0.0f, 0.0f, 3.0f});
     f.player->targetX = 2.0f;
-    f.engine.Frame(1.0 / 60);  // 15 / 60 = 0.25 of the way
-    EXPECT_FLOAT_EQ(f.t().LocalPosition().x, 0.5f);
-    EXPECT_FLOAT_EQ(f.t().LocalPosition().y, -1.1f);
-    EXPECT_EQ(f.t().LocalPosition().z, 3.0f);
-    f.engine.Frame(1.0 / 3);  // clamped to the whole way
-    EXPECT_FLOAT_EQ(f.t().LocalPosition().x, 2.0f);
-    EXPECT_FLOAT_EQ(f.t().LocalPosition().y, kBoardY);
-}
-
-TEST(BreakoutPlayerController, TheKangarooLeansIntoTheMoveWithTheRollClampedByTheWayLeft) {
-    struct Case {
-        float targetX;
-        float roll;  // after one long frame the blend is a third of ∓90°, clamped to ±20 × |dx|
-    };
-    const std::vector<Case> cases = {{1.0f, -20.0f}, {-1.0f, 20.0f}, {0.5f, -10.0f}, {2.0f, -30.0f}};
-    for (const Case& c : cases) {
-        BoardFixture f;
-        f.player->targetX = c.targetX;
-        f.engine.Frame(1.0 / 3);
-        EXPECT_NEAR(f.Roll(), c.roll, 1e-3f) << "target " << c.targetX;
-        EXPECT_EQ(f.t().LocalRotation(), math::Identity()) << "the board itself stays level";
-    }
-}
-
-TEST(BreakoutPlayerController, AtRestOrWithBadTargetsNothingBecomesNaN) {
-    BoardFixture f;
-    f.Frames(30);  // no way left: the lean's up is zero
-    EXPECT_TRUE(math::IsFinite(f.kangaroo->transform().LocalEulerAngles()));
-    EXPECT_NEAR(f.Roll(), 0.0f, 1e-4f);
-    for (const float bad : {kNaN, kInf}) {
-        f.player->targetX = bad;
-        f.Frames(2);
-        EXPECT_TRUE(math::IsFinite(f.t().LocalPosition()));
-        EXPECT_TRUE(math::IsFinite(f.kangaroo->transform().LocalEulerAngles()));
-    }
+    f.engine.Frame(1.0 / 3);
+    EXPECT_NEAR(f.Roll(), -30.0f, 1e-3f) << "a third of -90°, within the 40° the way allows";
+    EXPECT_EQ(f.t().LocalRotation(), math::Identity());
 }
 
 TEST(BreakoutPlayerController, BoardSizeIsThePictureTimesItsScale) {
@@ -170,17 +87,6 @@ TEST(BreakoutPlayerController, BoardSizeIsThePictureTimesItsScale) {
     EXPECT_EQ(f.player->BoardSize(), Vec2(6.0f, 0.225f));
     f.player->board = {};
     EXPECT_EQ(f.player->BoardSize(), Vec2(0.0f, 0.0f));
-}
-
-TEST(BreakoutPlayerController, PicksItsBoardPictureAtRandom) {
-    std::vector<const Art*> seen;
-    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-        BoardFixture f({&kBoardA, &kBoardB, &kBoardC}, EngineOptions{seed});
-        if (std::ranges::find(seen, f.picture->sprite) == seen.end()) seen.push_back(f.picture->sprite);
-    }
-    EXPECT_EQ(seen.size(), 3u);
-    BoardFixture none(std::vector<const Art*>{});
-    EXPECT_EQ(none.picture->sprite, nullptr);
 }
 
 TEST(BreakoutPlayerController, CheersOnABrickUnlessAlreadyCheeringAndFailsOnALostBall) {

@@ -11,14 +11,14 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "tests/support/MatchFixture.h"
+#include "tests/support/StatsJson.h"
 
 namespace ruvo {
 namespace {
 
-TEST(BreakoutStats, WritesTheBaseMembersThenItsOwn) {
-    EXPECT_EQ(BreakoutStats().ToJson(),
-              R"({"Score":0,"achievedSerieCounts":[],"MaxSerieCount":0,"TempoSuccessPercent":0.0,"Repetitions":0,)"
-              R"("GoalsReceived":0,"bricksSmashed":0,"serieBricksSmashed":0,"serieGoalsReceived":0})");
+TEST(BreakoutStats, WritesItsOwnMembersAfterTheBase) {
+    EXPECT_EQ(testing::OwnMembers(BreakoutStats()),
+              R"({"GoalsReceived":0,"bricksSmashed":0,"serieBricksSmashed":0,"serieGoalsReceived":0})");
     BreakoutStats stats;
     stats.GoalReceived();
     stats.BrickSmashed(25);
@@ -27,9 +27,9 @@ TEST(BreakoutStats, WritesTheBaseMembersThenItsOwn) {
     stats.ResetSerie();
     stats.BrickSmashed(25);
     stats.GoalReceived();
-    EXPECT_EQ(stats.ToJson(),
-              R"({"Score":75,"achievedSerieCounts":[2],"MaxSerieCount":2,"TempoSuccessPercent":0.0,"Repetitions":0,)"
-              R"("GoalsReceived":2,"bricksSmashed":3,"serieBricksSmashed":1,"serieGoalsReceived":1})");
+    EXPECT_EQ(stats.Score(), 75);
+    EXPECT_EQ(testing::OwnMembers(stats),
+              R"({"GoalsReceived":2,"bricksSmashed":3,"serieBricksSmashed":1,"serieGoalsReceived":1})");
 }
 
 TEST(BreakoutStats, ABrickEndsTheRunOfLostBallsAndOnlyResetSerieEndsTheBricks) {

@@ -15,7 +15,6 @@
 #include "games/breakout/BreakoutBrick.h"
 #include "games/breakout/BreakoutBricksHandler.h"
 #include "games/breakout/BreakoutMatch.h"
-#include "games/breakout/BreakoutMatchEndUI.h"
 #include "games/breakout/BreakoutMatchUI.h"
 #include "games/breakout/BreakoutPlayerController.h"
 #include "input/Arena.h"
@@ -27,7 +26,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "presentation/scenery/ShockWaveManager.h"
-#include "presentation/screens/UIHelper.h"
+#include "presentation/UIHelper.h"
 
 namespace ruvo::testing {
 

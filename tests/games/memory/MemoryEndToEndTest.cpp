@@ -11,8 +11,8 @@
 #include "tests/games/memory/MemoryHost.h"
 #include "games/memory/MemoryCardsLayout.h"
 #include "games/memory/MemoryCursorFxHandler.h"
-#include "games/memory/MemoryMatchEndUI.h"
 #include "platform/ui/Text.h"
+#include "presentation/screens/MatchEndUI.h"
 
 namespace ruvo::testing {
 namespace {
@@ -60,11 +60,9 @@ TEST(MemoryEndToEnd, EveryPairFoundWithoutAMistakeScores800AndEndsTheMatchAFifth
     EXPECT_TRUE(host.engine().FindObjectsOfType<MemoryCard>().empty()) << "the cards are cleared";
     EXPECT_FALSE(host.Cursor().acceptInputs);
 
-    const MemoryMatchEndUI& end = *host.engine().FindObjectOfType<MemoryMatchEndUI>();
-    EXPECT_EQ(end.scoreTxt->text, "Score: 800");
-    EXPECT_THAT(end.serieTxt->text, StartsWith("Biggest Serie: "));
-    EXPECT_TRUE(end.serieTxt->gameObject().ActiveInHierarchy());
-    EXPECT_FALSE(end.accuracyTxt->gameObject().ActiveInHierarchy());
+    const MatchEndUI& end = *host.engine().FindObjectOfType<MatchEndUI>();
+    EXPECT_EQ(end.ShownLines(),
+              (std::vector<std::string>{"Score: 800", "Biggest Serie: " + std::to_string(stats["MaxSerieCount"].get<int>())}));
 
     host.Steer(kOffTheCards, 5.0);
     EXPECT_EQ(host.CountStartingWith("GameEnded_"), 1);

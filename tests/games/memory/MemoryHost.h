@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/InputForces.h"
+#include "autopilot/PlatformForcesCall.h"
 #include "games/memory/MemoryCard.h"
 #include "games/memory/MemoryItemsHandler.h"
 #include "games/memory/MemoryPlayerController.h"
@@ -20,13 +20,13 @@ namespace ruvo::testing {
 
 class MemoryHost : public GameHost {
 public:
-    explicit MemoryHost(std::uint32_t seed = 7u) : GameHost(GameType::MEMORY, seed) {}
+    explicit MemoryHost(std::uint32_t seed = 7u) : GameHost(kMemoryGame.gameType, seed) {}
 
     /// The forces that put the cursor's target at `place` (arena frame, within the 20 × 11 arena)
     /// on plates (range of interest 0.5): the module's mapping in reverse, each axis weighing
     /// 400, sent unrounded.
     static std::string ForcesTo(Vec2 place) {
-        const PlatformForces f = app::CursorForces(place, {20.0f, 11.0f}, 0.5f);
+        const PlatformForces f = CursorForces(place, {20.0f, 11.0f}, 0.5f);
         return fmt::format(R"({{"first": {}, "second": {}, "up": {}, "down": {}}})", f.first, f.second, f.up, f.down);
     }
     /// Frames for `seconds`, each after a sample steering the cursor to `place`.

@@ -9,22 +9,17 @@
 #include "games/memory/MemoryStats.h"
 #include "games/memory/MemoryStatsHandler.h"
 #include "tests/support/MatchFixture.h"
+#include "tests/support/StatsJson.h"
 
 namespace ruvo {
 namespace {
 
-TEST(MemoryStats, WritesTheBaseMembersThenThePairsFound) {
-    EXPECT_EQ(MemoryStats().ToJson(),
-              R"({"Score":0,"achievedSerieCounts":[],"MaxSerieCount":0,"TempoSuccessPercent":0.0,"Repetitions":0,)"
-              R"("cardMatchesAchieved":0})");
+TEST(MemoryStats, WritesThePairsFoundAfterTheBase) {
+    EXPECT_EQ(testing::OwnMembers(MemoryStats()), R"({"cardMatchesAchieved":0})");
     MemoryStats stats;
     stats.AddCardMatch();
     stats.AddCardMatch();
-    stats.AddScore(200);
-    stats.SerieAchieved(2);
-    EXPECT_EQ(stats.ToJson(),
-              R"({"Score":200,"achievedSerieCounts":[2],"MaxSerieCount":2,"TempoSuccessPercent":0.0,"Repetitions":0,)"
-              R"("cardMatchesAchieved":2})");
+    EXPECT_EQ(testing::OwnMembers(stats), R"({"cardMatchesAchieved":2})");
 }
 
 struct MemoryMatchFixture : testing::MatchFixtureOf<MemoryMatch, MemoryStatsHandler> {

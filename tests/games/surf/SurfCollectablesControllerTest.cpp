@@ -60,7 +60,7 @@ TEST(SurfCollectablesController, DifficultySetsFallSpeedAndPathFrequency) {
     for (const Case& c : cases) {
         SurfWorld w;
         w.Start(c.difficulty, 1.0f, 1.0f);
-        EXPECT_NEAR(w.spawner->moveSpeed(), c.speed, 1e-5) << "difficulty " << c.difficulty;
+        EXPECT_NEAR(w.spawner->getMoveSpeed(), c.speed, 1e-5) << "difficulty " << c.difficulty;
         EXPECT_NEAR(w.spawner->sineFrequency(), c.frequency, 1e-5) << "difficulty " << c.difficulty;
     }
 }
@@ -114,8 +114,8 @@ TEST(SurfCollectablesController, ItemsStartOnThePathAtTheSpawnLine) {
     EXPECT_EQ(at.z, testing::kItemZ);
     EXPECT_EQ(items[0]->transform().Parent(), &w.arena->transform());
     EXPECT_TRUE(items[0]->started());
-    EXPECT_EQ(items[0]->moveSpeed(), w.spawner->moveSpeed());
-    EXPECT_EQ(items[0]->collectionY(), -2.0f);
+    EXPECT_EQ(items[0]->moveSpeed(), w.spawner->getMoveSpeed());
+    EXPECT_EQ(items[0]->collectionLine().at(), -2.0f);
 }
 
 TEST(SurfCollectablesController, StraightDownItemsFollowEachOtherAbout0point9Apart) {
@@ -230,7 +230,7 @@ TEST(SurfCollectablesController, PassesOnReadyCatchAndHitOfWhatItSpawned) {
 
     w.listener->heard.clear();
     SurfCollectable* item = w.spawner->lastSpawnItem().Get();
-    ASSERT_TRUE(item && !item->reachedCollectionY());
+    ASSERT_TRUE(item && !item->reachedCollectionLine());
     item->OnTriggerEnter(*w.surfer);
     EXPECT_EQ(w.listener->heard, (std::vector<std::string>{"ready", "collected"}));
     ASSERT_EQ(w.listener->collected.size(), 1u);
@@ -326,7 +326,7 @@ TEST(SurfCollectablesController, ItemsTouchingTheSurfersColliderAreCaughtAndCoun
     EXPECT_EQ(stats.collectablesAbleToCollect(), stats.collectablesCollected());
     EXPECT_EQ(stats.CollectAccuracyPercentage(), 100);
     EXPECT_EQ(stats.Score(), 25 * stats.collectablesCollected());
-    for (const Ref<SurfCollectable>& item : w.listener->collected) EXPECT_FALSE(item) << "a caught item goes";
+    for (const Ref<BaseCollectable>& item : w.listener->collected) EXPECT_FALSE(item) << "a caught item goes";
 }
 
 TEST(SurfCollectablesController, AbsurdSettingsNeverPutAnItemAtAPlaceThatIsNotANumber) {

@@ -7,6 +7,7 @@
 #include "games/surf/SurfCollectable.h"
 #include "games/surf/SurfCollectablesController.h"
 #include "games/surf/SurfEnemy.h"
+#include "presentation/screens/MatchEndUI.h"
 
 namespace ruvo::testing {
 namespace {
@@ -66,6 +67,10 @@ TEST(SurfEndToEnd, AccuracyIsTheRoundedShareOfCatchesAndNeverAboveAHundred) {
     EXPECT_EQ(stats["CollectAccuracyPercentage"], static_cast<int>(std::nearbyint(share)));
     EXPECT_LE(stats["CollectAccuracyPercentage"], 100);
     EXPECT_EQ(stats["Score"], 25 * caught) << "a hit takes no points";
+    EXPECT_EQ(host.engine().FindObjectOfType<MatchEndUI>()->ShownLines(),
+              (std::vector<std::string>{"Score: " + std::to_string(25 * caught),
+                                        "Biggest Serie: " + std::to_string(stats["MaxSerieCount"].get<int>()),
+                                        "Accuracy: " + std::to_string(stats["CollectAccuracyPercentage"].get<int>()) + "%"}));
 }
 
 TEST(SurfEndToEnd, EnemiesComeAboveDifficultyThreeAndEachHitCountsOnce) {
@@ -113,13 +118,13 @@ TEST(SurfEndToEnd, RedoAndBackAreOfferedOnTheEndScreenOnlyInAnActivity) {
 // Counts the spawner's catches: once per catch, however often the controller subscribed.
 struct CatchCounter : Component {
     int catches = 0;
-    void Caught(SurfCollectable&) { ++catches; }
+    void Caught(BaseCollectable&) { ++catches; }
 };
 
 TEST(SurfEndToEnd, StartGameTwiceRunsOneMatchWhoseHandlersFireOncePerEvent) {
     SurfHost host;
     auto& counter = host.engine().CreateObject("Counter").AddComponent<CatchCounter>();
-    host.engine().FindObjectOfType<SurfCollectablesController>()->OnSurfCollectableCollected.Subscribe(
+    host.engine().FindObjectOfType<SurfCollectablesController>()->OnCollectableCollected.Subscribe(
         &counter, &CatchCounter::Caught);
     host.Start(kCentredStream);
     host.Ride(2.0);

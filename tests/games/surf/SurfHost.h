@@ -8,7 +8,7 @@ namespace ruvo::testing {
 
 class SurfHost : public GameHost {
 public:
-    explicit SurfHost(std::uint32_t seed = 7u) : GameHost(GameType::SURFING, seed) {}
+    explicit SurfHost(std::uint32_t seed = 7u) : GameHost(kSurfGame.gameType, seed) {}
 
     SurfStatsHandler& Stats() { return *engine().FindObjectOfType<SurfStatsHandler>(); }
 };

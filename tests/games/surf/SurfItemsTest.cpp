@@ -23,8 +23,8 @@ using testing::kInf;
 class ItemListener : public Component {
 public:
     std::vector<std::string> heard;
-    void Ready(SurfCollectable& item) { heard.push_back("ready " + item.Name()); }
-    void Collected(SurfCollectable& item) { heard.push_back("collected " + item.Name()); }
+    void Ready(BaseCollectable& item) { heard.push_back("ready " + item.Name()); }
+    void Collected(BaseCollectable& item) { heard.push_back("collected " + item.Name()); }
     void Hit(int instanceId, std::string_view tag) {
         heard.push_back("hit " + std::to_string(instanceId) + " '" + std::string(tag) + "'");
     }
@@ -70,7 +70,7 @@ TEST(SurfCollectable, SaysOnceThatItCrossedTheLineAndGoesAtTheBottom) {
     EXPECT_EQ(item.transform().LocalPosition(), Vec3(1.0f, 0.0f, 0.5f));
     f.Frames(1);
     EXPECT_EQ(f.listener.heard, std::vector<std::string>{"ready Coin"});
-    EXPECT_TRUE(item.reachedCollectionY());
+    EXPECT_TRUE(item.reachedCollectionLine());
     f.Frames(8);  // -4.5
     EXPECT_TRUE(handle);
     f.Frames(1);  // -5: the bottom

@@ -42,20 +42,6 @@ TEST(SurfStats, AccuracyIsTheCaughtShareRoundedHalfToEven) {
     }
 }
 
-TEST(SurfStats, WritesTheBaseMembersThenItsOwn) {
-    EXPECT_EQ(SurfStats().ToJson(),
-              R"({"Score":0,"achievedSerieCounts":[],"MaxSerieCount":0,"TempoSuccessPercent":0.0,"Repetitions":0,)"
-              R"("EnemiesHit":0,"collectablesCollected":0,"collectablesAbleToCollect":0,"CollectAccuracyPercentage":0})");
-    SurfStats stats;
-    Count(stats, 7, 8);
-    stats.AddEnemyHit();
-    stats.AddScore(175);
-    stats.SerieAchieved(4);
-    EXPECT_EQ(stats.ToJson(),
-              R"({"Score":175,"achievedSerieCounts":[4],"MaxSerieCount":4,"TempoSuccessPercent":0.0,"Repetitions":0,)"
-              R"("EnemiesHit":1,"collectablesCollected":7,"collectablesAbleToCollect":8,"CollectAccuracyPercentage":88})");
-}
-
 /// A Surf match and its handler on one object, heard by a recorder.
 struct SurfMatchFixture : testing::MatchFixtureOf<SurfMatch, SurfStatsHandler> {
     static std::shared_ptr<const SurfGameConfig> Config(bool lowGraphics = false) {

@@ -15,7 +15,6 @@
 #include "games/surf/SurfCollectablesController.h"
 #include "games/surf/SurfEnemy.h"
 #include "games/surf/SurfMatch.h"
-#include "games/surf/SurfMatchEndUI.h"
 #include "games/surf/SurfMatchUI.h"
 #include "games/surf/SurfPlayerController.h"
 #include "games/surf/SurfUIHelper.h"
@@ -58,19 +57,19 @@ inline Template EnemyTemplate() {
 class SpawnerListener : public Component {
 public:
     std::vector<std::string> heard;
-    std::vector<Ref<SurfCollectable>> collected;
+    std::vector<Ref<BaseCollectable>> collected;
     SurfMatch* match = nullptr;
 
     void Listen(SurfCollectablesController& spawner) {
         spawner.OnCollectableReadyForCollection.Subscribe(this, &SpawnerListener::Ready);
-        spawner.OnSurfCollectableCollected.Subscribe(this, &SpawnerListener::Collected);
+        spawner.OnCollectableCollected.Subscribe(this, &SpawnerListener::Collected);
         spawner.OnHitPlayer.Subscribe(this, &SpawnerListener::Hit);
     }
-    void Ready() {
+    void Ready(BaseCollectable& /*item*/) {
         heard.push_back("ready");
         if (match) match->CollectableReadyForCollection();
     }
-    void Collected(SurfCollectable& item) {
+    void Collected(BaseCollectable& item) {
         heard.push_back("collected");
         collected.push_back(item);
         if (match) match->CollectableCollected();

@@ -1,0 +1,29 @@
+#include "app/AutopilotDriver.h"
+
+#include "games/Catalog.h"
+
+namespace ruvo::app {
+
+bool AutopilotDriver::BeforeFrame(PlayHost& host) {
+    if (host.EntryObject().empty()) return true;
+    const std::optional<AutopilotCall> call = pilot_->Next(host.engine());
+    if (!call) return true;
+    auto sends = sends_.find(call->method);
+    if (sends == sends_.end()) sends = sends_.emplace(call->method, SendThrottle{}).first;
+    if (sends->second.Due(call->argument, host.Clock())) host.Call(host.EntryObject(), call->method, call->argument);
+    return true;
+}
+
+std::unique_ptr<PlayDriver> AutopilotFor(PlayHost& host) {
+    const PlayOptions& options = host.options();
+    if (!AutopilotPlays(options)) return nullptr;
+    const GameDescriptor* game = FindGame(options.gameType);
+    if (game == nullptr || game->makeAutopilot == nullptr) {
+        if (options.pilot == Pilot::Autopilot)
+            host.engine().log().Warning("{} has no autopilot yet: it plays idle", options.gameType);
+        return nullptr;
+    }
+    return std::make_unique<AutopilotDriver>(game->makeAutopilot());
+}
+
+}  // namespace ruvo::app

@@ -1,0 +1,17 @@
+#include "autopilot/SendThrottle.h"
+
+#include <cmath>
+
+#include "platform/Time.h"
+
+namespace ruvo {
+
+bool SendThrottle::Due(std::string_view text, double clock) {
+    if (!std::isfinite(clock)) return false;
+    if (lastAt_ && (text == last_ || clock + Time::kTolerance < *lastAt_ + kSendInterval)) return false;
+    last_ = text;
+    lastAt_ = clock;
+    return true;
+}
+
+}  // namespace ruvo

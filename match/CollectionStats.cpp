@@ -1,0 +1,24 @@
+#include "match/CollectionStats.h"
+
+#include "platform/JsonWriter.h"
+#include "platform/Numeric.h"
+
+namespace ruvo {
+
+void CollectionStats::AddEnemyHit() { enemiesHit_ = SaturatingAdd(enemiesHit_, 1); }
+
+void CollectionStats::AddCollected() { collectablesCollected_ = SaturatingAdd(collectablesCollected_, 1); }
+
+void CollectionStats::AddAbleToCollect() {
+    collectablesAbleToCollect_ = SaturatingAdd(collectablesAbleToCollect_, 1);
+}
+
+void CollectionStats::WriteMembers(JsonObjectWriter& json) const {
+    GameStats::WriteMembers(json);
+    json.Member("EnemiesHit", enemiesHit_)
+        .Member("collectablesCollected", collectablesCollected_)
+        .Member("collectablesAbleToCollect", collectablesAbleToCollect_)
+        .Member("CollectAccuracyPercentage", CollectAccuracyPercentage());
+}
+
+}  // namespace ruvo

@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "autopilot/SendThrottle.h"
+
+namespace ruvo {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+TEST(SendThrottle, SendsAChangeAtMostTenTimesASecond) {
+    SendThrottle throttle;
+    EXPECT_TRUE(throttle.Due("a", 0.0)) << "the first value goes at once";
+    EXPECT_FALSE(throttle.Due("a", 5.0)) << "an unchanged value never goes again";
+    EXPECT_TRUE(throttle.Due("b", 5.0));
+    EXPECT_FALSE(throttle.Due("c", 5.0 + 5 * kFrame)) << "too soon after the last";
+    EXPECT_TRUE(throttle.Due("c", 5.0 + 6 * kFrame)) << "a tenth of a second after, by the frames' clock";
+    EXPECT_FALSE(throttle.Due("b", 5.0 + 7 * kFrame));
+    EXPECT_FALSE(throttle.Due("d", std::nan(""))) << "no clock, no call";
+    EXPECT_FALSE(throttle.Due("d", std::numeric_limits<double>::infinity()));
+    EXPECT_TRUE(throttle.Due("d", 5.0 + 12 * kFrame)) << "the value held back goes at the first chance";
+}
+
+}  // namespace
+}  // namespace ruvo

@@ -1,0 +1,25 @@
+# The shared libraries libruvo.so names as its needs (DT_NEEDED) are all in ALLOWED, a list of
+# regular expressions: the C library, the C++ runtime and libm, and what the build adds (the
+# sanitizer runtimes; Box2D and fmt unless they are built in).
+#   -DOBJDUMP=<objdump> -DLIBRARY=<libruvo.so> "-DALLOWED=<regex>;<regex>..."
+execute_process(COMMAND ${OBJDUMP} -p ${LIBRARY} OUTPUT_VARIABLE dump RESULT_VARIABLE code)
+if(NOT code EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} -p ${LIBRARY} failed")
+endif()
+string(REGEX MATCHALL "NEEDED +[^\n]+" lines "${dump}")
+if(NOT lines)
+    message(FATAL_ERROR "${LIBRARY} names no library it needs: not a shared library?")
+endif()
+foreach(line IN LISTS lines)
+    string(REGEX REPLACE "NEEDED +" "" needed "${line}")
+    set(allowed OFF)
+    foreach(pattern IN LISTS ALLOWED)
+        if(needed MATCHES "^${pattern}$")
+            set(allowed ON)
+        endif()
+    endforeach()
+    if(NOT allowed)
+        message(FATAL_ERROR "${LIBRARY} needs ${needed}, which a host would have to ship beside it")
+    endif()
+    message(STATUS "needs ${needed}")
+endforeach()
