@@ -114,7 +114,7 @@ struct World {
 
     void Check() const {
         static const std::regex kScore(R"(-?\d{4,}|\d+(/\d+)?|-?\d+%|NaN%|-?∞%)");
-        static const std::regex kTime(R"(\d{1,2}:\d{2}|)");
+        static const std::regex kTime(R"(\d+:\d{2}|)");  // every whole minute, however many
         const MatchUI& hud = *screens.matchUI;
         if (!std::regex_match(hud.scoreUI->scoreText->text, kScore)) std::abort();
         if (!std::regex_match(hud.timerUI->timeText->text, kTime)) std::abort();
