@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -258,14 +259,15 @@ void PlayHost::React(const std::string& message) {
 }
 
 void PlayHost::StartGame() {
-    // A match that starts takes the configuration as its own record; one refused keeps the last.
-    const auto matchConfig = [this]() -> std::shared_ptr<const GameConfig> {
+    // A refused configuration starts no match.
+    const auto matchesStarted = [this]() -> std::optional<std::uint64_t> {
         const GameMatch* match = engine().FindObjectOfType<GameMatch>();
-        return match != nullptr ? match->sharedConfig() : nullptr;
+        if (match == nullptr) return std::nullopt;
+        return match->matchesStarted();
     };
-    const std::shared_ptr<const GameConfig> before = matchConfig();
+    const std::optional<std::uint64_t> before = matchesStarted();
     if (!Call(entry_, "startGame", StartConfig(options_))) return;
-    const std::shared_ptr<const GameConfig> after = matchConfig();
+    const std::optional<std::uint64_t> after = matchesStarted();
     if (!after || after == before)
         PrintError(fmt::format("ruvo: no match started: {} took startGame but not its configuration\n", entry_));
 }

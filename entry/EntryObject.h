@@ -1,5 +1,6 @@
 // EntryObject: the last step of every game's scene — the entry object the host talks to, named
-// as the host's catalogue addresses it, wired to the scene's five pieces before it wakes.
+// as the host's catalogue addresses it, wired to the game's controller and to the scene's
+// match context before it wakes.
 #pragma once
 
 #include <string>
@@ -11,29 +12,18 @@
 
 namespace ruvo {
 
-/// The pieces of a scene its entry object hands the host's calls to.
-struct EntryPieces {
-    Arena& arena;
-    GamePlayer& player;
-    GameController& controller;
-    UIHelper& uiHelper;
-    AudioController& audio;
-};
-
 /// Creates the root object TManager::kObjectName (the name the host calls it by, "SurfManager")
-/// holding a TManager wired to `pieces`. It is built as one template, so the manager wakes with
-/// its references set.
+/// holding a TManager wired to `controller` and to the context of `pieces`. It is built as one
+/// template, so the manager wakes with its references set.
 template <class TManager>
-TManager& AddEntryObject(Engine& engine, const EntryPieces& pieces) {
-    static_assert(std::is_base_of_v<GameManager, TManager>);
+TManager& AddEntryObject(Engine& engine, GameControllerFor<typename TManager::Types>& controller,
+                         const typename GameContext<typename TManager::Types>::Pieces& pieces) {
+    static_assert(std::is_base_of_v<GameManagerFor<typename TManager::Types>, TManager>);
+    const GameContext<typename TManager::Types> context(pieces);
     TManager* made = nullptr;
     engine.Instantiate(Template{std::string(TManager::kObjectName), [&](GameObject& root) {
         auto& manager = root.AddComponent<TManager>();
-        manager.ArenaTransform = pieces.arena;
-        manager.playerController = pieces.player;
-        manager.gameController = pieces.controller;
-        manager.uiHelper = pieces.uiHelper;
-        manager.audioController = pieces.audio;
+        manager.Wire(controller, context);
         made = &manager;
     }});
     return *made;

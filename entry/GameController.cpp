@@ -10,38 +10,33 @@ namespace ruvo {
 
 namespace {
 
-constexpr const char* kNotStarted = "no match has started";
 constexpr const char* kPendingEnd = "PendingMatchEnd";
 
 }  // namespace
 
-void GameController::StartGame(std::shared_ptr<const GameConfig> config, GamePlayer& playerController,
-                               Arena& arena, UIHelper& uiHelper, AudioController& audioController) {
-    GameMatch* running = &Match();
-    CheckPieces(playerController, uiHelper, audioController);
+void GameController::Begin(std::shared_ptr<const GameConfig> config) {
+    const MatchContext& context = Running();
+    GameMatch& match = context.Match();
+    GamePlayer& player = context.Player();
+    UIHelper& ui = context.Ui();
+    AudioController& audio = context.Audio();
     CancelInvoke(kPendingEnd);
     // A sound still waiting from the last match (frozen by its end) would greet this one.
-    audioController.CancelPending();
+    audio.CancelPending();
 
-    playerController_ = playerController;
-    audioController_ = audioController;
-    playerController.SetAreaOfMovement(arena);
-    playerController.acceptInputs = true;
+    InitializePlayer();
+    player.acceptInputs = true;
 
-    running->OnMatchDurationEnded.Subscribe(this, &GameController::Match_OnMatchDurationEnded);
-    if (EndsByConditions()) {
-        running->OnMatchEndingByConditions.Subscribe(this, &GameController::Match_OnMatchEndingByConditions);
-        running->OnMatchEndByConditions.Subscribe(this, &GameController::Match_OnMatchEndByConditions);
-        running->OnSetEndByConditions.Subscribe(this, &GameController::Match_OnSetEndByConditions);
-    }
-    running->StartMatch(std::move(config));
+    match.OnSetEnded.Subscribe(this, &GameController::Match_OnSetEnded);
+    match.OnMatchEnding.Subscribe(this, &GameController::Match_OnMatchEnding);
+    match.OnMatchEnded.Subscribe(this, &GameController::Match_OnMatchEnded);
+    match.StartMatch(std::move(config));
     PreparePieces();
 
-    uiHelper_ = uiHelper;
-    uiHelper.MatchStarted(*running);
-    audioController.PlayMatchTheme();
+    ui.MatchStarted(match);
+    audio.PlayMatchTheme();
 
-    MatchUI& hud = uiHelper.MatchUI();
+    MatchUI& hud = ui.Hud();
     hud.OnBackButtonPressed.Subscribe(this, &GameController::MatchUi_OnBackButtonPressed);
     hud.OnRedoButtonPressed.Subscribe(this, &GameController::MatchUi_OnRedoButtonPressed);
     hud.OnEndButtonPressed.Subscribe(this, &GameController::MatchUi_OnEndButtonPressed);
@@ -50,70 +45,63 @@ void GameController::StartGame(std::shared_ptr<const GameConfig> config, GamePla
 }
 
 void GameController::StartNextSet() {
-    GamePlayer& player = PlayerController();
-    AudioController& audio = Audio();
-    if (!Match().StartNextSet()) return;
+    const MatchContext& context = Running();
+    GamePlayer& player = context.Player();
+    AudioController& audio = context.Audio();
+    if (!context.Match().StartNextSet()) return;
     audio.PlayMatchTheme();
     RestartPieces();
     player.acceptInputs = true;
 }
 
-void GameController::OnMatchEnded() {
+void GameController::EndMatch() {
+    const MatchContext& context = Running();
     CancelInvoke(kPendingEnd);
     CleanUpBeforeReport();
-    GameMatch& running = Match();
-    running.statsHandler().MatchEnded();
-    UiHelper().MatchEnded();
+    GameMatch& match = context.Match();
+    match.statsHandler().CloseSeries();
+    context.Ui().ShowEndScreen();
     AfterEndScreen();
-    PlayerController().acceptInputs = false;
-    Audio().PlayMenuTheme();
-    Report("GameEnded_" + running.stats().ToJson());
+    context.Player().acceptInputs = false;
+    context.Audio().PlayMenuTheme();
+    Report("GameEnded_" + match.stats().ToJson());
 }
 
-void GameController::OnSetEnded() {
-    PlayerController().acceptInputs = false;
+void GameController::EndSet() {
+    const MatchContext& context = Running();
+    context.Player().acceptInputs = false;
     PausePieces();
-    Audio().StopTheme();
-    Report("SetEnded_" + Match().stats().ToJson());
+    context.Audio().StopTheme();
+    Report("SetEnded_" + context.Match().stats().ToJson());
 }
 
-GamePlayer& GameController::PlayerController() const { return Required(playerController_, kNotStarted); }
-GameMatch& GameController::Match() const { return Required(match, "the scene gives the game controller no match"); }
-UIHelper& GameController::UiHelper() const { return Required(uiHelper_, kNotStarted); }
-AudioController& GameController::Audio() const { return Required(audioController_, kNotStarted); }
+void GameController::MoveByPlatformForces(const PlatformForces& forces) { Running().Player().MoveByPlatformForces(forces); }
 
-Arena& GameController::ArenaOfMatch() const {
-    Arena* arena = PlayerController().AreaOfMovement();
-    if (!arena) throw std::logic_error(kNotStarted);
-    return *arena;
+void GameController::SingleForce(float force) { Running().Player().MoveByDynamometerForce(force); }
+
+const MatchContext& GameController::Running() const {
+    const MatchContext* context = Kept();
+    if (!context) throw std::logic_error("no match has started");
+    return *context;
 }
 
 void GameController::EndMatchAfter(float seconds) {
-    Invoke(kPendingEnd, seconds, [this] { OnMatchEnded(); });
+    Invoke(kPendingEnd, seconds, [this] { EndMatch(); });
 }
 
 void GameController::sendToRn(std::string_view msg) { ReactNativeCom::sendToRn(engine(), msg); }
 
-void GameController::Match_OnMatchDurationEnded() {
-    GameMatch& running = Match();
-    if (HasSets() && running.HasMoreSets()) {
-        OnSetEnded();
-        engine().log().Info("SET ENDED");
-        return;
-    }
-    running.OnMatchDurationEnded.Unsubscribe(this, &GameController::Match_OnMatchDurationEnded);
-    OnMatchEnded();
-    engine().log().Info("MATCH ENDED");
-}
-
-void GameController::Match_OnSetEndByConditions() {
-    OnSetEnded();
+void GameController::Match_OnSetEnded() {
+    EndSet();
     engine().log().Info("SET ENDED");
 }
 
-void GameController::Match_OnMatchEndingByConditions() { PlayerController().acceptInputs = false; }
+void GameController::Match_OnMatchEnding() { Running().Player().acceptInputs = false; }
 
-void GameController::Match_OnMatchEndByConditions() { OnMatchEnded(); }
+void GameController::Match_OnMatchEnded() {
+    EndMatch();
+    engine().log().Info("MATCH ENDED");
+}
 
 void GameController::Report(std::string_view message) {
     engine().log().Info(message);

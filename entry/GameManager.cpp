@@ -6,6 +6,7 @@
 
 #include "host/ReactNativeCom.h"
 #include "host/records/PlatformForces.h"
+#include "platform/Engine.h"
 #include "platform/NumberText.h"
 
 namespace ruvo {
@@ -13,13 +14,13 @@ namespace ruvo {
 namespace {
 
 struct OfferedCall {
-    EntryCalls needs;  // None: every game
+    EntryCalls family;
     HostMethod method;
 };
 
 constexpr std::array<OfferedCall, 12> kCalls{{
-    {EntryCalls::None, {"initGame", HostCall<&GameManager::initGame>}},
-    {EntryCalls::None, {"startGame", HostCall<&GameManager::startGame>}},
+    {EntryCalls::Init, {"initGame", HostCall<&GameManager::initGame>}},
+    {EntryCalls::Start, {"startGame", HostCall<&GameManager::startGame>}},
     {EntryCalls::PlatformForces, {"setPlatformForces", HostCall<&GameManager::setPlatformForces>}},
     {EntryCalls::SingleForce, {"setForce", HostCall<&GameManager::setForce>}},
     {EntryCalls::Training, {"setIsometryIsOnTargetTrue", HostCall<&GameManager::setIsometryIsOnTargetTrue>}},
@@ -39,79 +40,83 @@ float Number(std::string_view text) {
     return *value;
 }
 
-// Runs `call`, dropping whatever it throws: the host's calls are fire-and-forget, and an error
-// changes nothing beyond what happened before it.
+}  // namespace
+
+GameManager::GameManager(EntryCalls calls, EntryCalls loggedErrors) : loggedErrors_(loggedErrors) {
+    const EntryCalls published = calls | EntryCalls::Init | EntryCalls::Start;
+    for (const OfferedCall& call : kCalls)
+        if (Has(published, call.family)) methods_.push_back(call.method);
+}
+
+// The host's calls are fire-and-forget, and an error changes nothing beyond what happened
+// before it.
 template <class Call>
-void Dropping(Call&& call) {
+void GameManager::Dropping(EntryCalls family, Call&& call) {
     try {
         call();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        if (Has(loggedErrors_, family)) engine().log().Warning("{}: {}", Name(), error.what());
     }
 }
 
-}  // namespace
-
-GameManager::GameManager(EntryCalls calls) {
-    for (const OfferedCall& call : kCalls)
-        if (call.needs == EntryCalls::None || Has(calls, call.needs)) methods_.push_back(call.method);
-}
-
 void GameManager::Awake() {
-    if (AudioController* audio = audioController.Get()) audio->PlayMenuTheme();
+    if (const MatchContext* pieces = Pieces())
+        if (AudioController* audio = pieces->audio.Get()) audio->PlayMenuTheme();
 }
 
 void GameManager::initGame() {
-    Dropping([this] { ReactNativeCom::sendToRn(engine(), "GameInitialized"); });
+    Dropping(EntryCalls::Init, [this] { ReactNativeCom::sendToRn(engine(), "GameInitialized"); });
 }
 
 void GameManager::startGame(std::string_view configJson) {
-    Dropping([&] {
+    Dropping(EntryCalls::Start, [&] {
         ReactNativeCom::sendToRn(engine(), "GameStarted");
-        std::shared_ptr<const GameConfig> config = ReadConfig(configJson);
-        if (!playerController || !ArenaTransform || !uiHelper || !audioController)
-            throw std::logic_error("the scene's entry object lacks a piece");
-        Controller().StartGame(std::move(config), *playerController, *ArenaTransform, *uiHelper, *audioController);
+        StartMatch(configJson);
     });
 }
 
 void GameManager::setPlatformForces(std::string_view forcesJson) {
-    Dropping([&] {
+    Dropping(EntryCalls::PlatformForces, [&] {
         const auto forces = ReadJsonRecord<PlatformForces>(forcesJson);
-        Controller().PlayerController().MoveByPlatformForces(forces);
+        RequiredController().MoveByPlatformForces(forces);
     });
 }
 
 void GameManager::setForce(std::string_view forceText) {
-    Dropping([&] { Controller().PlayerController().MoveByDynamometerForce(Number(forceText)); });
+    Dropping(EntryCalls::SingleForce, [&] { RequiredController().SingleForce(Number(forceText)); });
 }
 
 void GameManager::setIsometryIsOnTargetTrue() {
-    Dropping([this] { Controller().Training().UpdateIsometryIsOnTarget(true); });
+    Dropping(EntryCalls::Training, [this] { RequiredController().Training().UpdateIsometryIsOnTarget(true); });
 }
 void GameManager::setIsometryIsOnTargetFalse() {
-    Dropping([this] { Controller().Training().UpdateIsometryIsOnTarget(false); });
+    Dropping(EntryCalls::Training, [this] { RequiredController().Training().UpdateIsometryIsOnTarget(false); });
 }
 void GameManager::setIsometrySuccessRate(std::string_view successRate) {
-    Dropping([&] { Controller().Training().UpdateIsometrySuccessRateStats(Number(successRate)); });
+    Dropping(EntryCalls::Training,
+             [&] { RequiredController().Training().UpdateIsometrySuccessRateStats(Number(successRate)); });
 }
 void GameManager::setTempoIsOnTargetTrue() {
-    Dropping([this] { Controller().Training().UpdateTempoIsOnTarget(true); });
+    Dropping(EntryCalls::Training, [this] { RequiredController().Training().UpdateTempoIsOnTarget(true); });
 }
 void GameManager::setTempoIsOnTargetFalse() {
-    Dropping([this] { Controller().Training().UpdateTempoIsOnTarget(false); });
+    Dropping(EntryCalls::Training, [this] { RequiredController().Training().UpdateTempoIsOnTarget(false); });
 }
 void GameManager::setTempoSuccessRate(std::string_view successRate) {
-    Dropping([&] { Controller().Training().UpdateTempoSuccessRateStats(Number(successRate)); });
+    Dropping(EntryCalls::Training,
+             [&] { RequiredController().Training().UpdateTempoSuccessRateStats(Number(successRate)); });
 }
 void GameManager::setRepCycleHappened() {
-    Dropping([this] { Controller().Training().SetRepHappened(); });
+    Dropping(EntryCalls::Training, [this] { RequiredController().Training().SetRepHappened(); });
 }
 void GameManager::startNextSet() {
-    Dropping([this] { Controller().StartNextSet(); });
+    Dropping(EntryCalls::NextSet, [this] { RequiredController().StartNextSet(); });
 }
 
-GameController& GameManager::Controller() const {
-    return Required(gameController, "the scene gives the entry object no game controller");
+GameController& GameManager::RequiredController() const {
+    GameController* controller = Controller();
+    if (!controller) throw std::logic_error("the scene gives the entry object no game controller");
+    return *controller;
 }
 
 }  // namespace ruvo

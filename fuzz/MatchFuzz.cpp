@@ -33,7 +33,8 @@ struct FuzzHandler : StatsHandlerOf<FuzzStats> {
     }
 };
 
-struct FuzzMatch : MatchOf<FuzzConfig, FuzzHandler> {
+struct FuzzMatch : GameMatch {
+    FuzzMatch() : GameMatch(std::make_shared<const FuzzConfig>()) {}
     float delay = 0.0f;
     float ConditionEndDelaySeconds() const override { return delay; }
 };
@@ -68,9 +69,9 @@ struct World {
         reactor.world = this;
         match.OnMatchDurationChanged.Subscribe(&reactor, &Reactor::AnyFloat);
         match.OnMatchDurationEnded.Subscribe(&reactor, &Reactor::Any);
-        match.OnSetEndByConditions.Subscribe(&reactor, &Reactor::Any);
-        match.OnMatchEndingByConditions.Subscribe(&reactor, &Reactor::Any);
-        match.OnMatchEndByConditions.Subscribe(&reactor, &Reactor::Any);
+        match.OnSetEnded.Subscribe(&reactor, &Reactor::Any);
+        match.OnMatchEnding.Subscribe(&reactor, &Reactor::Any);
+        match.OnMatchEnded.Subscribe(&reactor, &Reactor::Any);
         handler.OnScorePointsChanged.Subscribe(&reactor, &Reactor::AnyInt);
         handler.OnSeriCountChanged.Subscribe(&reactor, &Reactor::AnyInt);
         handler.OnSeriTimeFinished.Subscribe(&reactor, &Reactor::Any);
@@ -99,7 +100,7 @@ struct World {
             case 4: handler.stats().RemoveScore(in.ConsumeIntegral<int>()); break;
             case 5: handler.SeriFinished(in.ConsumeBool()); break;
             case 6: handler.Reset(); break;
-            case 7: handler.MatchEnded(); break;
+            case 7: handler.CloseSeries(); break;
             case 8: handler.TempoSuccessChanged(in.ConsumeFloatingPointInRange(-1e6f, 1e6f)); break;
             case 9: match.delay = in.ConsumeFloatingPointInRange(0.0f, 1.0f); break;
             case 10: engine.time().SetTimeScale(in.ConsumeBool() ? 0.0f : in.ConsumeFloatingPointInRange(0.0f, 4.0f)); break;

@@ -40,7 +40,9 @@ struct FuzzHandler : StatsHandlerOf<GameStats> {
         CollectableCollected(true);
     }
 };
-struct FuzzMatch : MatchOf<FuzzConfig, FuzzHandler> {};
+struct FuzzMatch : GameMatch {
+    FuzzMatch() : GameMatch(std::make_shared<const FuzzConfig>()) {}
+};
 
 struct World;
 
@@ -102,7 +104,7 @@ struct World {
             case 5: handler.TempoSuccessChanged(in.ConsumeFloatingPointInRange(-1e6f, 1e6f)); break;
             case 6: hud.ShowAnnouncement(in.ConsumeRandomLengthString(40), AnyFloat(in)); break;
             case 7: hud.ToggleMatchPause(in.ConsumeBool()); break;
-            case 8: screens.uiHelper->MatchEnded(); break;
+            case 8: screens.uiHelper->ShowEndScreen(); break;
             case 9: screens.uiHelper->ReturnToMainMenu(); break;
             case 10: engine.screen().SetSize(in.ConsumeIntegralInRange(-10, 2500), in.ConsumeIntegralInRange(-10, 2500)); break;
             case 11: hud.UpdatePercentage(AnyFloat(in)); break;
@@ -112,7 +114,7 @@ struct World {
 
     void Check() const {
         static const std::regex kScore(R"(-?\d{4,}|\d+(/\d+)?|-?\d+%|NaN%|-?∞%)");
-        static const std::regex kTime(R"(\d{1,2}:\d{2}|)");
+        static const std::regex kTime(R"(\d+:\d{2}|)");  // every whole minute, however many
         const MatchUI& hud = *screens.matchUI;
         if (!std::regex_match(hud.scoreUI->scoreText->text, kScore)) std::abort();
         if (!std::regex_match(hud.timerUI->timeText->text, kTime)) std::abort();
@@ -131,8 +133,8 @@ struct World {
 
 void Controller::End() {
     // As the game controller: the match ends and its end screen shows.
-    world->handler.MatchEnded();
-    world->screens.uiHelper->MatchEnded();
+    world->handler.CloseSeries();
+    world->screens.uiHelper->ShowEndScreen();
 }
 
 void Controller::Other() {

@@ -7,6 +7,7 @@
 
 #include "host/records/PlatformForces.h"
 #include "input/Arena.h"
+#include "input/MatchContext.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
@@ -18,8 +19,10 @@ public:
     /// between sets.
     bool acceptInputs = false;
 
-    /// The rectangle the player keeps within; given at every match start.
-    virtual void SetAreaOfMovement(Arena& arena) { areaOfMovement_ = arena; }
+    /// At every match start: the player keeps within the context's arena. A game's player that
+    /// needs more of the match declares its own Initialize, taking the game's typed context, and
+    /// calls this one.
+    void Initialize(const MatchContext& context) { areaOfMovement_ = context.arena; }
     /// The arena, or nullptr before the first match.
     Arena* AreaOfMovement() const { return areaOfMovement_.Get(); }
 

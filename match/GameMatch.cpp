@@ -40,6 +40,7 @@ void GameMatch::StartMatch(std::shared_ptr<const GameConfig> config) {
         SetCurrentSetAddedTarget();
     }
     BeginSet();
+    ++matchesStarted_;
     handler.MatchStarted(config_);
 }
 
@@ -50,7 +51,7 @@ void GameMatch::Update() {
     OnMatchDurationChanged.Raise(duration());
     // A handler of the tick may have stopped, restarted or destroyed the match.
     if (!started_ || set != setGeneration_ || !IsAlive()) return;
-    if (elapsed_ + Time::kTolerance >= durationLimit_) MatchEndedByDuration();
+    if (elapsed_ + Time::kTolerance >= durationLimit_) EndByClock();
 }
 
 void GameMatch::DidRepetition() {
@@ -60,7 +61,7 @@ void GameMatch::DidRepetition() {
         config_->targetReps != static_cast<float>(handler.stats().Repetitions()))
         return;
     if (HasMoreSets()) {
-        OnSetEndByConditions.Raise();
+        OnSetEnded.Raise();
     } else {
         StartMatchEndedByCondition();
     }
@@ -70,13 +71,13 @@ void GameMatch::StartMatchEndedByCondition() {
     // Armed before the event, and only once, so that a handler starting a new match cancels it.
     StopRoutine(kEndByConditions);
     StartRoutine(EndByConditionsAfter(ConditionEndDelaySeconds()), kEndByConditions);
-    OnMatchEndingByConditions.Raise();
+    OnMatchEnding.Raise();
 }
 
 Routine GameMatch::EndByConditionsAfter(float seconds) {
     co_await Seconds(seconds);
-    MatchEnded();
-    OnMatchEndByConditions.Raise();
+    MarkEnded();
+    OnMatchEnded.Raise();
 }
 
 bool GameMatch::StartNextSet() {
@@ -118,16 +119,20 @@ void GameMatch::BeginSet() {
     ++setGeneration_;
 }
 
-void GameMatch::MatchEnded() {
+void GameMatch::MarkEnded() {
     started_ = false;
     ended_ = true;
 }
 
-void GameMatch::MatchEndedByDuration() {
-    MatchEnded();
+void GameMatch::EndByClock() {
+    MarkEnded();
+    // What ended is told first: the controller's report comes before the clock's own listeners.
+    if (PlaysSets() && HasMoreSets()) {
+        OnSetEnded.Raise();
+    } else {
+        OnMatchEnded.Raise();
+    }
     OnMatchDurationEnded.Raise();
 }
-
-void GameMatch::SetSeriTimeLimit(float limitDuration) { statsHandler().SetCollectionSeriTimeSeconds(limitDuration); }
 
 }  // namespace ruvo

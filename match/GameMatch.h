@@ -1,7 +1,7 @@
-// GameMatch: the match clock, the set index and the current set's target; decides when a timed
-// set or the whole match is over and says so through events, which the game controller answers.
-// The base of every game's match (through MatchOf below). Scoring lives in the StatsHandler,
-// which the match starts and advances.
+// GameMatch: the match clock, the set index and the current set's target; decides when a set or
+// the whole match is over — by its clock or by its repetition goal — and says which through
+// events, which the game controller answers. The base of every game's match. Scoring lives in
+// the StatsHandler, which the match starts and advances.
 //
 // Runs every frame (Update): while a timed set runs, the clock advances by the frame's game
 // step and ends the set in the first frame at or after `durationSec`.
@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 
 #include "host/records/GameConfig.h"
 #include "match/StatsHandler.h"
@@ -23,17 +22,21 @@ class GameMatch : public Component {
 public:
     /// Every frame while the clock runs (also while paused, with the unchanged duration).
     Event<float> OnMatchDurationChanged;
-    /// The clock reached `durationSec`; the controller decides whether a set or the match ended.
+    /// A set ended and another follows (its clock ran out in a game that plays sets, or its
+    /// repetition goal was reached); the match waits for StartNextSet.
+    Event<> OnSetEnded;
+    /// The last set's repetition goal was reached; the end follows ConditionEndDelaySeconds later.
+    Event<> OnMatchEnding;
+    /// The match is over: the clock of its last set ran out, or the delay after its goal passed.
+    Event<> OnMatchEnded;
+    /// The clock reached `durationSec` (after OnSetEnded or OnMatchEnded, which say what ended).
     Event<> OnMatchDurationEnded;
-    /// The repetition goal of a set that is not the last was reached.
-    Event<> OnSetEndByConditions;
-    /// The repetition goal of the last set was reached; the end follows ConditionEndDelaySeconds later.
-    Event<> OnMatchEndingByConditions;
-    /// That delay has passed: the match is over.
-    Event<> OnMatchEndByConditions;
 
     /// The match is timed: false in "REPCOUNT" training, and always in games without a clock.
     virtual bool HasDuration() const { return hasDuration_; }
+    /// The game plays several sets, with a pause for the host between them; a game that does not
+    /// ends its match with the first set's clock, whatever set entries follow.
+    virtual bool PlaysSets() const { return false; }
     /// The HUD shows the score.
     virtual bool HasPoints() const { return true; }
     /// Seconds of game time between reaching the last set's repetition goal and the match end.
@@ -62,10 +65,11 @@ public:
     float ConfigAddedTargetSum() const { return configTarget_ + addedTarget_; }
 
     /// The running match's configuration; a default record of the game's type before the first.
-    /// A reader that keeps it across frames keeps the shared record, which a new match replaces.
+    /// Read it afresh through the match: a new match replaces the record.
     const GameConfig& config() const { return *config_; }
-    const std::shared_ptr<const GameConfig>& sharedConfig() const { return config_; }
     int currentSetIndex() const { return currentSetIndex_; }
+    /// How many matches have started on this match object (a refused StartMatch counts none).
+    std::uint64_t matchesStarted() const { return matchesStarted_; }
     float ConfigTarget() const { return configTarget_; }
     float AddedTarget() const { return addedTarget_; }
     /// Game time elapsed in the current set, in seconds.
@@ -74,32 +78,29 @@ public:
     bool started() const { return started_; }
     /// The current set or the match has ended.
     bool ended() const { return ended_; }
-    bool IsPaused() const { return !started_; }
-    bool IsEnded() const { return ended_; }
 
     /// The handler set up with the scene; throws std::logic_error when there is none.
     StatsHandler& statsHandler() const;
     /// The current set's statistics (see StatsHandler::stats).
     GameStats& stats() const { return statsHandler().stats(); }
 
-    void StopMatch() { started_ = false; }
-    void MatchEnded();
-    /// As MatchEnded, then raises OnMatchDurationEnded.
-    void MatchEndedByDuration();
-    /// Sets the statistics handler's series window.
-    void SetSeriTimeLimit(float limitDuration);
+    /// Set up with the scene.
+    void SetStatsHandler(StatsHandler& handler) { statsHandler_ = handler; }
 
 protected:
     /// `initialConfig` is a default record of the game's type; StartMatch accepts only records
-    /// of exactly that type.
+    /// of exactly that type, so a reader may take config() as the game's own record.
     explicit GameMatch(std::shared_ptr<const GameConfig> initialConfig);
 
     void Update() override;
-    void SetStatsHandlerRef(StatsHandler& handler) { statsHandler_ = handler; }
 
 private:
     // The clock restarts from 0 for a new set (of a new match or the next one).
     void BeginSet();
+    // The clock stands and the set (or the match) is over.
+    void MarkEnded();
+    // The clock ran out: the set ends when the game plays sets and one follows, else the match.
+    void EndByClock();
     void StartMatchEndedByCondition();
     Routine EndByConditionsAfter(float seconds);
 
@@ -107,6 +108,7 @@ private:
     double durationLimit_ = 0.0;  // config_->durationSec, as the decimal it was written as
     double elapsed_ = 0.0;        // kept in full precision so the set ends in the expected frame
     std::uint64_t setGeneration_ = 0;  // counts set starts, so a tick handler's restart is seen
+    std::uint64_t matchesStarted_ = 0;
     int currentSetIndex_ = 0;
     float configTarget_ = 0.0f;
     float addedTarget_ = 0.0f;
@@ -114,25 +116,6 @@ private:
     bool ended_ = false;
     bool hasDuration_ = false;
     Ref<StatsHandler> statsHandler_;
-};
-
-/// A game's match: its configuration and statistics handler as the game's own types. (Inside a
-/// game's match the member StatsHandler() hides the class name; write ruvo::StatsHandler there.)
-template <class TConfig, class THandler>
-class MatchOf : public GameMatch {
-    static_assert(std::is_base_of_v<GameConfig, TConfig>);
-    static_assert(std::is_base_of_v<ruvo::StatsHandler, THandler>);
-
-public:
-    MatchOf() : GameMatch(std::make_shared<const TConfig>()) {}
-
-    /// The running match's configuration (a default one before the first).
-    const TConfig& Config() const { return static_cast<const TConfig&>(config()); }
-    std::shared_ptr<const TConfig> SharedConfig() const { return std::static_pointer_cast<const TConfig>(sharedConfig()); }
-    /// The scene's statistics handler; throws std::logic_error when there is none.
-    THandler& StatsHandler() const { return static_cast<THandler&>(statsHandler()); }
-    /// Set up with the scene.
-    void SetStatsHandler(THandler& handler) { SetStatsHandlerRef(handler); }
 };
 
 }  // namespace ruvo

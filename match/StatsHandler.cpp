@@ -83,7 +83,7 @@ GameStats& StatsHandler::FinishSerie() {
     return stats();
 }
 
-void StatsHandler::MatchEnded() {
+void StatsHandler::CloseSeries() {
     if (inTimeCollectionSeriCount_ >= 2) SeriFinished(true);
 }
 

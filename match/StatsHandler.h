@@ -57,7 +57,7 @@ public:
     /// At match end: records a running series of two or more, without an event. A series of
     /// one is left running (the timer may still close it). A game that counts series of its
     /// own closes them here too.
-    virtual void MatchEnded();
+    virtual void CloseSeries();
     /// Records the running series (if any) and ends it; raises OnSeriTimeFinished unless told not to.
     void SeriFinished(bool skipEventRaise);
     /// Raises OnScorePointsChanged with the current score (after a game took points away).

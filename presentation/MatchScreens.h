@@ -55,8 +55,6 @@ MatchScreens BuildMatchScreens(Engine& engine, AudioController& audio, const Scr
 template <class THelper, class THud>
 MatchScreens BuildMatchScreens(Engine& engine, AudioController& audio, const ScreensLook& look) {
     static_assert(std::is_base_of_v<UIHelper, THelper> && std::is_base_of_v<MatchUI, THud>);
-    if constexpr (requires { typename THelper::Hud; })
-        static_assert(std::is_base_of_v<typename THelper::Hud, THud>, "the UI helper hands out a HUD of another type");
     return BuildMatchScreens(engine, audio, look,
                              ScreenTypes{[](GameObject& o) -> UIHelper& { return o.AddComponent<THelper>(); },
                                          [](GameObject& o) -> MatchUI& { return o.AddComponent<THud>(); }});

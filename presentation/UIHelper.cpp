@@ -17,16 +17,16 @@ void UIHelper::MatchStarted() {
 
 void UIHelper::MatchStarted(GameMatch& match) {
     MatchStarted();
-    MatchUI().MatchStarted(match);
+    Hud().MatchStarted(match);
 }
 
-void UIHelper::MatchEnded() { MatchUI().MatchEnded(); }
+void UIHelper::ShowEndScreen() { Hud().MatchEnded(); }
 
 void UIHelper::ReturnToMainMenu() {
-    MatchUI().OnReturnedToMainMenu();
+    Hud().OnReturnedToMainMenu();
     if (MenuUI* menu = menuUI.Get()) menu->gameObject().SetActive(true);
 }
 
-ruvo::MatchUI& UIHelper::MatchUI() const { return Required(matchUI, "the scene has no match HUD"); }
+MatchUI& UIHelper::Hud() const { return Required(matchUI, "the scene has no match HUD"); }
 
 }  // namespace ruvo

@@ -18,7 +18,9 @@ struct BenchHandler : StatsHandlerOf<GameStats> {
         CollectableCollected(true);
     }
 };
-struct BenchMatch : MatchOf<GameConfig, BenchHandler> {};
+struct BenchMatch : GameMatch {
+    BenchMatch() : GameMatch(std::make_shared<const GameConfig>()) {}
+};
 
 void BM_StatisticsJson(benchmark::State& state) {
     GameStats stats;

@@ -22,8 +22,8 @@ void BreakoutBall::Awake() {
     if (Transform* parent = transform().Parent()) originalBallParent_ = parent->gameObject();
 }
 
-void BreakoutBall::MatchStarted(BreakoutPlayerController& player) {
-    playerController = player;
+void BreakoutBall::MatchStarted(const GameContext<BreakoutTypes>& context) {
+    playerController = context.Player();
     StartNewBall();
 }
 

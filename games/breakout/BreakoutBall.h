@@ -15,6 +15,8 @@
 // collisionEventsEnabled (from kick-off until the next StartNewBall).
 #pragma once
 
+#include "entry/GameContext.h"
+#include "games/breakout/BreakoutTypes.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Math.h"
@@ -53,8 +55,8 @@ public:
     /// While collisionEventsEnabled: it touched `other`, something that is not a brick.
     Event<GameObject&> OnHitCollider;
 
-    /// Keeps `player` as the board, then StartNewBall.
-    void MatchStarted(BreakoutPlayerController& player);
+    /// Keeps the context's player as the board, then StartNewBall.
+    void MatchStarted(const GameContext<BreakoutTypes>& context);
     /// StopBall; places the ball on top of the board (centred, half the board's and half the
     /// ball's picture height above the board's centre, its own z kept) as the board's child and
     /// kicks it off 1 s later. A new call or StopBall cancels a pending kick-off. Without a board

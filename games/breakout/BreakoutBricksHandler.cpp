@@ -15,7 +15,9 @@
 
 namespace ruvo {
 
-void BreakoutBricksHandler::MatchStarted(Arena& newArena, BreakoutMatch& newMatch) {
+void BreakoutBricksHandler::MatchStarted(const GameContext<BreakoutTypes>& context) {
+    Arena& newArena = context.Area();
+    BreakoutMatch& newMatch = context.Match();
     arena = newArena;
     match = newMatch;
     DestroyWall();

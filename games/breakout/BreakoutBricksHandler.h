@@ -13,6 +13,8 @@
 
 #include <vector>
 
+#include "entry/GameContext.h"
+#include "games/breakout/BreakoutTypes.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Log.h"
@@ -48,10 +50,10 @@ public:
     /// The last brick of the wall was smashed.
     Event<> BricksFinished;
 
-    /// Keeps both, destroys what is left of an earlier wall, and builds the wall for the match's
-    /// difficulty. With no template, or a first template whose picture has no finite positive
+    /// Keeps the context's arena and match, destroys what is left of an earlier wall, and builds
+    /// the wall for the match's difficulty. With no template, or a first template whose picture has no finite positive
     /// size (or a startY that is not finite), no wall is built (logged).
-    void MatchStarted(Arena& arena, BreakoutMatch& match);
+    void MatchStarted(const GameContext<BreakoutTypes>& context);
 
     /// The bricks of the current wall still standing, in the order they were built.
     const std::vector<Ref<BreakoutBrick>>& liveBricks() const { return liveBricks_; }

@@ -17,21 +17,21 @@ void BreakoutGameController::StartPieces() {
 
     theBall.OnHitGoal.Subscribe(this, &BreakoutGameController::Ball_OnHitGoal);
     theBall.OnHitCollider.Subscribe(this, &BreakoutGameController::Ball_OnHitCollider);
-    theBall.MatchStarted(Player());
+    theBall.MatchStarted(Context());
 
     bricks.OnSmashed.Subscribe(this, &BreakoutGameController::BricksHandler_OnSmashed);
     bricks.BricksFinished.Subscribe(this, &BreakoutGameController::BricksHandler_BricksFinished);
     Player().BreakoutBallHitBoard.Subscribe(this, &BreakoutGameController::Player_BreakoutBallHitBoard);
-    BreakoutStatsHandler& stats = Match().StatsHandler();
+    BreakoutStatsHandler& stats = Stats();
     stats.OnBigSerieAchieved.Subscribe(this, &BreakoutGameController::StatsHandler_OnBigSerieAchieved);
     stats.OnBallLostSerieAchieved.Subscribe(this, &BreakoutGameController::StatsHandler_OnBallLostSerieAchieved);
 
-    bricks.MatchStarted(ArenaOfMatch(), Match());
+    bricks.MatchStarted(Context());
 }
 
 void BreakoutGameController::CleanUpBeforeReport() {
     Ball().StopBall();
-    UiHelper().MatchUI().ToggleMatchPause(true);
+    Hud().ToggleMatchPause(true);
 }
 
 void BreakoutGameController::BricksHandler_OnSmashed(BreakoutBrick& /*brick*/) {

@@ -8,8 +8,10 @@
 #include "entry/GameController.h"
 #include "games/breakout/BreakoutAudioController.h"
 #include "games/breakout/BreakoutMatch.h"
+#include "games/breakout/BreakoutMatchUI.h"
 #include "games/breakout/BreakoutPlayerController.h"
-#include "games/breakout/BreakoutUIHelper.h"
+#include "games/breakout/BreakoutTypes.h"
+#include "presentation/UIHelper.h"
 
 namespace ruvo {
 
@@ -17,8 +19,7 @@ class BreakoutBall;
 class BreakoutBrick;
 class BreakoutBricksHandler;
 
-class BreakoutGameController
-    : public GameControllerOf<BreakoutMatch, BreakoutPlayerController, BreakoutUIHelper, BreakoutAudioController> {
+class BreakoutGameController : public GameControllerFor<BreakoutTypes> {
 public:
     /// Seconds of game time from a smash to its cheer, and from a lost ball to its groan.
     static constexpr float kCheerDelay = 0.25f;

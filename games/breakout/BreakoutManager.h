@@ -5,15 +5,17 @@
 
 #include "entry/GameManager.h"
 #include "games/breakout/BreakoutGameConfig.h"
+#include "games/breakout/BreakoutGameController.h"
+#include "games/breakout/BreakoutTypes.h"
 
 namespace ruvo {
 
-class BreakoutManager : public GameManagerOf<BreakoutGameConfig> {
+class BreakoutManager : public GameManagerFor<BreakoutTypes> {
 public:
     /// The entry object's name, as the host's catalogue addresses it.
     static constexpr const char* kObjectName = "BreakoutManager";
 
-    BreakoutManager() : GameManagerOf(EntryCalls::PlatformForces) {}
+    BreakoutManager() : GameManagerFor(EntryCalls::PlatformForces) {}
 };
 
 }  // namespace ruvo

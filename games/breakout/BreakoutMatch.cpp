@@ -11,10 +11,13 @@ void BreakoutMatch::StartMatch(std::shared_ptr<const GameConfig> config) {
     if (GameObject* waves = shockWaveParent.Get()) waves->SetActive(false);
 }
 
-void BreakoutMatch::BrickSmashed() { StatsHandler().BrickSmashed(); }
+// The scene wires Breakout's handler to its match (AddMatchPieces).
+BreakoutStatsHandler& BreakoutMatch::Stats() const { return static_cast<BreakoutStatsHandler&>(statsHandler()); }
 
-void BreakoutMatch::GoalReceived() { StatsHandler().GoalReceived(); }
+void BreakoutMatch::BrickSmashed() { Stats().BrickSmashed(); }
 
-void BreakoutMatch::BallHitBoard() { StatsHandler().BallHitBoard(); }
+void BreakoutMatch::GoalReceived() { Stats().GoalReceived(); }
+
+void BreakoutMatch::BallHitBoard() { Stats().BallHitBoard(); }
 
 }  // namespace ruvo

@@ -9,8 +9,14 @@
 
 namespace ruvo {
 
-class BreakoutMatch : public MatchOf<BreakoutGameConfig, BreakoutStatsHandler> {
+class BreakoutMatch : public GameMatch {
 public:
+    BreakoutMatch() : GameMatch(std::make_shared<const BreakoutGameConfig>()) {}
+
+    /// The running match's configuration (a default one before the first): the match takes
+    /// only Breakout's records.
+    const BreakoutGameConfig& Config() const { return static_cast<const BreakoutGameConfig&>(config()); }
+
     /// Set with the scene; both hidden when the match runs with lowGraphics.
     Ref<GameObject> waterSurface;
     Ref<GameObject> shockWaveParent;
@@ -24,6 +30,9 @@ public:
     void BrickSmashed();
     void GoalReceived();
     void BallHitBoard();
+
+private:
+    BreakoutStatsHandler& Stats() const;
 };
 
 }  // namespace ruvo

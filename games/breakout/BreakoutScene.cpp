@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "entry/EntryObject.h"
+#include "entry/GameScreens.h"
 #include "entry/MatchPieces.h"
 #include "games/breakout/BreakoutArt.h"
 #include "games/breakout/BreakoutAudioController.h"
@@ -20,7 +21,6 @@
 #include "games/breakout/BreakoutMatch.h"
 #include "games/breakout/BreakoutMatchUI.h"
 #include "games/breakout/BreakoutPlayerController.h"
-#include "games/breakout/BreakoutUIHelper.h"
 #include "platform/Engine.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorSheet.h"
@@ -265,6 +265,7 @@ struct World {
     Arena* arena = nullptr;
     BreakoutPlayerController* player = nullptr;
     BreakoutAudioController* audio = nullptr;
+    BreakoutMatch* match = nullptr;
     BreakoutGameController* controller = nullptr;
 };
 
@@ -314,10 +315,11 @@ World BuildWorld(Engine& engine) {
         world.audio->peSfx = {Pe(), 1.1f};
 
         // The match and its statistics, and the controller that runs them.
-        const auto pieces = AddMatchPieces<BreakoutMatch, BreakoutGameController>(engine, root, "BreakoutMatch",
+        const auto pieces = AddMatchPieces<BreakoutGameController>(engine, root, "BreakoutMatch",
                                                                                    "BreakoutGameController");
         pieces.match.waterSurface = waterSurface;
         pieces.match.shockWaveParent = shockWaveParent;
+        world.match = &pieces.match;
         world.controller = &pieces.controller;
         world.controller->ball = ball;
         world.controller->bricksHandler = bricks;
@@ -343,20 +345,20 @@ ui::Text& FpsText(Engine& engine, GameObject& hud) {
 
 void BuildBreakoutScene(Engine& engine) {
     const World world = BuildWorld(engine);
-    const MatchScreens screens = BuildMatchScreens<BreakoutUIHelper, BreakoutMatchUI>(
+    const GameScreens<BreakoutTypes> screens = BuildGameScreens<BreakoutTypes>(
         engine, *world.audio,
         // No accuracy: every brick is smashed in the end.
         {.title = "Breakout",
          .accent = Color::Hex(0xFF6B3D),
          .endLines = {end_lines::Score(), end_lines::BiggestSerie()}});
-    auto& hud = static_cast<BreakoutMatchUI&>(*screens.matchUI);
-    hud.fpsText = FpsText(engine, hud.gameObject());
+    screens.hud.fpsText = FpsText(engine, screens.hud.gameObject());
 
-    AddEntryObject<BreakoutManager>(engine, {.arena = *world.arena,
-                                             .player = *world.player,
-                                             .controller = *world.controller,
-                                             .uiHelper = *screens.uiHelper,
-                                             .audio = *world.audio});
+    AddEntryObject<BreakoutManager>(engine, *world.controller,
+                                    {.match = *world.match,
+                                     .player = *world.player,
+                                     .arena = *world.arena,
+                                     .ui = screens.ui,
+                                     .audio = *world.audio});
 }
 
 }  // namespace ruvo

@@ -27,8 +27,8 @@ void BreakoutStatsHandler::SeriFinished() {
     FinishSerie();
 }
 
-void BreakoutStatsHandler::MatchEnded() {
-    StatsHandler::MatchEnded();
+void BreakoutStatsHandler::CloseSeries() {
+    StatsHandler::CloseSeries();
     if (HasStats()) CloseBrickSerie(Stats());
 }
 

@@ -34,7 +34,7 @@ public:
     void SeriFinished();
     /// Also records a run of two or more bricks still going when the match ends (the last
     /// bricks of a wall usually are one), without an event.
-    void MatchEnded() override;
+    void CloseSeries() override;
 
 private:
     // A run of two or more bricks goes into the record; the run starts again from 0.

@@ -10,8 +10,7 @@ MemoryItemsHandler& MemoryGameController::Dealer() const {
 
 void MemoryGameController::PreparePieces() {
     MemoryItemsHandler& dealer = Dealer();
-    Player().Initialise(Match().SharedConfig(), ArenaOfMatch());
-    dealer.MatchStarted(ArenaOfMatch(), Match().SharedConfig());
+    dealer.MatchStarted(Context());
 }
 
 void MemoryGameController::StartPieces() {
@@ -23,19 +22,16 @@ void MemoryGameController::StartPieces() {
     dealer.OnCardStoppedHovering.Subscribe(this, &MemoryGameController::ItemsHandler_OnCardStoppedHovering);
 }
 
-void MemoryGameController::CleanUpBeforeReport() {
-    Dealer().ClearCards();
-}
-
+void MemoryGameController::CleanUpBeforeReport() { Dealer().ClearCards(); }
 
 void MemoryGameController::ItemsHandler_OnPlayerCollected() {
     Audio().PlayGainSfx();
-    Match().StatsHandler().CardsMatchAchieved();
+    Stats().CardsMatchAchieved();
 }
 
 void MemoryGameController::ItemsHandler_OnPlayerNotMatchedCards() {
     Audio().PlayNegativeSfx();
-    Match().StatsHandler().CardsMatchFailed();
+    Stats().CardsMatchFailed();
 }
 
 void MemoryGameController::ItemsHandler_OnMemoryCardsFinished() { EndMatchAfter(kEndDelaySeconds); }

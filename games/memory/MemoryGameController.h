@@ -9,13 +9,14 @@
 #include "games/memory/MemoryAudioController.h"
 #include "games/memory/MemoryItemsHandler.h"
 #include "games/memory/MemoryMatch.h"
+#include "games/memory/MemoryMatchUI.h"
 #include "games/memory/MemoryPlayerController.h"
-#include "games/memory/MemoryUIHelper.h"
+#include "games/memory/MemoryTypes.h"
+#include "presentation/UIHelper.h"
 
 namespace ruvo {
 
-class MemoryGameController
-    : public GameControllerOf<MemoryMatch, MemoryPlayerController, MemoryUIHelper, MemoryAudioController> {
+class MemoryGameController : public GameControllerFor<MemoryTypes> {
 public:
     /// Seconds of game time between the last pair found and the match end.
     static constexpr float kEndDelaySeconds = 0.2f;

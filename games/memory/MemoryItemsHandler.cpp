@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "games/memory/MemoryCard.h"
+#include "games/memory/MemoryMatch.h"
 #include "input/Arena.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -26,10 +27,10 @@ MemoryCard* MemoryItemsHandler::openCardA() const { return openCardA_.IsAlive() 
 
 MemoryCard* MemoryItemsHandler::openCardB() const { return openCardB_.IsAlive() ? openCardB_.Get() : nullptr; }
 
-void MemoryItemsHandler::MatchStarted(Arena& itemsContainer, std::shared_ptr<const MemoryGameConfig> config) {
-    if (!config) throw std::invalid_argument("the Memory deal needs a configuration");
+void MemoryItemsHandler::MatchStarted(const GameContext<MemoryTypes>& context) {
+    Arena& itemsContainer = context.Area();
     if (!math::IsFinite(itemsContainer.size)) throw std::invalid_argument("the Memory container has no finite size");
-    const MemoryCardsLayout layout = GetLayoutByDifficulty(config->difficulty);
+    const MemoryCardsLayout layout = GetLayoutByDifficulty(context.Config().difficulty);
     const auto pairs = static_cast<std::size_t>(layout.pairs());
     if (allCards.size() < pairs)
         throw std::logic_error(fmt::format("the Memory face pool holds {} faces, a {} x {} grid needs {}",
@@ -37,7 +38,6 @@ void MemoryItemsHandler::MatchStarted(Arena& itemsContainer, std::shared_ptr<con
     const Measured measured = MeasureCard();  // throws for a template without a card, before any change
 
     itemsContainer_ = itemsContainer;
-    config_ = std::move(config);
     matchCards_ = allCards;
     const bool leftCard = DestroyCards();
     layout_ = layout;
@@ -51,13 +51,10 @@ void MemoryItemsHandler::MatchStarted(Arena& itemsContainer, std::shared_ptr<con
     if (leftCard) OnCardStoppedHovering.Raise();
 }
 
-void MemoryItemsHandler::MatchEnded() {
-    ClearCards();
-    cardMatchesRemaining_ = 0;
-}
-
 void MemoryItemsHandler::ClearCards() {
-    if (DestroyCards()) OnCardStoppedHovering.Raise();
+    const bool leftCard = DestroyCards();
+    cardMatchesRemaining_ = 0;
+    if (leftCard) OnCardStoppedHovering.Raise();
 }
 
 bool MemoryItemsHandler::DestroyCards() {

@@ -19,9 +19,10 @@
 #include <memory>
 #include <vector>
 
+#include "entry/GameContext.h"
 #include "games/memory/MemoryCardInfo.h"
 #include "games/memory/MemoryCardsLayout.h"
-#include "games/memory/MemoryGameConfig.h"
+#include "games/memory/MemoryTypes.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Math.h"
@@ -56,23 +57,21 @@ public:
     Event<float> OnCardStartedHovering;
     Event<> OnCardStoppedHovering;
 
-    /// Deals a new grid over `itemsContainer` for `config`'s difficulty, destroying the previous
-    /// one (as ClearCards, its report raised once the new grid is dealt). Throws (before anything changes) std::invalid_argument for a null config or a
-    /// container whose size is not finite, and std::logic_error when the face pool holds fewer faces than the grid needs or the
-    /// template has no MemoryCard on its root.
-    void MatchStarted(Arena& itemsContainer, std::shared_ptr<const MemoryGameConfig> config);
-    /// Destroys the dealt cards; nothing is waiting to be judged.
-    void MatchEnded();
-    /// Destroys every dealt card that still exists and empties memoryCards and the open cards;
-    /// raises OnCardStoppedHovering when the cursor was resting on one of them.
+    /// Deals a new grid over the context's arena (the items container) for its match's
+    /// difficulty, destroying the previous one (as ClearCards, its report raised once the new
+    /// grid is dealt). Throws, before anything changes, std::invalid_argument for a container
+    /// whose size is not finite, and std::logic_error when the face pool holds fewer faces than
+    /// the grid needs or the template has no MemoryCard on its root.
+    void MatchStarted(const GameContext<MemoryTypes>& context);
+    /// At the match end: destroys every dealt card that still exists and empties memoryCards and
+    /// the open cards, so nothing waits to be judged and no pair is left to find; raises
+    /// OnCardStoppedHovering when the cursor was resting on one of them.
     void ClearCards();
 
     /// The pool of the running match (a copy of allCards taken at MatchStarted).
     const std::vector<MemoryCardInfo>& matchCards() const { return matchCards_; }
     /// The container of the running deal; nullptr before the first.
     Arena* ItemsContainer() const { return itemsContainer_.Get(); }
-    /// The running match's configuration; nullptr before the first.
-    const MemoryGameConfig* config() const { return config_.get(); }
     /// The dealt cards in grid order, row by row from the top left.
     const std::vector<Ref<MemoryCard>>& memoryCards() const { return memoryCards_; }
     /// The face-up cards waiting to be judged; nullptr when empty.
@@ -103,7 +102,6 @@ private:
 
     std::vector<MemoryCardInfo> matchCards_;
     Ref<Arena> itemsContainer_;
-    std::shared_ptr<const MemoryGameConfig> config_;
     std::vector<Ref<MemoryCard>> memoryCards_;
     Ref<MemoryCard> openCardA_;
     Ref<MemoryCard> openCardB_;

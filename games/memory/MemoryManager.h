@@ -4,21 +4,17 @@
 
 #include "entry/GameManager.h"
 #include "games/memory/MemoryGameConfig.h"
-#include "platform/Ref.h"
-#include "platform/GameObject.h"
+#include "games/memory/MemoryGameController.h"
+#include "games/memory/MemoryTypes.h"
 
 namespace ruvo {
 
-class MemoryManager : public GameManagerOf<MemoryGameConfig> {
+class MemoryManager : public GameManagerFor<MemoryTypes> {
 public:
     /// The entry object's name, as the host's catalogue addresses it.
     static constexpr const char* kObjectName = "MemoryManager";
 
-    /// Set with the scene: where dealt items would go. Memory deals its cards into the arena
-    /// rectangle instead, so this is kept for the scene's layout only.
-    Ref<GameObject> ItemsContainer;
-
-    MemoryManager() : GameManagerOf(EntryCalls::PlatformForces) {}
+    MemoryManager() : GameManagerFor(EntryCalls::PlatformForces) {}
 };
 
 }  // namespace ruvo

@@ -1,5 +1,5 @@
 // MemoryMatch: the Memory match — no clock (it lasts until every pair is found or the user ends
-// it), points shown, and the configuration and statistics handler as Memory's own types.
+// it), points shown.
 #pragma once
 
 #include "games/memory/MemoryGameConfig.h"
@@ -8,8 +8,14 @@
 
 namespace ruvo {
 
-class MemoryMatch : public MatchOf<MemoryGameConfig, MemoryStatsHandler> {
+class MemoryMatch : public GameMatch {
 public:
+    MemoryMatch() : GameMatch(std::make_shared<const MemoryGameConfig>()) {}
+
+    /// The running match's configuration (a default one before the first): the match takes
+    /// only Memory's records.
+    const MemoryGameConfig& Config() const { return static_cast<const MemoryGameConfig&>(config()); }
+
     /// Always false: the clock never runs, `durationSec` has no effect and the HUD hides the timer.
     bool HasDuration() const override { return false; }
     bool HasPoints() const override { return true; }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "games/memory/MemoryCursorFxHandler.h"
+#include "games/memory/MemoryMatch.h"
 #include "input/AxisMapping.h"
 #include "input/ForceUtils.h"
 #include "platform/Engine.h"
@@ -10,9 +11,14 @@
 
 namespace ruvo {
 
-void MemoryPlayerController::Initialise(std::shared_ptr<const MemoryGameConfig> config, Arena& arena) {
-    config_ = std::move(config);
-    SetAreaOfMovement(arena);
+void MemoryPlayerController::Initialize(const GameContext<MemoryTypes>& context) {
+    GamePlayer::Initialize(context);
+    match_ = context.Match();
+}
+
+const MemoryGameConfig* MemoryPlayerController::config() const {
+    const MemoryMatch* match = match_.Get();
+    return match ? &match->Config() : nullptr;
 }
 
 void MemoryPlayerController::MoveByPlatformForces(const PlatformForces& forces) {
@@ -24,7 +30,8 @@ void MemoryPlayerController::MoveByPlatformForces(const PlatformForces& forces) 
         return;
     }
     const float side = ForceUtils::LeftRight(forces);
-    const float upDown = ForceUtils::ForwardBackward(forces, config_ ? config_->platformSensorType : OptionalText());
+    const MemoryGameConfig* running = config();
+    const float upDown = ForceUtils::ForwardBackward(forces, running ? running->platformSensorType : OptionalText());
     const float x = HorizontalTarget(side, arena->Width() / 2.0f);
     const float y = VerticalTarget(upDown, arena->Height() / 2.0f);
     // Forces or an arena that are not numbers give no place to go: keep the last one.

@@ -6,9 +6,9 @@
 // Input is taken only while the base's acceptInputs is true.
 #pragma once
 
-#include <memory>
-
+#include "entry/GameContext.h"
 #include "games/memory/MemoryGameConfig.h"
+#include "games/memory/MemoryTypes.h"
 #include "input/GamePlayer.h"
 #include "platform/Ref.h"
 
@@ -33,9 +33,9 @@ public:
     /// Set with the scene: the hover gauge.
     Ref<MemoryCursorFxHandler> cursorFx;
 
-    /// Keeps the match's configuration (its platformSensorType sets the up/down range) and the
-    /// arena the cursor moves over.
-    void Initialise(std::shared_ptr<const MemoryGameConfig> config, Arena& arena);
+    /// At each match start: keeps the arena and the match, whose configuration's
+    /// platformSensorType sets the up/down range.
+    void Initialize(const GameContext<MemoryTypes>& context);
     /// Only while acceptInputs: targetX = -c1 × W/2 with c1 the balance of first against second
     /// (range 1), targetY = c2 × H/2 with c2 the balance of up against down (range 0.5 for
     /// plates, 0.3 for prisms), W × H the arena; (0, 0) without an arena. A sample giving no
@@ -46,14 +46,14 @@ public:
     /// Empties the gauge.
     void ResetCursorScale();
 
-    /// The configuration given to Initialise; nullptr before.
-    const MemoryGameConfig* config() const { return config_.get(); }
+    /// The running match's configuration; nullptr before the first Initialize.
+    const MemoryGameConfig* config() const;
 
 protected:
     void Update() override;
 
 private:
-    std::shared_ptr<const MemoryGameConfig> config_;
+    Ref<MemoryMatch> match_;
 };
 
 }  // namespace ruvo

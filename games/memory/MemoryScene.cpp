@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "entry/EntryObject.h"
+#include "entry/GameScreens.h"
 #include "entry/MatchPieces.h"
 #include "games/memory/MemoryArt.h"
 #include "games/memory/MemoryAudioController.h"
@@ -22,7 +23,6 @@
 #include "games/memory/MemoryMatch.h"
 #include "games/memory/MemoryMatchUI.h"
 #include "games/memory/MemoryPlayerController.h"
-#include "games/memory/MemoryUIHelper.h"
 #include "platform/Engine.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorSheet.h"
@@ -30,7 +30,6 @@
 #include "platform/effects/ParticleSystem.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
-#include "presentation/MatchScreens.h"
 #include "presentation/scenery/Poses.h"
 #include "presentation/scenery/SceneKit.h"
 #include "presentation/scenery/StatePose.h"
@@ -151,6 +150,7 @@ struct World {
     Arena* arena = nullptr;
     MemoryPlayerController* cursor = nullptr;
     MemoryAudioController* audio = nullptr;
+    MemoryMatch* match = nullptr;
     MemoryGameController* controller = nullptr;
 };
 
@@ -195,7 +195,8 @@ World BuildWorld(Engine& engine, std::vector<MemoryCardInfo> faces) {
 
         // The match and its statistics, and the controller that runs them.
         const auto pieces =
-            AddMatchPieces<MemoryMatch, MemoryGameController>(engine, root, "MemoryMatch", "MemoryGameController");
+            AddMatchPieces<MemoryGameController>(engine, root, "MemoryMatch", "MemoryGameController");
+        world.match = &pieces.match;
         world.controller = &pieces.controller;
         world.controller->itemsHandler = dealer;
     }});
@@ -228,18 +229,20 @@ void BuildMemoryScene(Engine& engine) { BuildMemorySceneWith(engine, MemoryFaceP
 void BuildMemorySceneWith(Engine& engine, std::vector<MemoryCardInfo> faces) {
     CheckMemoryFacePool(faces);
     const World world = BuildWorld(engine, std::move(faces));
-    const MatchScreens screens = BuildMatchScreens<MemoryUIHelper, MemoryMatchUI>(
+    const GameScreens<MemoryTypes> screens = BuildGameScreens<MemoryTypes>(
         engine, *world.audio,
         {.title = "Memory",
          .accent = Color::Hex(0x7B61FF),
          .endLines = {end_lines::Score(), end_lines::BiggestSerie()}});
 
-    auto& manager = AddEntryObject<MemoryManager>(engine, {.arena = *world.arena,
-                                                           .player = *world.cursor,
-                                                           .controller = *world.controller,
-                                                           .uiHelper = *screens.uiHelper,
-                                                           .audio = *world.audio});
-    manager.ItemsContainer = world.arena->gameObject();
+    // The cards are dealt into the arena: it is the items container too.
+    AddEntryObject<MemoryManager>(engine, *world.controller,
+                                  {.match = *world.match,
+                                   .player = *world.cursor,
+                                   .arena = *world.arena,
+                                   .ui = screens.ui,
+                                   .audio = *world.audio,
+                                   .items = &world.arena->gameObject()});
 }
 
 }  // namespace ruvo

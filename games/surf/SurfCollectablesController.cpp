@@ -27,7 +27,8 @@ constexpr float kSwingEndShare = 0.9f;
 
 }  // namespace
 
-void SurfCollectablesController::MatchStarted(Arena& area, SurfMatch& match, SurfPlayerController& /*player*/) {
+void SurfCollectablesController::MatchStarted(const GameContext<SurfTypes>& context) {
+    Arena& area = context.Area();
     arena = area;
     if (GameObject* marker = ReadyForCollectionPosY.Get()) {
         collectionY_ = area.transform().InverseTransformPoint(marker->transform().Position()).y;
@@ -37,7 +38,7 @@ void SurfCollectablesController::MatchStarted(Arena& area, SurfMatch& match, Sur
     }
     StartSpawning();
 
-    const SurfGameConfig& config = match.Config();
+    const SurfGameConfig& config = context.Config();
     difficulty_ = config.difficulty;
     // Speed and frequency step with whole difficulty levels; TruncateToInt keeps 1e30 sane.
     const float level = static_cast<float>(TruncateToInt(config.difficulty));

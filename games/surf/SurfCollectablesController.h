@@ -25,6 +25,8 @@
 
 #include "collectables/BaseCollectablesController.h"
 #include "collectables/SinePath.h"
+#include "entry/GameContext.h"
+#include "games/surf/SurfTypes.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
@@ -37,8 +39,6 @@ class Arena;
 class ParticleSystem;
 class SurfCollectable;
 class SurfEnemy;
-class SurfMatch;
-class SurfPlayerController;
 
 class SurfCollectablesController : public BaseCollectablesController {
 public:
@@ -62,9 +62,10 @@ public:
     /// Parent of everything spawned; its size sets the path. Replaced at MatchStarted.
     Ref<Arena> arena;
 
-    /// Starts spawning under `arena` for `match`: reads the collection line, the difficulty and
-    /// the distribution. Items already in play stay. (The items know the player by his name.)
-    void MatchStarted(Arena& arena, SurfMatch& match, SurfPlayerController& player);
+    /// Starts spawning under the context's arena for its match: reads the collection line, the
+    /// difficulty and the distribution. Items already in play stay. (The items know the player
+    /// by his name.)
+    void MatchStarted(const GameContext<SurfTypes>& context);
 
     /// Units per second; 5 before the first match.
     float getMoveSpeed() const override { return moveSpeed_; }

@@ -12,8 +12,8 @@ void SurfGameController::StartPieces() {
         this, &SurfGameController::CollectablesController_OnCollectableReadyForCollection);
     spawner.OnCollectableCollected.Subscribe(this, &SurfGameController::CollectablesController_OnCollectableCollected);
     spawner.OnHitPlayer.Subscribe(this, &SurfGameController::CollectablesController_OnHitPlayer);
-    spawner.MatchStarted(ArenaOfMatch(), Match(), Player());
-    UiHelper().SetBackgroundMoveSpeed(Match().Config());
+    spawner.MatchStarted(Context());
+    Context().Ui().SetBackgroundMoveSpeed(Config());
 }
 
 void SurfGameController::AfterEndScreen() { Spawner().MatchEnded(); }

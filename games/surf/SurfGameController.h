@@ -9,13 +9,14 @@
 #include "games/surf/SurfAudioController.h"
 #include "games/surf/SurfCollectablesController.h"
 #include "games/surf/SurfMatch.h"
+#include "games/surf/SurfMatchUI.h"
 #include "games/surf/SurfPlayerController.h"
+#include "games/surf/SurfTypes.h"
 #include "games/surf/SurfUIHelper.h"
 
 namespace ruvo {
 
-class SurfGameController
-    : public GameControllerOf<SurfMatch, SurfPlayerController, SurfUIHelper, SurfAudioController> {
+class SurfGameController : public GameControllerFor<SurfTypes> {
 public:
     /// Set with the scene.
     Ref<SurfCollectablesController> collectablesController;

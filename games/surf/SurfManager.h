@@ -4,15 +4,17 @@
 
 #include "entry/GameManager.h"
 #include "games/surf/SurfGameConfig.h"
+#include "games/surf/SurfGameController.h"
+#include "games/surf/SurfTypes.h"
 
 namespace ruvo {
 
-class SurfManager : public GameManagerOf<SurfGameConfig> {
+class SurfManager : public GameManagerFor<SurfTypes> {
 public:
     /// The entry object's name, as the host's catalogue addresses it.
     static constexpr const char* kObjectName = "SurfManager";
 
-    SurfManager() : GameManagerOf(EntryCalls::PlatformForces) {}
+    SurfManager() : GameManagerFor(EntryCalls::PlatformForces) {}
 };
 
 }  // namespace ruvo

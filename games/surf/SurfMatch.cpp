@@ -10,10 +10,13 @@ void SurfMatch::StartMatch(std::shared_ptr<const GameConfig> config) {
         if (GameObject* water = waterSurface.Get()) water->SetActive(false);
 }
 
-void SurfMatch::EnemyHit() { StatsHandler().EnemyHit(); }
+// The scene wires Surf's handler to its match (AddMatchPieces).
+SurfStatsHandler& SurfMatch::Stats() const { return static_cast<SurfStatsHandler&>(statsHandler()); }
 
-void SurfMatch::CollectableReadyForCollection() { StatsHandler().CollectableReadyForCollection(); }
+void SurfMatch::EnemyHit() { Stats().EnemyHit(); }
 
-void SurfMatch::CollectableCollected() { StatsHandler().CollectableCollected(); }
+void SurfMatch::CollectableReadyForCollection() { Stats().CollectableReadyForCollection(); }
+
+void SurfMatch::CollectableCollected() { Stats().CollectableCollected(); }
 
 }  // namespace ruvo

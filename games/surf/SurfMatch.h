@@ -8,8 +8,14 @@
 
 namespace ruvo {
 
-class SurfMatch : public MatchOf<SurfGameConfig, SurfStatsHandler> {
+class SurfMatch : public GameMatch {
 public:
+    SurfMatch() : GameMatch(std::make_shared<const SurfGameConfig>()) {}
+
+    /// The running match's configuration (a default one before the first): the match takes
+    /// only Surf's records.
+    const SurfGameConfig& Config() const { return static_cast<const SurfGameConfig&>(config()); }
+
     /// The animated water; set with the scene, hidden when the match runs with lowGraphics.
     Ref<GameObject> waterSurface;
 
@@ -19,6 +25,9 @@ public:
     void EnemyHit() override;
     void CollectableReadyForCollection() override;
     void CollectableCollected() override;
+
+private:
+    SurfStatsHandler& Stats() const;
 };
 
 }  // namespace ruvo

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "entry/EntryObject.h"
+#include "entry/GameScreens.h"
 #include "entry/MatchPieces.h"
 #include "games/surf/SurfArt.h"
 #include "games/surf/SurfAudioController.h"
@@ -26,7 +27,6 @@
 #include "platform/effects/ParticleSystem.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
-#include "presentation/MatchScreens.h"
 #include "presentation/scenery/MovingEndlessBackground.h"
 #include "presentation/scenery/SceneKit.h"
 
@@ -145,6 +145,7 @@ struct World {
     Arena* arena = nullptr;
     SurfPlayerController* player = nullptr;
     SurfAudioController* audio = nullptr;
+    SurfMatch* match = nullptr;
     SurfGameController* controller = nullptr;
 };
 
@@ -198,8 +199,9 @@ World BuildWorld(Engine& engine) {
 
         // The match and its statistics, and the controller that runs them.
         const auto pieces =
-            AddMatchPieces<SurfMatch, SurfGameController>(engine, root, "SurfMatch", "SurfGameController");
+            AddMatchPieces<SurfGameController>(engine, root, "SurfMatch", "SurfGameController");
         pieces.match.waterSurface = waterSurface;
+        world.match = &pieces.match;
         world.controller = &pieces.controller;
         world.controller->collectablesController = spawner;
     }});
@@ -211,21 +213,21 @@ World BuildWorld(Engine& engine) {
 
 void BuildSurfScene(Engine& engine) {
     const World world = BuildWorld(engine);
-    const MatchScreens screens = BuildMatchScreens<SurfUIHelper, SurfMatchUI>(
+    const GameScreens<SurfTypes> screens = BuildGameScreens<SurfTypes>(
         engine, *world.audio,
         {.title = "Surf",
          .accent = Color::Hex(0x2EC4B6),
          .endLines = {end_lines::Score(), end_lines::BiggestSerie(),
                       end_lines::Accuracy<SurfStats>(&SurfStats::CollectAccuracyPercentage)}});
-    auto& uiHelper = static_cast<SurfUIHelper&>(*screens.uiHelper);
-    uiHelper.waterShader = *world.water;
-    uiHelper.seaBackground = *world.sea;
+    screens.ui.waterShader = *world.water;
+    screens.ui.seaBackground = *world.sea;
 
-    AddEntryObject<SurfManager>(engine, {.arena = *world.arena,
-                                         .player = *world.player,
-                                         .controller = *world.controller,
-                                         .uiHelper = uiHelper,
-                                         .audio = *world.audio});
+    AddEntryObject<SurfManager>(engine, *world.controller,
+                                {.match = *world.match,
+                                 .player = *world.player,
+                                 .arena = *world.arena,
+                                 .ui = screens.ui,
+                                 .audio = *world.audio});
 }
 
 }  // namespace ruvo

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "games/surf/SurfGameConfig.h"
-#include "games/surf/SurfMatchUI.h"
 #include "presentation/UIHelper.h"
 
 namespace ruvo {
@@ -11,7 +10,7 @@ namespace ruvo {
 class MovingEndlessBackground;
 class SpriteRenderer;
 
-class SurfUIHelper : public UIHelperOf<SurfMatchUI> {
+class SurfUIHelper : public UIHelper {
 public:
     /// The ripple speed of the water, a material float of its picture.
     static constexpr const char* kMoveSpeed = "_MoveSpeed";

@@ -12,34 +12,37 @@
 namespace ruvo::testing {
 namespace {
 
-struct EntryProbe : GameManagerOf<TestConfig> {
+struct EntryProbe : GameManagerFor<ProbeTypes> {
     static constexpr const char* kObjectName = "EntryProbe";
-    EntryProbe() : GameManagerOf(EntryCalls::SingleForce) {}
-
-    bool wokeWired = false;
-
-protected:
-    void Awake() override {
-        wokeWired = ArenaTransform && playerController && gameController && uiHelper && audioController;
-        GameManager::Awake();
-    }
+    EntryProbe() : GameManagerFor(EntryCalls::SingleForce) {}
 };
+
+// The scene's pieces are checked by type where it names them: another game's player (or HUD
+// helper, or match) does not make a context of the probe game.
+struct OtherPlayer : GamePlayer {};
+template <class TPlayer, class TMatch = TestMatch>
+concept MakesProbeContext = requires(TMatch& match, TPlayer& player, Arena& arena, UIHelper& ui, AudioController& audio) {
+    GameContext<ProbeTypes>({.match = match, .player = player, .arena = arena, .ui = ui, .audio = audio});
+};
+static_assert(MakesProbeContext<ProbePlayer>);
+static_assert(!MakesProbeContext<OtherPlayer>);
+static_assert(!MakesProbeContext<GamePlayer>);
+static_assert(!MakesProbeContext<ProbePlayer, GameMatch>);
 
 TEST(EntryObject, IsARootNamedForTheHostWiredBeforeItWakesAndPassesCallsOn) {
     ProbeGame game;
+    game.audio.PlayMatchTheme();
     Arena& arena = *game.engine.FindObjectOfType<Arena>();
-    EntryProbe& entry = AddEntryObject<EntryProbe>(
-        game.engine, {.arena = arena, .player = *game.player, .controller = *game.controller,
-                      .uiHelper = *game.screens.uiHelper, .audio = game.audio});
+    EntryProbe& entry = AddEntryObject<EntryProbe>(game.engine, *game.controller,
+                                                   {.match = game.match,
+                                                    .player = *game.player,
+                                                    .arena = arena,
+                                                    .ui = *game.screens.uiHelper,
+                                                    .audio = game.audio});
 
     EXPECT_EQ(game.engine.FindObject("EntryProbe"), &entry.gameObject());
     EXPECT_EQ(entry.transform().Parent(), nullptr);
-    EXPECT_TRUE(entry.wokeWired);
-    EXPECT_EQ(entry.ArenaTransform.Get(), &arena);
-    EXPECT_EQ(entry.playerController.Get(), game.player);
-    EXPECT_EQ(entry.gameController.Get(), game.controller);
-    EXPECT_EQ(entry.uiHelper.Get(), game.screens.uiHelper);
-    EXPECT_EQ(entry.audioController.Get(), &game.audio);
+    EXPECT_FALSE(game.theme.isPlaying()) << "it woke with the scene's audio controller in reach";
 
     ASSERT_TRUE(game.engine.Call("EntryProbe", "startGame", R"({"durationSec": 1, "setConfigs": [{"target": 10}]})").Ok());
     EXPECT_EQ(game.host->Take(), std::vector<std::string>{"GameStarted"});

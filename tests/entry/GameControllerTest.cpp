@@ -115,7 +115,7 @@ TEST(GameController, TheEndButtonEndsTheMatchAndEachEndReportsAgain) {
     ASSERT_EQ(game.Press(ui::ButtonRole::End), ui::PressResult::Pressed);
     EXPECT_EQ(game.Heads(), (Texts{"GameStarte", "GamePaused", "GameEnded_"}));
     EXPECT_TRUE(ProbeGame::Shown(*game.screens.matchEndUI));
-    game.controller->OnMatchEnded();
+    game.controller->EndMatch();
     EXPECT_EQ(game.Heads(), Texts{"GameEnded_"});
 }
 
@@ -144,7 +144,7 @@ TEST(GameController, StartGameTwiceRunsOneMatchWhoseHandlersFireOnce) {
 }
 
 TEST(GameController, TheRepetitionGoalEndsSetsAndTheMatchInATrainingGame) {
-    ProbeGame game(EntryCalls::SingleForce | EntryCalls::NextSet, {.conditions = true});
+    ProbeGame game(EntryCalls::SingleForce | EntryCalls::NextSet);
     game.match.delay = 0.5f;
     game.StartGame(2, 30.0f, R"(, "trainingType": "REPCOUNT", "targetReps": 2)");
     game.host->Take();

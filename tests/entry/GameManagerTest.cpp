@@ -84,14 +84,24 @@ TEST(GameManager, WhenGameStartedCannotBeSentTheGameDoesNotStart) {
     EXPECT_TRUE(game.controller->hooks.empty());
 }
 
-TEST(GameManager, PiecesOfAnotherGameAreRefusedBeforeAnythingChanges) {
-    ProbeGame game;
-    StrangePlayer& strange = game.engine.CreateObject("Strange").AddComponent<StrangePlayer>();
-    game.manager->playerController = strange;
-    game.StartGame(1);
-    EXPECT_FALSE(strange.acceptInputs);
-    EXPECT_FALSE(game.match.started());
-    EXPECT_TRUE(game.controller->hooks.empty());
+TEST(GameManager, ACallAskedToLogWritesTheErrorItDropsAndTheOthersStaySilent) {
+    ProbeGame game(EntryCalls::SingleForce, {}, EntryCalls::Start);
+    game.Call("startGame", "not json");
+    game.Call("setForce", "twelve");
+    EXPECT_EQ(game.host->Take(), std::vector<std::string>{"GameStarted"});
+    ASSERT_EQ(game.logged.size(), 1u);
+    EXPECT_TRUE(game.logged[0].starts_with("ProbeManager: ")) << game.logged[0];
+}
+
+TEST(GameManager, AGameOwnSingleForceRunsBeforeTheMatchAndAfterItsEnd) {
+    ProbeGame game(EntryCalls::SingleForce, {.sets = false, .ownSingleForce = true});
+    game.Call("setForce", "1");
+    game.StartGame(1, 1.0f);
+    game.RunUntil(1.5, 1.0 / 60);
+    ASSERT_EQ(game.Heads(), (std::vector<std::string>{"GameStarte", "GameEnded_"}));
+    game.Call("setForce", "2");
+    EXPECT_EQ(game.controller->forces, (std::vector<float>{1.0f, 2.0f}));
+    EXPECT_TRUE(game.player->moves.empty());
 }
 
 TEST(GameManager, ArgumentsReachThePlayerAndMalformedOnesAreIgnored) {

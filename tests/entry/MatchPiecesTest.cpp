@@ -15,18 +15,17 @@ namespace {
 TEST(MatchPieces, TheControllerRunsTheMatchThatKeepsItsObjectsHandler) {
     Engine engine;
     GameObject& root = engine.CreateObject("Root");
-    const auto pieces = AddMatchPieces<TestMatch, ProbeController>(engine, root, "TheMatch", "TheController");
+    const auto pieces = AddMatchPieces<ProbeController>(engine, root, "TheMatch", "TheController");
 
     GameObject& matchObject = pieces.match.gameObject();
     EXPECT_EQ(matchObject.Name(), "TheMatch");
     EXPECT_EQ(matchObject.transform().Parent(), &root.transform());
     const TestHandler* handler = matchObject.GetComponent<TestHandler>();
     ASSERT_NE(handler, nullptr);
-    EXPECT_EQ(&pieces.match.StatsHandler(), handler);
+    EXPECT_EQ(&pieces.match.statsHandler(), handler);
 
     EXPECT_EQ(pieces.controller.gameObject().Name(), "TheController");
     EXPECT_EQ(pieces.controller.transform().Parent(), &root.transform());
-    EXPECT_EQ(pieces.controller.match.Get(), &pieces.match);
 }
 
 }  // namespace

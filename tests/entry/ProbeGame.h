@@ -23,9 +23,6 @@ struct ProbePlayer : GamePlayer {
     }
 };
 
-/// Another game's player: the probe controller refuses it.
-struct StrangePlayer : GamePlayer {};
-
 struct ProbeTraining : TrainingCalls {
     std::vector<std::string> heard;
     void UpdateIsometryIsOnTarget(bool on) override { heard.push_back(fmt::format("isometry {}", on)); }
@@ -38,26 +35,41 @@ struct ProbeTraining : TrainingCalls {
 /// The shape of the probe game's matches.
 struct ProbeShape {
     bool sets = true;
-    bool conditions = false;
     bool training = false;
+    /// A single force that drives something beyond the player, at any time.
+    bool ownSingleForce = false;
     /// PreparePieces throws, as a game whose pieces cannot be readied does.
     bool failPreparing = false;
 };
 
-struct ProbeController : GameControllerOf<TestMatch, ProbePlayer, UIHelper, AudioController> {
+struct ProbeTypes {
+    using Config = TestConfig;
+    using Stats = TestHandler;
+    using Match = TestMatch;
+    using Player = ProbePlayer;
+    using UIHelper = ruvo::UIHelper;
+    using Hud = MatchUI;
+    using Audio = AudioController;
+};
+
+struct ProbeController : GameControllerFor<ProbeTypes> {
     ProbeShape shape;
     ProbeTraining training;
     std::vector<std::string> hooks;
     /// What PreparePieces found when it ran: the match started, the HUD shown.
     std::vector<std::string> prepared;
+    /// The single forces the game's own hook took.
+    std::vector<float> forces;
 
     TrainingCalls& Training() override {
-        return shape.training ? training : GameControllerOf::Training();
+        return shape.training ? training : GameControllerFor::Training();
+    }
+    void SingleForce(float force) override {
+        if (shape.ownSingleForce) forces.push_back(force);
+        else GameControllerFor::SingleForce(force);
     }
 
 protected:
-    bool HasSets() const override { return shape.sets; }
-    bool EndsByConditions() const override { return shape.conditions; }
     void PreparePieces() override {
         prepared.push_back(fmt::format("match started {}, HUD shown {}", Match().started(),
                                        engine().FindObjectOfType<MatchUI>() != nullptr));
@@ -66,15 +78,15 @@ protected:
     void StartPieces() override { hooks.push_back("start pieces"); }
     void CleanUpBeforeReport() override { hooks.push_back("clean up"); }
     void AfterEndScreen() override {
-        const bool shown = UiHelper().matchUI->matchEndUi->gameObject().ActiveInHierarchy();
+        const bool shown = Hud().matchEndUi->gameObject().ActiveInHierarchy();
         hooks.push_back(shown ? "after end screen" : "end screen not shown");
     }
     void PausePieces() override { hooks.push_back("pause pieces"); }
     void RestartPieces() override { hooks.push_back("restart pieces"); }
 };
 
-struct ProbeManager : GameManagerOf<TestConfig> {
-    explicit ProbeManager(EntryCalls calls) : GameManagerOf(calls) {}
+struct ProbeManager : GameManagerFor<ProbeTypes> {
+    ProbeManager(EntryCalls calls, EntryCalls loggedErrors) : GameManagerFor(calls, loggedErrors) {}
 };
 
 struct ProbeGame : ScreensFixture {
@@ -85,7 +97,8 @@ struct ProbeGame : ScreensFixture {
 
     explicit ProbeGame(EntryCalls calls = EntryCalls::PlatformForces | EntryCalls::SingleForce |
                                           EntryCalls::Training | EntryCalls::NextSet,
-                       ProbeShape shape = {}) {
+                       ProbeShape shape = {}, EntryCalls loggedErrors = EntryCalls::None) {
+        match.sets = shape.sets;
         engine.log().SetSink([this](LogLevel, std::string_view line) { logged.emplace_back(line); });
         engine.Instantiate(Template{"Game", [&](GameObject& root) {
             GameObject& arena = engine.CreateObject("Arena", &root.transform());
@@ -93,14 +106,13 @@ struct ProbeGame : ScreensFixture {
             area.size = {20.0f, 11.0f};
             player = &engine.CreateObject("Player", &root.transform()).AddComponent<ProbePlayer>();
             controller = &engine.CreateObject("ProbeGameController", &root.transform()).AddComponent<ProbeController>();
-            controller->match = match;
             controller->shape = shape;
-            manager = &engine.CreateObject("ProbeManager", &root.transform()).AddComponent<ProbeManager>(calls);
-            manager->ArenaTransform = area;
-            manager->playerController = *player;
-            manager->gameController = *controller;
-            manager->uiHelper = *screens.uiHelper;
-            manager->audioController = audio;
+            manager = &engine.CreateObject("ProbeManager", &root.transform()).AddComponent<ProbeManager>(calls, loggedErrors);
+            manager->Wire(*controller, GameContext<ProbeTypes>({.match = match,
+                                                                .player = *player,
+                                                                .arena = area,
+                                                                .ui = *screens.uiHelper,
+                                                                .audio = audio}));
         }});
     }
 

@@ -102,7 +102,7 @@ TYPED_TEST(BalanceRider, ForcesSetTheMirroredTargetWithinItsReach) {
     };
     for (const Case& c : cases) {
         TypeParam rig;
-        rig.player->SetAreaOfMovement(*rig.arena);
+        rig.player->Initialize({.arena = *rig.arena});
         rig.player->acceptInputs = true;
         rig.player->MoveByPlatformForces(c.forces);
         EXPECT_NEAR(rig.player->targetX, c.share * TypeParam::kReach, 1e-5f) << c.forces.first << " : " << c.forces.second;
@@ -111,7 +111,7 @@ TYPED_TEST(BalanceRider, ForcesSetTheMirroredTargetWithinItsReach) {
 
 TYPED_TEST(BalanceRider, IgnoresForcesWhileNotAcceptingAndSamplesWithNoFinitePlace) {
     TypeParam rig;
-    rig.player->SetAreaOfMovement(*rig.arena);
+    rig.player->Initialize({.arena = *rig.arena});
     rig.player->targetX = 1.0f;
     rig.player->MoveByPlatformForces({100.0f, 0.0f});
     EXPECT_EQ(rig.player->targetX, 1.0f);

@@ -42,8 +42,10 @@ TEST_F(Match, TheClockEndsInTheFirstFrameAtOrAfterTheDurationExactlyOnce) {
         const Events heard = f.recorder.Take();
         ASSERT_GE(heard.size(), 2u);
         EXPECT_EQ(std::count(heard.begin(), heard.end(), "DurationEnded"), 1);
+        ASSERT_GE(heard.size(), 3u);
         EXPECT_EQ(heard.back(), "DurationEnded");
-        EXPECT_TRUE(heard[heard.size() - 2].starts_with("DurationChanged")) << "the last tick comes before the end";
+        EXPECT_EQ(heard[heard.size() - 2], "MatchEnded");
+        EXPECT_TRUE(heard[heard.size() - 3].starts_with("DurationChanged")) << "the last tick comes before the end";
         EXPECT_EQ(std::count_if(heard.begin(), heard.end(), [](const std::string& e) { return e.starts_with("DurationChanged"); }), c.frame);
         EXPECT_FALSE(f.match.started());
     }
@@ -62,7 +64,7 @@ TEST_F(Match, WhileFrozenTheClockStandsButStillTicksEveryFrame) {
 }
 
 TEST_F(Match, AMatchWithoutAClockNeverTicks) {
-    struct Untimed : MatchOf<TestConfig, TestHandler> {
+    struct Untimed : TestMatch {
         bool HasDuration() const override { return false; }
     };
     auto& untimed = object.AddComponent<Untimed>();
@@ -84,18 +86,18 @@ TEST_F(Match, RepetitionCountingEndsANonLastSetAtOnceAndTheLastSetAfterTheDelay)
     for (int rep = 0; rep < 9; ++rep) match.DidRepetition();
     recorder.Take();
     match.DidRepetition();
-    EXPECT_EQ(recorder.Take(), (Events{"Repetitions 10", "SetEndByConditions"}));
+    EXPECT_EQ(recorder.Take(), (Events{"Repetitions 10", "SetEnded"}));
     EXPECT_TRUE(match.started()) << "waits for the next set without a clock";
 
     ASSERT_TRUE(match.StartNextSet());
     EXPECT_EQ(recorder.Take(), Events{"Repetitions 0"});
     for (int rep = 0; rep < 10; ++rep) match.DidRepetition();
-    EXPECT_EQ(recorder.Take().back(), "MatchEndingByConditions");
+    EXPECT_EQ(recorder.Take().back(), "MatchEnding");
     EXPECT_FALSE(match.ended());
     RunUntil(engine.time().FrameTime() + 0.3);
     EXPECT_TRUE(recorder.Take().empty());
     RunUntil(engine.time().FrameTime() + 0.1);
-    EXPECT_EQ(recorder.Take(), Events{"MatchEndByConditions"});
+    EXPECT_EQ(recorder.Take(), Events{"MatchEnded"});
     EXPECT_TRUE(match.ended());
     EXPECT_FALSE(match.started());
     match.DidRepetition();  // counted, but the goal was equality: nothing more ends
@@ -115,7 +117,7 @@ TEST_F(Match, TheRepetitionGoalCountsOnlyInRepetitionTrainingAndOnlyWhenReachedE
         f.match.StartMatch(Config(c.training, {40}, 30.0f, c.targetReps));
         for (int i = 0; i < c.reps; ++i) f.match.DidRepetition();
         const Events heard = f.recorder.Take();
-        EXPECT_EQ(std::count(heard.begin(), heard.end(), "MatchEndingByConditions"), c.ends ? 1 : 0)
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), "MatchEnding"), c.ends ? 1 : 0)
             << c.training << " " << c.targetReps;
     }
 }
@@ -189,7 +191,7 @@ TEST_F(Match, TheNextSetIsRefusedWhenNoSetEntryIsLeft) {
 TEST_F(Match, BeforeTheFirstMatchItIsIdleAndReadsDefaults) {
     EXPECT_FALSE(match.started());
     EXPECT_FALSE(match.ended());
-    EXPECT_EQ(match.Config().durationSec, 30.0f);
+    EXPECT_EQ(match.config().durationSec, 30.0f);
     EXPECT_THROW(match.stats(), NoStatistics);
     EXPECT_THROW(match.DidRepetition(), NoStatistics);
     Frames(3, 0.1);
@@ -202,12 +204,17 @@ TEST_F(Match, ARecordOfAnotherGameOrNoneIsRefusedBeforeAnythingChanges) {
     EXPECT_THROW(match.StartMatch(nullptr), std::invalid_argument);
     EXPECT_FALSE(match.started());
     EXPECT_FALSE(handler.HasStats());
+    EXPECT_EQ(match.matchesStarted(), 0u);
+    match.StartMatch(Config("PLAIN", {40}));
+    match.StartMatch(Config("PLAIN", {40}));
+    EXPECT_EQ(match.matchesStarted(), 2u) << "the host's program tells a started match by this count";
 }
 
 TEST_F(Match, AMatchWithoutAHandlerRefusesToStart) {
     auto& orphan = object.AddComponent<TestMatch>();
     EXPECT_THROW(orphan.StartMatch(Config("PLAIN", {40})), std::logic_error);
     EXPECT_FALSE(orphan.started());
+    EXPECT_EQ(orphan.matchesStarted(), 0u);
 }
 
 TEST_F(Match, HasMoreSetsWhileASetEntryFollowsTheCurrentOne) {
@@ -224,14 +231,14 @@ TEST_F(Match, HasMoreSetsWhileASetEntryFollowsTheCurrentOne) {
 
 TEST_F(Match, ANewMatchStartedByTheEndingEventIsNotEndedByTheOldDelay) {
     match.delay = 0.4f;
-    match.OnMatchEndingByConditions.Subscribe(&reaction, &Reaction::Run);
+    match.OnMatchEnding.Subscribe(&reaction, &Reaction::Run);
     reaction.action = [&] { match.StartMatch(Config("PLAIN", {40}, 30.0f)); };
     match.StartMatch(Config("REPCOUNT", {40}, 30.0f, 1.0f));
     match.DidRepetition();
     Frames(10, 0.1);
     EXPECT_FALSE(match.ended());
     EXPECT_TRUE(match.started());
-    EXPECT_NE(recorder.Take().back(), "MatchEndByConditions");
+    EXPECT_NE(recorder.Take().back(), "MatchEnded");
 }
 
 TEST_F(Match, TheDelayedEndIsArmedOnceEvenWhenTheGoalIsReachedAgain) {
@@ -242,15 +249,13 @@ TEST_F(Match, TheDelayedEndIsArmedOnceEvenWhenTheGoalIsReachedAgain) {
     match.DidRepetition();
     Frames(10, 0.1);
     const Events heard = recorder.Take();
-    EXPECT_EQ(std::count(heard.begin(), heard.end(), "MatchEndByConditions"), 1);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "MatchEnded"), 1);
 }
 
 TEST_F(Match, ATickHandlerThatStopsRestartsOrDestroysTheMatchPreventsTheStaleEnd) {
     struct Case { const char* what; std::function<void(MatchFixture&)> act; bool endsNow; };
     const Case cases[] = {
         {"nothing", [](MatchFixture&) {}, true},
-        {"stop", [](MatchFixture& f) { f.match.StopMatch(); }, false},
-        {"end", [](MatchFixture& f) { f.match.MatchEnded(); }, false},
         {"restart with no time", [](MatchFixture& f) { f.match.StartMatch(Config("PLAIN", {40}, 0.0f)); }, false},
         {"destroy", [](MatchFixture& f) { f.engine.Destroy(f.object); }, false},
     };
@@ -269,17 +274,22 @@ TEST_F(Match, ATickHandlerThatStopsRestartsOrDestroysTheMatchPreventsTheStaleEnd
     }
 }
 
-TEST_F(Match, TheMatchsOwnBookkeepingCalls) {
-    match.StartMatch(Config("PLAIN", {40}, 30.0f));
-    EXPECT_FALSE(match.IsPaused());
-    match.StopMatch();
-    EXPECT_TRUE(match.IsPaused());
-    EXPECT_FALSE(match.IsEnded());
-    match.MatchEndedByDuration();
-    EXPECT_TRUE(match.IsEnded());
-    EXPECT_EQ(recorder.Take(), Events{"DurationEnded"});
-    match.SetSeriTimeLimit(0.5f);
-    EXPECT_EQ(handler.collectionSeriTimeSeconds(), 0.5f);
+TEST_F(Match, TheClockEndsASetWhileOneFollowsInAGameOfSetsAndElseTheMatch) {
+    struct Case { bool sets; int entries; const char* ended; };
+    const Case cases[] = {
+        {true, 2, "SetEnded"},
+        {true, 1, "MatchEnded"},    // the last set
+        {false, 2, "MatchEnded"},   // a game without sets ignores further entries
+    };
+    for (const Case& c : cases) {
+        MatchFixture f;
+        f.match.sets = c.sets;
+        f.match.StartMatch(Config("PLAIN", std::vector<float>(static_cast<std::size_t>(c.entries), 40.0f), 0.5f));
+        f.RunUntil(0.5);
+        EXPECT_EQ(f.recorder.Take(), (Events{c.ended, "DurationEnded"})) << c.sets << " " << c.entries;
+        EXPECT_TRUE(f.match.ended());
+        EXPECT_FALSE(f.match.started());
+    }
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(Series, AtMatchEndASeriesOfTwoOrMoreIsRecordedSilentlyAndASeriesOfOneIsLe
         f.RunUntil(1.0);
         for (int i = 0; i < c.collections; ++i) f.handler.Collect(25);
         f.recorder.Take();
-        f.handler.MatchEnded();
+        f.handler.CloseSeries();
         EXPECT_EQ(f.handler.stats().achievedSerieCounts(), c.recorded) << c.collections;
         EXPECT_TRUE(f.recorder.Take().empty()) << "no SeriTimeFinished at match end";
         EXPECT_EQ(f.handler.inTimeCollectionSeriCount(), c.collections == 1 ? 1 : 0);

@@ -183,7 +183,7 @@ TEST(MatchUI, RedoAndBackAreOfferedOnlyInAnActivity) {
 
         f.Press(ui::ButtonRole::Pause);
         EXPECT_EQ(f.Press(ui::ButtonRole::Redo), activity ? ui::PressResult::Pressed : ui::PressResult::NotShown);
-        f.screens.uiHelper->MatchEnded();
+        f.screens.uiHelper->ShowEndScreen();
         EXPECT_TRUE(f.Shown(*f.hud.matchEndUi));
         EXPECT_EQ(f.Press(ui::ButtonRole::Back), activity ? ui::PressResult::Pressed : ui::PressResult::NotShown);
         EXPECT_EQ(f.Press(ui::ButtonRole::Redo), activity ? ui::PressResult::Pressed : ui::PressResult::NotShown);
@@ -196,7 +196,7 @@ TEST(MatchUI, EndScreenCoversTheHudButtonsAndShowsTheSetScore) {
     ScreensFixture f;
     f.Start(f.Config("PLAIN", {10.0f}));
     f.handler.Collect(25);
-    f.screens.uiHelper->MatchEnded();
+    f.screens.uiHelper->ShowEndScreen();
     EXPECT_EQ(f.hud.matchEndUi->ShownLines(), (Strings{"Score: 25"}));  // the lines a scene gives by default
     EXPECT_EQ(f.Press(ui::ButtonRole::Pause), ui::PressResult::Covered);
     EXPECT_TRUE(f.host->Take().empty());
@@ -223,8 +223,8 @@ TEST(MatchEndUI, ShowsTheLinesWithAValueTopDownTheFirstAsTheHeadline) {
     f.handler.Collect(25);
     f.handler.Collect(25);
     f.match.DidRepetition();
-    f.handler.MatchEnded();  // records the running series
-    f.screens.uiHelper->MatchEnded();
+    f.handler.CloseSeries();  // records the running series
+    f.screens.uiHelper->ShowEndScreen();
     // The activity line and the accuracy of another game's record are left out; the rest move up.
     EXPECT_EQ(f.hud.matchEndUi->ShownLines(), (Strings{"Score: 50", "Biggest Serie: 2", "Repetitions: 1"}));
     const auto& lines = f.hud.matchEndUi->lineTexts;
@@ -273,7 +273,7 @@ TEST(MatchUI, ANewMatchHidesTheEndScreenLeftByTheLast) {
     auto config = std::make_shared<TestConfig>(*f.Config("PLAIN", {10.0f}));
     config->isActivity = true;
     f.Start(config);
-    f.screens.uiHelper->MatchEnded();
+    f.screens.uiHelper->ShowEndScreen();
     EXPECT_EQ(f.Press(ui::ButtonRole::Back), ui::PressResult::Pressed);
     f.Start(config);
     EXPECT_FALSE(f.Shown(*f.hud.matchEndUi));
@@ -302,7 +302,7 @@ TEST(MatchScreens, ButtonRowsAreLaidOutForTheButtonsTheyShow) {
         }
 
         f.Press(ui::ButtonRole::End);
-        f.screens.uiHelper->MatchEnded();
+        f.screens.uiHelper->ShowEndScreen();
         const MatchEndUI& end = *f.hud.matchEndUi;
         const ui::UiRect panel = parentRect(*end.backBtn);
         const ui::UiRect line = rect(*end.lineTexts[0]);

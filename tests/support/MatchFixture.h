@@ -40,11 +40,14 @@ struct TestHandler : StatsHandlerOf<TestStats> {
     void Hit() { FinishSerie().enemiesHit += 1; }
 };
 
-struct TestMatch : MatchOf<TestConfig, TestHandler> {
+struct TestMatch : GameMatch {
+    TestMatch() : GameMatch(std::make_shared<const TestConfig>()) {}
     float delay = 0.0f;
     bool points = true;
+    bool sets = true;
     float ConditionEndDelaySeconds() const override { return delay; }
     bool HasPoints() const override { return points; }
+    bool PlaysSets() const override { return sets; }
 };
 
 /// Writes "<Event> <argument>" for every event of a match and its handler.
@@ -53,10 +56,10 @@ public:
     std::vector<std::string> heard;
 
     void Listen(GameMatch& match) {
+        match.OnSetEnded.Subscribe(this, &EventRecorder::SetEnded);
+        match.OnMatchEnding.Subscribe(this, &EventRecorder::MatchEnding);
+        match.OnMatchEnded.Subscribe(this, &EventRecorder::MatchEnded);
         match.OnMatchDurationEnded.Subscribe(this, &EventRecorder::DurationEnded);
-        match.OnSetEndByConditions.Subscribe(this, &EventRecorder::SetEndByConditions);
-        match.OnMatchEndingByConditions.Subscribe(this, &EventRecorder::MatchEndingByConditions);
-        match.OnMatchEndByConditions.Subscribe(this, &EventRecorder::MatchEndByConditions);
         StatsHandler& stats = match.statsHandler();
         stats.OnScorePointsChanged.Subscribe(this, &EventRecorder::Score);
         stats.OnSeriCountChanged.Subscribe(this, &EventRecorder::SeriCount);
@@ -74,9 +77,9 @@ private:
     void Note(std::string what) { heard.push_back(std::move(what)); }
     void DurationChanged(float seconds) { Note(fmt::format("DurationChanged {}", seconds)); }
     void DurationEnded() { Note("DurationEnded"); }
-    void SetEndByConditions() { Note("SetEndByConditions"); }
-    void MatchEndingByConditions() { Note("MatchEndingByConditions"); }
-    void MatchEndByConditions() { Note("MatchEndByConditions"); }
+    void SetEnded() { Note("SetEnded"); }
+    void MatchEnding() { Note("MatchEnding"); }
+    void MatchEnded() { Note("MatchEnded"); }
     void Score(int score) { Note(fmt::format("Score {}", score)); }
     void SeriCount(int count) { Note(fmt::format("SeriCount {}", count)); }
     void SeriTimeFinished() { Note("SeriTimeFinished"); }

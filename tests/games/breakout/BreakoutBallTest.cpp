@@ -15,7 +15,7 @@ constexpr float kRestY = kBoardY + kBoardSize.y / 2.0f + kBallDiameter / 2.0f;
 
 TEST(BreakoutBall, RestsASecondOnTheBoardRidingAlongThenFliesStraightUpAt15) {
     BreakoutWorld w;
-    w.ball->MatchStarted(*w.player);
+    w.ball->MatchStarted(w.Context());
     EXPECT_FALSE(w.ball->started());
     EXPECT_TRUE(w.ball->kickOffPending());
     EXPECT_EQ(w.ballObject->transform().Parent(), &w.board->transform());
@@ -45,7 +45,7 @@ TEST(BreakoutBall, RestsASecondOnTheBoardRidingAlongThenFliesStraightUpAt15) {
 
 TEST(BreakoutBall, ANewBallOrAStopCancelsThePendingKickOff) {
     BreakoutWorld w;
-    w.ball->MatchStarted(*w.player);
+    w.ball->MatchStarted(w.Context());
     w.Frames(40);
     w.ball->StartNewBall();
     w.Frames(40);
@@ -62,7 +62,7 @@ TEST(BreakoutBall, ANewBallOrAStopCancelsThePendingKickOff) {
 
 TEST(BreakoutBall, FallingToTheGoalLineStopsItAndSaysSo) {
     BreakoutWorld w;
-    w.ball->MatchStarted(*w.player);
+    w.ball->MatchStarted(w.Context());
     w.Frames(60);
     w.ballObject->transform().SetPosition({5.0f, -5.2f, 0.0f});
     w.ballBody->SetVelocity({1.0f, -15.0f});
@@ -78,7 +78,7 @@ TEST(BreakoutBall, LeavingTheLegalRectangleByAnySideButTheGoalPutsItBackOnTheBoa
     for (const Vec2 out : {Vec2(10.6f, 0.0f), Vec2(-10.6f, 0.0f), Vec2(0.0f, 6.3f), Vec2(0.0f, -6.3f)}) {
         BreakoutWorld w({.walls = false});
         w.ball->goalPositionY = {0.0f, -7.0f};  // the bottom side is checked on its own
-        w.ball->MatchStarted(*w.player);
+        w.ball->MatchStarted(w.Context());
         w.Frames(60);
         w.ballObject->transform().SetPosition({out.x, out.y, 0.0f});
         w.Steps(1);
@@ -106,7 +106,7 @@ TEST(BreakoutBall, NearlyFlatOrUprightPathsArePushedEveryStep) {
     };
     for (const Case& c : cases) {
         BreakoutWorld w({.walls = false});
-        w.ball->MatchStarted(*w.player);
+        w.ball->MatchStarted(w.Context());
         w.Frames(60);
         w.ballObject->transform().SetPosition({0.0f, 0.0f, 0.0f});
         w.ballBody->SetVelocity(c.velocity);
@@ -119,7 +119,7 @@ TEST(BreakoutBall, NearlyFlatOrUprightPathsArePushedEveryStep) {
 
 TEST(BreakoutBall, AFlatPathIsPushedUntilItsVerticalSpeedReachesOne) {
     BreakoutWorld w({.walls = false});
-    w.ball->MatchStarted(*w.player);
+    w.ball->MatchStarted(w.Context());
     w.Frames(60);
     w.ballObject->transform().SetPosition({-8.0f, 0.0f, 0.0f});
     w.ballBody->SetVelocity({14.0f, 0.2f});
@@ -131,7 +131,7 @@ TEST(BreakoutBall, AFlatPathIsPushedUntilItsVerticalSpeedReachesOne) {
 TEST(BreakoutBall, ReportsContactsWithAnythingButBricksOnlyWhileInPlay) {
     BreakoutWorld w({.floor = true});
     w.StartWall(1.0f);
-    w.ball->MatchStarted(*w.player);
+    w.ball->MatchStarted(w.Context());
     w.Frames(30);
     EXPECT_TRUE(w.listener->Take().empty()) << "nothing while resting";
 
@@ -158,7 +158,7 @@ TEST(BreakoutBall, WithoutABoardItStaysStopped) {
     EXPECT_FALSE(w.ball->started());
     EXPECT_EQ(w.ballObject->transform().Parent(), &w.arena->transform());
 
-    w.ball->MatchStarted(*w.player);
+    w.ball->MatchStarted(w.Context());
     w.Frames(60);  // in play, no longer on the board
     w.engine.Destroy(*w.board);
     w.Frames(1);

@@ -155,7 +155,7 @@ TEST(BreakoutBrick, OnlyTheBallSmashesItAndOnlyOnce) {
 TEST(BreakoutBrick, TheBallBouncesOffTheBrickItSmashes) {
     BreakoutWorld w({.floor = true});
     w.StartWall(1.0f);
-    w.ball->MatchStarted(*w.player);
+    w.ball->MatchStarted(w.Context());
     w.Frames(60);
     w.ballObject->transform().SetPosition({0.0f, 2.0f, 0.0f});  // under the middle brick of the bottom row
     w.ballBody->SetVelocity({0.0f, 15.0f});

@@ -25,7 +25,7 @@ void Throw(BreakoutWorld& w, Vec2 at, Vec2 velocity) {
 TEST(BreakoutPhysics, TheBallKeepsItsSpeedAndTheFieldForAMinuteOfBricks) {
     BreakoutWorld w({.floor = true});
     w.StartWall(10.0f);  // 5 × 10 bricks across the whole width
-    w.ball->MatchStarted(*w.player);
+    w.ball->MatchStarted(w.Context());
     float slowest = 100.0f, fastest = 0.0f;
     int inPlay = 0, smashed = 0;
     for (int step = 0; step < 3000; ++step) {
@@ -61,7 +61,7 @@ TEST(BreakoutPhysics, AThinRowOfBricksIsNeverPassed) {
         brick.transform().SetPosition({-8.1f + 1.8f * static_cast<float>(i), 3.0f, 0.0f});
         brick.AddComponent<BoxCollider2D>(Vec2(1.8f, 0.05f));
     }
-    w.ball->MatchStarted(*w.player);
+    w.ball->MatchStarted(w.Context());
     w.Steps(55);
     w.ballBody->SetVelocity({9.0f, 12.0f});  // at 15, across the row's joints at many places
     int rowHits = 0;
@@ -123,7 +123,7 @@ TEST(BreakoutPhysics, TheArcSendsOffCentreBallsOutwards) {
 
 TEST(BreakoutPhysics, ABallPassingBesideTheBoardFallsToTheGoal) {
     BreakoutWorld w;
-    w.ball->MatchStarted(*w.player);
+    w.ball->MatchStarted(w.Context());
     w.Steps(51);  // in play
     Throw(w, {1.5f + kBallDiameter / 2.0f + 0.1f, kBoardY + 1.0f}, {0.0f, -15.0f});
     w.Steps(20);
@@ -134,9 +134,9 @@ TEST(BreakoutPhysics, ABallPassingBesideTheBoardFallsToTheGoal) {
 TEST(BreakoutPhysics, ABallPassingBesideTheBoardAtEitherSideWallFallsToTheGoal) {
     for (const float side : {-1.0f, 1.0f}) {
         BreakoutWorld w;
-        w.player->SetAreaOfMovement(*w.arena);
+        w.player->Initialize({.arena = *w.arena});
         w.player->targetX = w.player->GetPlayerNewX(-side);  // as far as the board goes, against the wall
-        w.ball->MatchStarted(*w.player);
+        w.ball->MatchStarted(w.Context());
         w.Steps(80);  // in play, the board at the side
         ASSERT_GT(side * w.board->transform().Position().x, 8.5f);
         EXPECT_EQ(w.player->bodiesInZone(), 0u) << "the side wall reaching into the zone is no ball";

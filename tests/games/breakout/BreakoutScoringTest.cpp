@@ -105,11 +105,11 @@ TEST(BreakoutStatsHandler, TheMatchEndRecordsTheRunStillGoingWithoutAnEvent) {
         f.Start();
         for (int i = 0; i < run; ++i) f.match.BrickSmashed();
         f.recorder.Take();
-        f.handler.MatchEnded();
+        f.handler.CloseSeries();
         EXPECT_TRUE(f.recorder.Take().empty());
         EXPECT_EQ(f.Series(), run > 1 ? std::vector<int>{run} : std::vector<int>{});
         EXPECT_EQ(f.handler.Stats().MaxSerieCount(), run > 1 ? run : 0);
-        f.handler.MatchEnded();  // the end button after the last brick reports again: once recorded
+        f.handler.CloseSeries();  // the end button after the last brick reports again: once recorded
         EXPECT_EQ(f.Series().size(), run > 1 ? 1u : 0u);
     }
 }

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "games/breakout/BreakoutAudioController.h"
 #include "games/breakout/BreakoutBall.h"
 #include "games/breakout/BreakoutBrick.h"
 #include "games/breakout/BreakoutBricksHandler.h"
 #include "games/breakout/BreakoutMatch.h"
+#include "games/breakout/BreakoutMatchUI.h"
 #include "games/breakout/BreakoutPlayerController.h"
 #include "input/Arena.h"
 #include "platform/Engine.h"
@@ -24,6 +26,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "presentation/scenery/ShockWaveManager.h"
+#include "presentation/UIHelper.h"
 
 namespace ruvo::testing {
 
@@ -112,6 +115,8 @@ struct BreakoutWorld {
     BreakoutMatch* match = nullptr;
     GameObject* board = nullptr;
     BreakoutPlayerController* player = nullptr;
+    UIHelper* ui = nullptr;
+    BreakoutAudioController* audio = nullptr;
     GameObject* ballObject = nullptr;
     BreakoutBall* ball = nullptr;
     Rigidbody2D* ballBody = nullptr;
@@ -135,6 +140,9 @@ struct BreakoutWorld {
             handler = &matchObject.AddComponent<BreakoutStatsHandler>();
             match = &matchObject.AddComponent<BreakoutMatch>();
             match->SetStatsHandler(*handler);
+            // The context's other pieces, which the ball and the wall never read.
+            ui = &matchObject.AddComponent<UIHelper>();
+            audio = &matchObject.AddComponent<BreakoutAudioController>();
 
             board = &engine.CreateObject("Board", &arenaObject.transform());
             board->transform().SetLocalPosition({0.0f, kBoardY, 0.0f});
@@ -199,7 +207,11 @@ struct BreakoutWorld {
     /// The match and the wall, as the game controller starts them; the ball stays off.
     void StartWall(float difficulty, bool lowGraphics = false) {
         match->StartMatch(Config(difficulty, lowGraphics));
-        bricks->MatchStarted(*arena, *match);
+        bricks->MatchStarted(Context());
+    }
+    /// The match context the game controller gives the ball and the wall.
+    GameContext<BreakoutTypes> Context() const {
+        return GameContext<BreakoutTypes>({.match = *match, .player = *player, .arena = *arena, .ui = *ui, .audio = *audio});
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) engine.Frame(1.0 / 60);

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "games/memory/MemoryAudioController.h"
+#include "games/memory/MemoryMatch.h"
+#include "games/memory/MemoryStatsHandler.h"
 #include "tests/games/memory/MemoryWorld.h"
 #include "tests/support/BadNumbers.h"
 
@@ -25,11 +28,20 @@ struct CursorFixture {
     }();
     Cursor cursor{engine, arena};
     MemoryPlayerController& player = *cursor.player;
+    GameObject& matchObject = engine.CreateObject("Match");
+    MemoryStatsHandler& stats = matchObject.AddComponent<MemoryStatsHandler>();
+    MemoryMatch& match = matchObject.AddComponent<MemoryMatch>();
 
     explicit CursorFixture(OptionalText sensor = std::nullopt) {
         auto config = std::make_shared<MemoryGameConfig>();
         config->platformSensorType = std::move(sensor);
-        player.Initialise(config, arena);
+        match.SetStatsHandler(stats);
+        match.StartMatch(config);
+        player.Initialize(GameContext<MemoryTypes>({.match = match,
+                                                     .player = player,
+                                                     .arena = arena,
+                                                     .ui = matchObject.AddComponent<UIHelper>(),
+                                                     .audio = matchObject.AddComponent<MemoryAudioController>()}));
         player.acceptInputs = true;
     }
     Vec2 Target() const { return {player.targetX, player.targetY}; }

@@ -207,7 +207,7 @@ TEST(MemoryDeal, ASecondDealDestroysTheFirst) {
     for (const Ref<MemoryCard>& card : first) EXPECT_EQ(card.Get(), nullptr);
     EXPECT_EQ(CardsInTheScene(w.engine), 4);
 
-    w.handler.MatchEnded();
+    w.handler.ClearCards();
     w.Frames(1);
     EXPECT_TRUE(w.handler.memoryCards().empty());
     EXPECT_EQ(CardsInTheScene(w.engine), 0);
@@ -243,7 +243,7 @@ TEST(MemoryDeal, RefusedDealsChangeNothing) {
         EXPECT_EQ(w.handler.memoryCards(), before) << c.what;
         EXPECT_EQ(CardsInTheScene(w.engine), 4) << c.what;
         EXPECT_EQ(w.handler.cardMatchesRemaining(), 2) << c.what;
-        EXPECT_EQ(w.handler.config()->difficulty, 0.0f) << c.what;
+        EXPECT_EQ(w.handler.layout().pairs(), 2) << c.what;
         EXPECT_FALSE(AnyObjectNamed(w.engine, kTemplateMeasureHolder)) << c.what;
     }
 
@@ -253,11 +253,6 @@ TEST(MemoryDeal, RefusedDealsChangeNothing) {
     broken.Frames(1);
     EXPECT_TRUE(broken.handler.memoryCards().empty());
     EXPECT_FALSE(AnyObjectNamed(broken.engine, kTemplateMeasureHolder));
-
-    MemoryWorld w;
-    EXPECT_THROW(w.handler.MatchStarted(w.arena, nullptr), std::invalid_argument);
-    EXPECT_TRUE(w.handler.memoryCards().empty());
-    EXPECT_EQ(w.handler.config(), nullptr);
 }
 
 TEST(MemoryDeal, OddDifficultiesAndAHugeContainerStillDeal) {

@@ -139,7 +139,7 @@ TEST(MemoryHover, ClearingTheDealUnderTheCursorTellsItLeftSoTheGaugeEmpties) {
     f.w.listener.Take();
 
     // A destroyed card hears no exit of its own.
-    f.w.handler.MatchEnded();
+    f.w.handler.ClearCards();
     EXPECT_EQ(f.w.listener.Take(), std::vector<std::string>{"Stopped"});
     EXPECT_EQ(f.cursor.GaugeScale(), Cursor::kMinScale);
     f.w.Frames(120);

@@ -181,7 +181,7 @@ TEST(MemoryJudge, OnlyTheLastPairOfTheDealFinishesItAndOnlyOnceWhateverThePairFo
         JudgeFixture f;
         auto& reaction = f.w.engine.CreateObject("Reaction").AddComponent<PairFoundReaction>();
         reaction.Attach(f.w.handler);
-        reaction.act = [&] { f.w.handler.MatchEnded(); };
+        reaction.act = [&] { f.w.handler.ClearCards(); };
         auto [a, b] = f.w.APair();
         a->ToggleCardFlip(true);
         b->ToggleCardFlip(true);
@@ -266,7 +266,7 @@ TEST(MemoryJudge, VerdictsEndWithTheCardsWhenTheDealIsCleared) {
     c->ToggleCardFlip(true);
     d->ToggleCardFlip(true);
     f.w.listener.Take();
-    f.w.handler.MatchEnded();
+    f.w.handler.ClearCards();
     f.w.Frames(120);  // past both delays: nothing fires on the destroyed cards
     EXPECT_TRUE(f.w.listener.Take().empty());
     EXPECT_TRUE(f.w.engine.FindObjectsOfType<MemoryCard>().empty());

@@ -13,9 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "games/memory/MemoryAudioController.h"
 #include "games/memory/MemoryCard.h"
 #include "games/memory/MemoryCursorFxHandler.h"
 #include "games/memory/MemoryItemsHandler.h"
+#include "games/memory/MemoryMatch.h"
+#include "games/memory/MemoryStatsHandler.h"
 #include "games/memory/MemoryPlayerController.h"
 #include "input/Arena.h"
 #include "platform/Engine.h"
@@ -200,14 +203,27 @@ struct MemoryWorld {
         return l;
     }();
 
-    explicit MemoryWorld(EngineOptions options = {}) : engine(options) {}
+    // The match and the context's other pieces, which the dealer does not read.
+    GameObject& matchObject = engine.CreateObject("Match");
+    MemoryStatsHandler& stats = matchObject.AddComponent<MemoryStatsHandler>();
+    MemoryMatch& match = matchObject.AddComponent<MemoryMatch>();
+    MemoryPlayerController& player = matchObject.AddComponent<MemoryPlayerController>();
+    UIHelper& ui = matchObject.AddComponent<UIHelper>();
+    MemoryAudioController& audio = matchObject.AddComponent<MemoryAudioController>();
+
+    explicit MemoryWorld(EngineOptions options = {}) : engine(options) { match.SetStatsHandler(stats); }
 
     static std::shared_ptr<const MemoryGameConfig> Config(float difficulty) {
         auto config = std::make_shared<MemoryGameConfig>();
         config->difficulty = difficulty;
         return config;
     }
-    void Deal(float difficulty) { handler.MatchStarted(arena, Config(difficulty)); }
+    /// A match of `difficulty` begins and the dealer deals for it, as the game controller does.
+    void Deal(float difficulty) {
+        match.StartMatch(Config(difficulty));
+        handler.MatchStarted(GameContext<MemoryTypes>(
+            {.match = match, .player = player, .arena = arena, .ui = ui, .audio = audio, .items = &arena.gameObject()}));
+    }
 
     void Frames(int count, double step = 1.0 / 60) {
         for (int i = 0; i < count; ++i) engine.Frame(step);

@@ -10,11 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "games/surf/SurfAudioController.h"
 #include "games/surf/SurfCollectable.h"
 #include "games/surf/SurfCollectablesController.h"
 #include "games/surf/SurfEnemy.h"
 #include "games/surf/SurfMatch.h"
+#include "games/surf/SurfMatchUI.h"
 #include "games/surf/SurfPlayerController.h"
+#include "games/surf/SurfUIHelper.h"
 #include "input/Arena.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -94,6 +97,8 @@ struct SurfWorld {
     SurfMatch* match = nullptr;
     GameObject* surfer = nullptr;
     SurfPlayerController* player = nullptr;
+    SurfUIHelper* ui = nullptr;
+    SurfAudioController* audio = nullptr;
     GameObject* marker = nullptr;
     SurfCollectablesController* spawner = nullptr;
     std::vector<ParticleSystem*> effects;
@@ -110,6 +115,9 @@ struct SurfWorld {
             handler = &matchObject.AddComponent<SurfStatsHandler>();
             match = &matchObject.AddComponent<SurfMatch>();
             match->SetStatsHandler(*handler);
+            // The context's other pieces, which the spawner never reads.
+            ui = &matchObject.AddComponent<SurfUIHelper>();
+            audio = &matchObject.AddComponent<SurfAudioController>();
 
             surfer = &engine.CreateObject(SurfPlayerController::kObjectName, &parent);
             surfer->transform().SetLocalPosition({0.0f, -2.8f, 0.0f});
@@ -147,7 +155,8 @@ struct SurfWorld {
     }
     void Start(float difficulty, float left, float right) {
         match->StartMatch(Config(difficulty, left, right));
-        spawner->MatchStarted(*arena, *match, *player);
+        spawner->MatchStarted(GameContext<SurfTypes>(
+            {.match = *match, .player = *player, .arena = *arena, .ui = *ui, .audio = *audio}));
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) engine.Frame(1.0 / 60);
