@@ -71,8 +71,10 @@ void GameController::EndSet() {
     const MatchContext& context = Running();
     context.Player().acceptInputs = false;
     PausePieces();
+    GameMatch& match = context.Match();
+    match.statsHandler().SetEnded();
     context.Audio().StopTheme();
-    Report("SetEnded_" + context.Match().stats().ToJson());
+    Report("SetEnded_" + match.stats().ToJson());
 }
 
 void GameController::MoveByPlatformForces(const PlatformForces& forces) { Running().Player().MoveByPlatformForces(forces); }

@@ -28,8 +28,9 @@ public:
     /// Ends the match: the end screen, no more input, the theme silenced, "GameEnded_" sent.
     /// Each call reports again (a condition end followed by the end button sends twice).
     void EndMatch();
-    /// Ends a set of a set-based game: no input, the pieces paused, the theme stopped,
-    /// "SetEnded_" sent. Nothing moves until the host's startNextSet.
+    /// Ends a set of a set-based game: no input, the pieces paused, the running series closed
+    /// into the set's record (see StatsHandler::SetEnded), the theme stopped, "SetEnded_" sent.
+    /// Nothing moves until the host's startNextSet.
     void EndSet();
 
     /// A PlatformForces sample for the running match's player; throws std::logic_error before

@@ -41,6 +41,10 @@ void StatsHandler::CreateNewStats() {
 
 void StatsHandler::Reset() {
     if (!statsPerSet_.empty()) statsPerSet_.back().Stats = MakeStats();
+    ForgetSeries();
+}
+
+void StatsHandler::ForgetSeries() {
     lastCollectableCollectedAtTime_ = 0.0;
     inTimeCollectionSeriCount_ = 0;
 }
@@ -72,8 +76,7 @@ void StatsHandler::Update() {
 
 void StatsHandler::SeriFinished(bool skipEventRaise) {
     if (inTimeCollectionSeriCount_ > 0) stats().SerieAchieved(inTimeCollectionSeriCount_);
-    lastCollectableCollectedAtTime_ = 0.0;
-    inTimeCollectionSeriCount_ = 0;
+    ForgetSeries();
     if (!skipEventRaise) OnSeriTimeFinished.Raise();
 }
 
@@ -85,6 +88,11 @@ GameStats& StatsHandler::FinishSerie() {
 
 void StatsHandler::CloseSeries() {
     if (inTimeCollectionSeriCount_ >= 2) SeriFinished(true);
+}
+
+void StatsHandler::SetEnded() {
+    CloseSeries();
+    ForgetSeries();
 }
 
 void StatsHandler::ScoreChanged() { OnScorePointsChanged.Raise(stats().Score()); }

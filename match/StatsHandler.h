@@ -58,6 +58,10 @@ public:
     /// one is left running (the timer may still close it). A game that counts series of its
     /// own closes them here too.
     virtual void CloseSeries();
+    /// At the end of a set another follows, before its report: closes the series as at match
+    /// end (CloseSeries) and drops a series of one left running, so nothing joins the record
+    /// once it is sent and the next set begins with none.
+    void SetEnded();
     /// Records the running series (if any) and ends it; raises OnSeriTimeFinished unless told not to.
     void SeriFinished(bool skipEventRaise);
     /// Raises OnScorePointsChanged with the current score (after a game took points away).
@@ -103,6 +107,8 @@ protected:
 
 private:
     void CreateNewStats();
+    // No series runs (and the timer has nothing to close).
+    void ForgetSeries();
 
     std::vector<StatsPerSet> statsPerSet_;
     double lastCollectableCollectedAtTime_ = 0.0;

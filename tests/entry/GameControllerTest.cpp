@@ -54,6 +54,33 @@ TEST(GameController, ATwoSetMatchWaitsForTheHostBetweenSetsAndReportsEachSet) {
               (Texts{"start pieces", "pause pieces", "restart pieces", "clean up", "after end screen"}));
 }
 
+TEST(GameController, ASeriesRunningAtASetsEndIsReportedWithThatSetAndEndsThere) {
+    // A series of two or more goes into the set's report, as at match end; a series of one is
+    // not in the report and never joins the record afterwards.
+    struct Case { int collections; std::string series; };
+    for (const Case& c : {Case{3, R"("achievedSerieCounts":[3],"MaxSerieCount":3)"},
+                          Case{1, R"("achievedSerieCounts":[],"MaxSerieCount":0)"}}) {
+        ProbeGame game;
+        game.StartGame(2, 1.0f);
+        game.RunUntil(0.5, 1.0 / 60);
+        for (int i = 0; i < c.collections; ++i) game.handler.Collect(5);
+        game.RunUntil(1.0, 1.0 / 60);
+        const Texts first = game.host->Take();
+        ASSERT_EQ(first.size(), 2u) << c.collections;
+        EXPECT_NE(first[1].find(c.series), std::string::npos) << first[1];
+        game.recorder.Take();
+
+        game.Frames(300, 1.0 / 60);  // the host waits longer than the series window
+        EXPECT_EQ("SetEnded_" + game.handler.statsPerSet()[0].Stats->ToJson(), first[1])
+            << "the record stays as it was sent";
+        EXPECT_TRUE(game.recorder.Take().empty());
+        game.Call("startNextSet");
+        EXPECT_EQ(game.handler.inTimeCollectionSeriCount(), 0) << c.collections;
+        game.handler.Collect(5);
+        EXPECT_EQ(game.handler.inTimeCollectionSeriCount(), 1) << "the second set's first series";
+    }
+}
+
 TEST(GameController, StartNextSetWithNoSetLeftChangesNothingAtAll) {
     ProbeGame game;
     game.StartGame(2, 1.0f);
