@@ -54,10 +54,16 @@ constexpr Vec2 kSurferTriggerOffset{0.0f, 1.1f};
 
 // ---- Items and enemies -------------------------------------------------------------------------
 constexpr float kCollectionLineY = -3.2f;  // just under the board: an item past it was missed
-constexpr int kCollectEffects = 6;         // more catches than this at once are rare
 // The sparkles of a catch and the splash of a hit: a short, quick puff above the items.
 constexpr BurstStyle kBurstStyle{
     .duration = 0.6f, .lifetime = 0.6f, .speed = 3.0f, .size = kSparkleSize.x, .sortingOrder = kEffectOrder};
+// Enough sparkles that every catch finds one. Items come no closer than kItemSpacing along the
+// path's fastest sweep (difficulty 10, swinging over the whole width at 2.5 radians a second:
+// 0.04 s apart), and a sparkle is out for its life and up to a frame more: as many catches as fit
+// in one life, counting both ends, and one for that frame.
+constexpr float kFastestSweep = kArenaSize.x * SurfPlayerController::ARENA_WIDTH_FACTOR / 2.0f * 2.5f;
+constexpr float kFewestSecondsBetweenItems = SurfCollectablesController::kItemSpacing / kFastestSweep;
+constexpr int kCollectEffects = static_cast<int>(kBurstStyle.lifetime / kFewestSecondsBetweenItems) + 2;
 
 struct ItemLook {
     SizedArt picture;

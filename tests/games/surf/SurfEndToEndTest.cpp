@@ -7,6 +7,7 @@
 #include "games/surf/SurfCollectable.h"
 #include "games/surf/SurfCollectablesController.h"
 #include "games/surf/SurfEnemy.h"
+#include "platform/effects/ParticleSystem.h"
 #include "presentation/screens/MatchEndUI.h"
 
 namespace ruvo::testing {
@@ -137,6 +138,36 @@ TEST(SurfEndToEnd, StartGameTwiceRunsOneMatchWhoseHandlersFireOncePerEvent) {
     host.Ride(6.1);
     EXPECT_EQ(host.CountStartingWith("GameEnded_"), 1);
     EXPECT_EQ(host.CountStartingWith("GameStarted"), 2);
+}
+
+// Sees whether each catch of the spawner got a sparkle playing where the item was caught.
+struct SparkleWatcher : Component {
+    const SurfCollectablesController* spawner = nullptr;
+    int catches = 0, sparkled = 0;
+    void Caught(BaseCollectable& item) {
+        ++catches;
+        const Vec3 at = item.transform().Position();
+        for (const Ref<ParticleSystem>& effect : spawner->collectFXpool) {
+            const Vec3 shown = effect->transform().Position();
+            if (effect->gameObject().ActiveSelf() && effect->isPlaying() && shown.x == at.x && shown.y == at.y) {
+                ++sparkled;
+                return;
+            }
+        }
+    }
+};
+
+TEST(SurfEndToEnd, EveryCatchSparklesEvenInTheThickestStream) {
+    SurfHost host(3u);
+    auto& spawner = *host.engine().FindObjectOfType<SurfCollectablesController>();
+    auto& watcher = host.engine().CreateObject("Watcher").AddComponent<SparkleWatcher>();
+    watcher.spawner = &spawner;
+    spawner.OnCollectableCollected.Subscribe(&watcher, &SparkleWatcher::Caught);
+    // The fastest fall and the widest, quickest swing, followed by the autopilot.
+    host.Start(R"({"durationSec": 15, "difficulty": 10, "distributionLeft": 1, "distributionRight": 1})");
+    host.Autopilot(15.1);
+    EXPECT_GT(watcher.catches, 100);
+    EXPECT_EQ(watcher.sparkled, watcher.catches);
 }
 
 TEST(SurfEndToEnd, ForcesBeforeStartGameAndMalformedCallsChangeNothing) {
