@@ -88,7 +88,10 @@ void BreakoutBall::FixedUpdate() {
         StartNewBall();
         return;
     }
-    if (Rigidbody2D* body = body_.Get()) Unstick(body->Velocity());
+    if (Rigidbody2D* body = body_.Get()) {
+        Unstick(body->Velocity());
+        KeepKickOffSpeed(*body);
+    }
 }
 
 void BreakoutBall::Unstick(Vec2 velocity) {
@@ -98,6 +101,15 @@ void BreakoutBall::Unstick(Vec2 velocity) {
     } else if (std::fabs(velocity.x) < 0.15f) {
         body.AddImpulse({Towards(velocity.x, verticalLoopUnstickForce), 0.0f});
     }
+}
+
+void BreakoutBall::KeepKickOffSpeed(Rigidbody2D& body) const {
+    // Bounces keep the speed to well within the tolerance; only a squeeze between the moving
+    // board and a wall takes it, and would leave the ball crawling for the rest of the match.
+    const float kickOffSpeed = std::fabs(initialForce) / body.Mass();
+    const Vec2 velocity = body.Velocity();
+    const float speed = glm::length(velocity);
+    if (speed > 0.0f && speed < kickOffSpeed * (1.0f - kSpeedTolerance)) body.SetVelocity(velocity * (kickOffSpeed / speed));
 }
 
 void BreakoutBall::OnCollisionEnter(GameObject& other) {

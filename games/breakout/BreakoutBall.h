@@ -10,7 +10,9 @@
 //   2. escape: |local y| ≥ verticalSafePointPosition.y or |local x| ≥
 //      horizontalSafePointPosition.x (each side checked on its own) → StartNewBall;
 //   3. loop prevention from the velocity (vx, vy): |vy| < 1 → impulse (0, ±0.5), + when vy > 0;
-//      otherwise |vx| < 0.15 → impulse (±0.15, 0), + when vx > 0. A sign of 0 pushes negative.
+//      otherwise |vx| < 0.15 → impulse (±0.15, 0), + when vx > 0. A sign of 0 pushes negative;
+//   4. speed: a ball slower than its kick-off speed (initialForce / mass) by more than
+//      kSpeedTolerance is given that speed back along its way.
 // Contacts with an object whose tag does not begin with "Bricks" raise OnHitCollider while
 // collisionEventsEnabled (from kick-off until the next StartNewBall).
 #pragma once
@@ -34,6 +36,8 @@ public:
     static constexpr const char* kBricksTagPrefix = "Bricks";
     /// Seconds of game time the ball rests on the board before kick-off.
     static constexpr float kKickOffDelay = 1.0f;
+    /// Share of the kick-off speed a ball in play may lose before it is given it back.
+    static constexpr float kSpeedTolerance = 0.01f;
 
     /// Upward impulse (mass × units/s) at kick-off.
     float initialForce = 15.0f;
@@ -83,6 +87,7 @@ private:
     Routine KickOff();
     Transform* FlyingParent() const;
     void Unstick(Vec2 velocity);
+    void KeepKickOffSpeed(Rigidbody2D& body) const;
 
     Ref<Rigidbody2D> body_;
     Ref<SpriteRenderer> picture_;

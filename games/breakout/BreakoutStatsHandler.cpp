@@ -4,6 +4,7 @@ namespace ruvo {
 
 void BreakoutStatsHandler::BrickSmashed() {
     Stats().BrickSmashed(pointsPerCollectable);  // throws before the first set, before any change
+    runRecorded_ = false;
     const int serie = Stats().serieBricksSmashed();
     if (serie >= 2) {
         OnSeriCountChanged.Raise(serie);
@@ -29,12 +30,19 @@ void BreakoutStatsHandler::SeriFinished() {
 
 void BreakoutStatsHandler::CloseSeries() {
     StatsHandler::CloseSeries();
-    if (HasStats()) CloseBrickSerie(Stats());
+    if (!HasStats() || runRecorded_) return;
+    RecordBrickSerie(Stats());
+    runRecorded_ = true;
+}
+
+void BreakoutStatsHandler::RecordBrickSerie(BreakoutStats& stats) {
+    if (stats.serieBricksSmashed() > 1) stats.SerieAchieved(stats.serieBricksSmashed());
 }
 
 void BreakoutStatsHandler::CloseBrickSerie(BreakoutStats& stats) {
-    if (stats.serieBricksSmashed() > 1) stats.SerieAchieved(stats.serieBricksSmashed());
+    if (!runRecorded_) RecordBrickSerie(stats);
     stats.ResetSerie();
+    runRecorded_ = false;
 }
 
 }  // namespace ruvo

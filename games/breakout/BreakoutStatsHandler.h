@@ -33,12 +33,18 @@ public:
     /// OnSeriTimeFinished (the HUD hides the series).
     void SeriFinished();
     /// Also records a run of two or more bricks still going when the match ends (the last
-    /// bricks of a wall usually are one), without an event.
+    /// bricks of a wall usually are one), once and without an event; serieBricksSmashed keeps
+    /// its count for the match's report.
     void CloseSeries() override;
 
 private:
-    // A run of two or more bricks goes into the record; the run starts again from 0.
-    static void CloseBrickSerie(BreakoutStats& stats);
+    // A run of two or more bricks goes into the record.
+    static void RecordBrickSerie(BreakoutStats& stats);
+    // The run goes into the record, unless the match end put it there already, and starts again
+    // from 0.
+    void CloseBrickSerie(BreakoutStats& stats);
+
+    bool runRecorded_ = false;  // the run still going is in the record (the match ended)
 };
 
 }  // namespace ruvo

@@ -34,6 +34,10 @@ constexpr double kSample = Time::kFixedStep;
 constexpr double kSettleSeconds = 2.0;
 // How far ahead enemies are watched: longer than a glide across the arena takes.
 constexpr double kEnemyHorizon = 1.0;
+// The surfer's lean is held to this many degrees per unit of way still to go (his controller's
+// rule), and a lean past a quarter turn is none he takes.
+constexpr float kRollPerUnit = 10.0f;
+constexpr float kMostLean = 90.0f;
 // The share of his reach he may stand off an item's centre towards the item after it.
 constexpr float kLeanShare = 0.5f;
 // The places weighed, evenly across the range, when the one wanted is not clear of enemies.
@@ -46,8 +50,6 @@ constexpr std::array kDelays{0.0, kSendInterval};
 struct Window {
     double enter = 0.0;
     double leave = 0.0;
-
-    bool Holds(double t) const { return t >= enter && t <= leave; }
 };
 
 struct Timed {
@@ -63,7 +65,7 @@ bool IsNumber(const SurfFaller& f) {
 bool IsNumber(const SurfRider& r) {
     return std::isfinite(r.x) && std::isfinite(r.target) && std::isfinite(r.rate) &&
            std::isfinite(r.triggerOffsetX) && std::isfinite(r.halfWidth) && std::isfinite(r.bottom) &&
-           std::isfinite(r.top);
+           std::isfinite(r.top) && std::isfinite(r.pivotY);
 }
 
 // When `f` overlaps the trigger's height, from now on; none once it has passed, or when it
@@ -117,35 +119,75 @@ bool Catches(const SurfRider& rider, float to, const Timed& item) {
     return false;
 }
 
-// The soonest an enemy would touch him on the way to `to` or while there, for any delay of
-// the call; kNever when none would within the horizon.
-double FirstHit(const SurfRider& rider, float to, std::span<const Timed> enemies) {
+// What his trigger covers leaning either way by up to `degrees`, as a box about his x: wide
+// enough for the turned box and for its middle swinging aside, from the lowest its corner dips
+// to the highest it rises.
+struct Cover {
+    float offsetX = 0.0f;
+    float halfWidth = 0.0f;
+    float bottom = 0.0f;
+    float top = 0.0f;
+};
+
+Cover Leaning(const SurfRider& rider, float degrees) {
+    const float turn = std::min(std::fabs(degrees), kMostLean) * math::kDegToRad;
+    const float c = std::cos(turn), s = std::sin(turn);
+    const float halfHeight = (rider.top - rider.bottom) / 2.0f;
+    const float above = (rider.top + rider.bottom) / 2.0f - rider.pivotY;  // the trigger's middle over the pivot
+    // A corner reaches furthest from the middle at the lean where it points straight down.
+    const float corner = std::hypot(rider.halfWidth, halfHeight);
+    const float reach = std::atan2(rider.halfWidth, halfHeight) <= turn ? corner : rider.halfWidth * s + halfHeight * c;
+    return {rider.triggerOffsetX * c,
+            rider.halfWidth * c + halfHeight * s + std::fabs(above) * s + std::fabs(rider.triggerOffsetX) * (1.0f - c),
+            rider.pivotY + std::min(above * c, above) - reach,
+            rider.pivotY + std::max(above, above * c) + reach};
+}
+
+// The soonest an enemy would touch him and the soonest one would come within the clearance of
+// him; kNever for none within the horizon. A place is weighed by the first, then the second.
+struct Hits {
+    double touch = kNever;
+    double near = kNever;
+
+    bool None() const { return touch == kNever && near == kNever; }
+    bool LaterThan(const Hits& other) const {
+        return touch != other.touch ? touch > other.touch : near > other.near;
+    }
+    bool SameAs(const Hits& other) const { return touch == other.touch && near == other.near; }
+};
+
+// The hits on the way to `to` or while there, for any delay of the call, his trigger leaning
+// as far as the way still to go allows at each moment.
+Hits FirstHits(const SurfRider& rider, float to, std::span<const SurfFaller> enemies) {
     const auto steps = static_cast<int>(std::ceil(kEnemyHorizon / kSample));
-    double first = kNever;
+    Hits first;
     for (const double delay : kDelays)
-        for (int i = 0; i <= steps && i * kSample < first; ++i) {
+        for (int i = 0; i <= steps && i * kSample < first.touch; ++i) {
             const double t = i * kSample;
-            for (const Timed& enemy : enemies)
-                if (enemy.window.Holds(t) &&
-                    Within(rider, to, delay, t, enemy.faller.x, rider.halfWidth + enemy.faller.radius + kClearance)) {
-                    first = t;
-                    break;
-                }
+            const float x = GlideAt(rider, to, delay, t);
+            const Cover cover = Leaning(rider, kRollPerUnit * ((t <= delay ? rider.target : to) - x));
+            for (const SurfFaller& enemy : enemies) {
+                const auto y = static_cast<float>(static_cast<double>(enemy.y) - static_cast<double>(enemy.fall) * t);
+                if (!(y - enemy.radius < cover.top && y + enemy.radius > cover.bottom)) continue;
+                const float apart = std::fabs(x + cover.offsetX - enemy.x) - cover.halfWidth - enemy.radius;
+                if (apart < kClearance) first.near = std::min(first.near, t);
+                if (apart < 0.0f) first.touch = std::min(first.touch, t);
+            }
         }
     return first;
 }
 
-// The place nearest `wanted` that no enemy touches; when every place is touched, the one
-// touched last.
-float Clear(const SurfRider& rider, float wanted, float hold, float extent, std::span<const Timed> enemies) {
+// The place nearest `wanted` that no enemy comes near; when every place is come near, the one
+// touched last, then come near last.
+float Clear(const SurfRider& rider, float wanted, float hold, float extent, std::span<const SurfFaller> enemies) {
     float best = wanted;
-    double bestHit = FirstHit(rider, wanted, enemies);
-    if (bestHit == kNever) return wanted;
+    Hits bestHits = FirstHits(rider, wanted, enemies);
+    if (bestHits.None()) return wanted;
     const auto better = [&](float place) {
-        const double hit = FirstHit(rider, place, enemies);
-        if (hit > bestHit || (hit == bestHit && std::fabs(place - wanted) < std::fabs(best - wanted))) {
+        const Hits hits = FirstHits(rider, place, enemies);
+        if (hits.LaterThan(bestHits) || (hits.SameAs(bestHits) && std::fabs(place - wanted) < std::fabs(best - wanted))) {
             best = place;
-            bestHit = hit;
+            bestHits = hits;
         }
     };
     better(hold);
@@ -181,7 +223,10 @@ float PlanSurfX(const SurfRider& given, std::span<const SurfFaller> items, std::
         }
         break;
     }
-    return Clear(rider, wanted, hold, extent, Timeds(rider, enemies));
+    std::vector<SurfFaller> falling;
+    for (const SurfFaller& enemy : enemies)
+        if (IsNumber(enemy)) falling.push_back(enemy);
+    return Clear(rider, wanted, hold, extent, falling);
 }
 
 namespace {
@@ -214,7 +259,7 @@ public:
         const Vec2 size = trigger->Size() * scale;
         const Vec2 offset = trigger->Offset() * scale;
         const SurfRider rider{at.x, player->targetX, player->speed, offset.x, size.x / 2.0f,
-                              at.y + offset.y - size.y / 2.0f, at.y + offset.y + size.y / 2.0f};
+                              at.y + offset.y - size.y / 2.0f, at.y + offset.y + size.y / 2.0f, at.y};
 
         std::vector<SurfFaller> items;
         for (const SurfCollectable* item : engine.FindObjectsOfType<SurfCollectable>())

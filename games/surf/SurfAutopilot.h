@@ -7,7 +7,9 @@
 // the delay a throttled call may take): he goes under the lowest item he can still catch before
 // it passes his trigger's bottom, standing off its centre towards the item after it as far as
 // still catches it; a place an enemy would land on him on the way to, or while there, is given
-// up for the nearest place that keeps him clear.
+// up for the nearest place that keeps him clear. Enemies meet his trigger as he leans on the
+// way: turned by as much as the lean allows for the way still to go, it reaches lower and wider
+// than upright.
 #pragma once
 
 #include <memory>
@@ -39,6 +41,8 @@ struct SurfRider {
     float halfWidth = 0.0f;
     float bottom = 0.0f;
     float top = 0.0f;
+    /// The height he leans about (his own y): the trigger above is his upright one.
+    float pivotY = 0.0f;
 };
 
 /// Where the surfer should glide to, within [-extent, extent]: see the file's head. Fallers

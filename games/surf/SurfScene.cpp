@@ -54,10 +54,19 @@ constexpr Vec2 kSurferTriggerOffset{0.0f, 1.1f};
 
 // ---- Items and enemies -------------------------------------------------------------------------
 constexpr float kCollectionLineY = -3.2f;  // just under the board: an item past it was missed
-constexpr int kCollectEffects = 6;         // more catches than this at once are rare
+// Items go behind the water's front: a missed one sinks into the sea before it is taken away at
+// its end line, inside the water band. (Enemies stay in front: the shark's fin cuts the water.)
+constexpr int kItemBehindWaterOrder = kWaterOrder - 1;
 // The sparkles of a catch and the splash of a hit: a short, quick puff above the items.
 constexpr BurstStyle kBurstStyle{
     .duration = 0.6f, .lifetime = 0.6f, .speed = 3.0f, .size = kSparkleSize.x, .sortingOrder = kEffectOrder};
+// Enough sparkles that every catch finds one. Items come no closer than kItemSpacing along the
+// path's fastest sweep (difficulty 10, swinging over the whole width at 2.5 radians a second:
+// 0.04 s apart), and a sparkle is out for its life and up to a frame more: as many catches as fit
+// in one life, counting both ends, and one for that frame.
+constexpr float kFastestSweep = kArenaSize.x * SurfPlayerController::ARENA_WIDTH_FACTOR / 2.0f * 2.5f;
+constexpr float kFewestSecondsBetweenItems = SurfCollectablesController::kItemSpacing / kFastestSweep;
+constexpr int kCollectEffects = static_cast<int>(kBurstStyle.lifetime / kFewestSecondsBetweenItems) + 2;
 
 struct ItemLook {
     SizedArt picture;
@@ -103,7 +112,7 @@ std::shared_ptr<const AudioClip> Cry(const char* name, float fromHz, float toHz,
 
 Template ItemTemplate(const ItemLook& look) {
     return {look.picture.art->name, [look](GameObject& root) {
-                Picture(root, look.picture.art, look.picture.size, kItemOrder);
+                Picture(root, look.picture.art, look.picture.size, kItemBehindWaterOrder);
                 root.AddComponent<SurfCollectable>().collectFxColorA = look.burst;
                 root.AddComponent<CircleCollider2D>(0.45f * look.picture.size.y).SetTrigger(true);
             }};

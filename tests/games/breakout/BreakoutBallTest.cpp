@@ -89,6 +89,9 @@ TEST(BreakoutBall, LeavingTheLegalRectangleByAnySideButTheGoalPutsItBackOnTheBoa
     }
 }
 
+/// A kick-off slower than every speed the loop tests give, so that no speed is made good there.
+constexpr float kSlowKickOff = 0.5f;
+
 TEST(BreakoutBall, NearlyFlatOrUprightPathsArePushedEveryStep) {
     struct Case {
         Vec2 velocity, push;
@@ -106,6 +109,7 @@ TEST(BreakoutBall, NearlyFlatOrUprightPathsArePushedEveryStep) {
     };
     for (const Case& c : cases) {
         BreakoutWorld w({.walls = false});
+        w.ball->initialForce = kSlowKickOff;
         w.ball->MatchStarted(w.Context());
         w.Frames(60);
         w.ballObject->transform().SetPosition({0.0f, 0.0f, 0.0f});
@@ -119,6 +123,7 @@ TEST(BreakoutBall, NearlyFlatOrUprightPathsArePushedEveryStep) {
 
 TEST(BreakoutBall, AFlatPathIsPushedUntilItsVerticalSpeedReachesOne) {
     BreakoutWorld w({.walls = false});
+    w.ball->initialForce = kSlowKickOff;
     w.ball->MatchStarted(w.Context());
     w.Frames(60);
     w.ballObject->transform().SetPosition({-8.0f, 0.0f, 0.0f});

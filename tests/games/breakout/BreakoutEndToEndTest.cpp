@@ -94,6 +94,7 @@ TEST(BreakoutEndToEnd, TheAutopilotClearsTheWallAndTheMatchEndsByItselfAFifthOfA
     const nlohmann::json stats = host.Report();
     EXPECT_EQ(stats["bricksSmashed"], 10);
     EXPECT_EQ(stats["Score"], 250);
+    EXPECT_GE(stats["serieBricksSmashed"], 1) << "the last brick is in the run still going at the end";
     EXPECT_LE(stats["GoalsReceived"], 1) << "the autopilot loses few balls";
     EXPECT_NEAR(slowest, 15.0f, 0.5f) << "the ball keeps its speed";
     EXPECT_NEAR(fastest, 15.0f, 0.5f);

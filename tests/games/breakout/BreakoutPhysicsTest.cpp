@@ -150,5 +150,28 @@ TEST(BreakoutPhysics, ABallPassingBesideTheBoardAtEitherSideWallFallsToTheGoal) 
     }
 }
 
+TEST(BreakoutPhysics, ABallSqueezedBetweenTheBoardsEndAndEitherWallGetsItsSpeedBack) {
+    for (const float side : {-1.0f, 1.0f}) {
+        BreakoutWorld w({.bricks = {}});
+        w.player->Initialize({.arena = *w.arena});
+        w.ball->MatchStarted(w.Context());
+        w.Steps(51);  // in play
+        // The board glides to the wall, closing the gap beside its end on a flat ball in it.
+        w.board->transform().SetLocalPosition({side * 7.6f, kBoardY, 0.0f});
+        w.player->targetX = w.player->GetPlayerNewX(-side);
+        Throw(w, {side * 9.2f, kBoardY}, {side * 15.0f, 0.0f});
+        int slowSteps = 0, slowRun = 0, longestSlowRun = 0;
+        for (int step = 0; step < 100 && w.ball->started(); ++step) {
+            w.Steps(1);
+            const bool slow = Speed(*w.ballBody) < 15.0f * 0.99f;
+            slowSteps += slow ? 1 : 0;
+            slowRun = slow ? slowRun + 1 : 0;
+            longestSlowRun = std::max(longestSlowRun, slowRun);
+        }
+        EXPECT_GE(slowSteps, 1) << side << ": the squeeze took the speed";
+        EXPECT_EQ(longestSlowRun, 1) << side << ": the next step gives it back";
+    }
+}
+
 }  // namespace
 }  // namespace ruvo::testing

@@ -109,6 +109,7 @@ TEST(BreakoutStatsHandler, TheMatchEndRecordsTheRunStillGoingWithoutAnEvent) {
         EXPECT_TRUE(f.recorder.Take().empty());
         EXPECT_EQ(f.Series(), run > 1 ? std::vector<int>{run} : std::vector<int>{});
         EXPECT_EQ(f.handler.Stats().MaxSerieCount(), run > 1 ? run : 0);
+        EXPECT_EQ(f.handler.Stats().serieBricksSmashed(), run) << "the count is reported as it stood";
         f.handler.CloseSeries();  // the end button after the last brick reports again: once recorded
         EXPECT_EQ(f.Series().size(), run > 1 ? 1u : 0u);
     }

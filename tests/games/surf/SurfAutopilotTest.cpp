@@ -27,8 +27,8 @@ using ruvo::testing::kNaN;
 using ruvo::testing::kInf;
 
 // The Surf scene's surfer at rest in the middle, and the width he may use: his trigger is 2
-// wide and spans y -3.05 to -0.35.
-constexpr SurfRider kRider{0.0f, 0.0f, 15.0f, 0.0f, 1.0f, -3.05f, -0.35f};
+// wide and spans y -3.05 to -0.35; he stands at y -2.8.
+constexpr SurfRider kRider{0.0f, 0.0f, 15.0f, 0.0f, 1.0f, -3.05f, -0.35f, -2.8f};
 constexpr float kExtent = 9.0f;
 // Items and enemies fall at difficulty 5's speed; an item's trigger is about 0.4 across.
 constexpr float kFall = 2.94f;
@@ -187,6 +187,26 @@ TEST(SurfAutopilot, IsHitRarelyByTheEnemiesThatHitAnIdleSurfer) {
     EXPECT_GE(idle.Stat("EnemiesHit"), 5) << "the enemies come where an idle surfer is";
     EXPECT_LE(pilot.Stat("EnemiesHit"), idle.Stat("EnemiesHit") / 5);
     EXPECT_GE(pilot.Stat("CollectAccuracyPercentage"), 90) << "and still catches the items";
+}
+
+// Slow falls keep an enemy level with his trigger for long, and a lean on the way reaches lower
+// and wider than he stands: measured before he weighed it, 1 to 5 hits in these matches where
+// an idle surfer takes none.
+TEST(SurfAutopilot, TakesNoMoreHitsThanAnIdleSurferAtAnyDifficultyAndSwing) {
+    struct Row {
+        int difficulty;
+        float left, right;
+    };
+    for (const Row row : {Row{4, 0.3f, 0.9f}, Row{5, 0.9f, 0.3f}, Row{7, 0.3f, 0.9f}, Row{10, 0.3f, 0.1f}}) {
+        SCOPED_TRACE(::testing::Message() << row.difficulty << " " << row.left << "/" << row.right);
+        const std::string config =
+            fmt::format(R"({{"durationSec":15,"difficulty":{},"distributionLeft":{},"distributionRight":{}}})",
+                        row.difficulty, row.left, row.right);
+        const SurfPlay idle(config, false, 3u, 16.0);
+        const SurfPlay pilot(config, true, 3u, 16.0);
+        ASSERT_TRUE(idle.stats.is_object() && pilot.stats.is_object());
+        EXPECT_LE(pilot.Stat("EnemiesHit"), idle.Stat("EnemiesHit"));
+    }
 }
 
 TEST(SurfAutopilot, LeansOnlyWhileTheMatchRunsAndAtMostTenTimesASecond) {

@@ -7,6 +7,9 @@
 #include "games/surf/SurfCollectable.h"
 #include "games/surf/SurfCollectablesController.h"
 #include "games/surf/SurfEnemy.h"
+#include "games/surf/SurfMatch.h"
+#include "platform/effects/ParticleSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "presentation/screens/MatchEndUI.h"
 
 namespace ruvo::testing {
@@ -137,6 +140,56 @@ TEST(SurfEndToEnd, StartGameTwiceRunsOneMatchWhoseHandlersFireOncePerEvent) {
     host.Ride(6.1);
     EXPECT_EQ(host.CountStartingWith("GameEnded_"), 1);
     EXPECT_EQ(host.CountStartingWith("GameStarted"), 2);
+}
+
+// Sees whether each catch of the spawner got a sparkle playing where the item was caught.
+struct SparkleWatcher : Component {
+    const SurfCollectablesController* spawner = nullptr;
+    int catches = 0, sparkled = 0;
+    void Caught(BaseCollectable& item) {
+        ++catches;
+        const Vec3 at = item.transform().Position();
+        for (const Ref<ParticleSystem>& effect : spawner->collectFXpool) {
+            const Vec3 shown = effect->transform().Position();
+            if (effect->gameObject().ActiveSelf() && effect->isPlaying() && shown.x == at.x && shown.y == at.y) {
+                ++sparkled;
+                return;
+            }
+        }
+    }
+};
+
+TEST(SurfEndToEnd, EveryCatchSparklesEvenInTheThickestStream) {
+    SurfHost host(3u);
+    auto& spawner = *host.engine().FindObjectOfType<SurfCollectablesController>();
+    auto& watcher = host.engine().CreateObject("Watcher").AddComponent<SparkleWatcher>();
+    watcher.spawner = &spawner;
+    spawner.OnCollectableCollected.Subscribe(&watcher, &SparkleWatcher::Caught);
+    // The fastest fall and the widest, quickest swing, followed by the autopilot.
+    host.Start(R"({"durationSec": 15, "difficulty": 10, "distributionLeft": 1, "distributionRight": 1})");
+    host.Autopilot(15.1);
+    EXPECT_GT(watcher.catches, 100);
+    EXPECT_EQ(watcher.sparkled, watcher.catches);
+}
+
+TEST(SurfEndToEnd, AMissedItemSinksBehindTheWaterBeforeItGoes) {
+    SurfHost host;
+    host.Start(kCentredStream);
+    host.Ride(1.0, 100.0f, 0.0f);  // far left, away from the stream
+    const auto* water = host.engine().FindObjectOfType<SurfMatch>()->waterSurface->GetComponent<SpriteRenderer>();
+    ASSERT_NE(water, nullptr);
+    const float waterTop = water->transform().Position().y + water->size.y / 2.0f;
+    const float waterBottom = water->transform().Position().y - water->size.y / 2.0f;
+    const std::vector<SurfCollectable*> items = host.engine().FindObjectsOfType<SurfCollectable>();
+    ASSERT_FALSE(items.empty());
+    for (const SurfCollectable* item : items) {
+        const auto* picture = item->gameObject().GetComponent<SpriteRenderer>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_LT(picture->sortingOrder, water->sortingOrder) << "drawn behind the water's front";
+        // At its end line the whole picture is under the water's top.
+        EXPECT_LT(item->exitAt + picture->size.y / 2.0f, waterTop);
+        EXPECT_GT(item->exitAt - picture->size.y / 2.0f, waterBottom);
+    }
 }
 
 TEST(SurfEndToEnd, ForcesBeforeStartGameAndMalformedCallsChangeNothing) {
