@@ -34,9 +34,9 @@ constexpr double kSample = Time::kFixedStep;
 constexpr double kSettleSeconds = 2.0;
 // How far ahead enemies are watched: longer than a glide across the arena takes.
 constexpr double kEnemyHorizon = 1.0;
-// The surfer's lean is held to this many degrees per unit of way still to go (his controller's
-// rule), and a lean past a quarter turn is none he takes.
-constexpr float kRollPerUnit = 10.0f;
+// The surfer's lean is held to his controller's degrees per unit of way still to go, and a lean
+// past a quarter turn is none he takes.
+constexpr float kRollPerUnit = SurfPlayerController::kRollPerUnit;
 constexpr float kMostLean = 90.0f;
 // The share of his reach he may stand off an item's centre towards the item after it.
 constexpr float kLeanShare = 0.5f;

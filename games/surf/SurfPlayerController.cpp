@@ -7,13 +7,6 @@
 #include "platform/render/SpriteRenderer.h"
 
 namespace ruvo {
-namespace {
-
-// Degrees of roll allowed per unit of sideways way still to go: |dx| × 0.5 × 20.
-constexpr float kRollPerUnit = 0.5f * 20.0f;
-
-}  // namespace
-
 void SurfPlayerController::Awake() { PickPicture(boardRenderer.Get(), boardSprites); }
 
 float SurfPlayerController::Reach() const {

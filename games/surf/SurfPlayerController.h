@@ -26,6 +26,8 @@ public:
     static constexpr const char* kObjectName = "surfingkarl";
     /// The animator trigger fired when an enemy hits him.
     static constexpr const char* kHitTrigger = "hit";
+    /// Degrees of roll allowed per unit of sideways way still to go: |dx| × 0.5 × 20.
+    static constexpr float kRollPerUnit = 0.5f * 20.0f;
 
     SurfPlayerController() : BalanceRider(-2.8f, 15.0f) {}
 
