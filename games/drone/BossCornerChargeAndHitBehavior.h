@@ -17,6 +17,8 @@ class BossCornerChargeAndHitBehavior : public BossCornerBehavior {
 public:
     static constexpr const char* kGunsOpen = "gunsOpen";
     static constexpr float kGunSeconds = 2.0f;
+    /// The tag the scene gives the warning bars.
+    static constexpr const char* kWarningTag = "DroneWarning";
 
     /// Set with the scene; without the warning bar the guns never fire and the phase never ends.
     Template redOverlayPrefab;

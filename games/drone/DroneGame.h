@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/GameDescriptor.h"
+#include "games/drone/DroneAutopilot.h"
 #include "games/drone/DroneManager.h"
 #include "games/drone/DroneScene.h"
 
@@ -15,6 +16,7 @@ inline constexpr GameDescriptor kDroneGame{
     // Without a pattern the sky stays empty: the demo plays random balloons.
     .demoMembers =
         R"("difficulty":5,"distributionLeft":0.8,"distributionRight":0.8,"platformSensorType":"PLATES","spawnPattern":"RANDOM")",
+    .makeAutopilot = &MakeDroneAutopilot,
 };
 
 }  // namespace ruvo

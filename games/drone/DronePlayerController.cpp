@@ -22,6 +22,11 @@ void DronePlayerController::Initialize(const GameContext<DroneTypes>& context) {
     match_ = context.Match();
 }
 
+const DroneGameConfig* DronePlayerController::config() const {
+    const DroneMatch* match = match_.Get();
+    return match ? &match->Config() : nullptr;
+}
+
 void DronePlayerController::MoveByPlatformForces(const PlatformForces& forces) {
     if (!acceptInputs) return;
     const Arena* arena = AreaOfMovement();
@@ -30,9 +35,9 @@ void DronePlayerController::MoveByPlatformForces(const PlatformForces& forces) {
         targetY = 0.0f;
         return;
     }
-    const DroneMatch* match = match_.Get();
+    const DroneGameConfig* running = config();
     const float side = ForceUtils::LeftRight(forces);
-    const float upDown = ForceUtils::ForwardBackward(forces, match ? match->Config().platformSensorType : OptionalText());
+    const float upDown = ForceUtils::ForwardBackward(forces, running ? running->platformSensorType : OptionalText());
     const float x = HorizontalTarget(side, arena->Width() / 2.0f);
     const float y = VerticalTarget(upDown, arena->Height() / 2.0f);
     if (!std::isfinite(x) || !std::isfinite(y)) return;

@@ -44,6 +44,8 @@ public:
     void MoveByPlatformForces(const PlatformForces& forces) override;
     /// The flash of a popped balloon.
     void Electrify();
+    /// The running match's configuration; nullptr before the first Initialize.
+    const DroneGameConfig* config() const;
     /// Whether the hit effect shows.
     bool IsShowingHit() const;
 

@@ -168,7 +168,10 @@ Template ProjectileTemplate() {
 }
 
 Template WarningBarTemplate() {
-    return {"WarningBar", [](GameObject& root) { Picture(root, &kWarningBar, {1.0f, 0.6f}, kWarningOrder); }};
+    return {"WarningBar", [](GameObject& root) {
+                root.SetTag(BossCornerChargeAndHitBehavior::kWarningTag);
+                Picture(root, &kWarningBar, {1.0f, 0.6f}, kWarningOrder);
+            }};
 }
 
 Template BlueHitTemplate() {
