@@ -1,14 +1,17 @@
-// The boss's pieces on their own: the phase loop and its durations, the boss's life, the turn
-// test, and the phase hub kept per scene.
+// The boss's pieces on their own: the phase loop and its durations, the boss's life, bombs
+// leaving the arena, the turn test and the phase hub kept per scene; and the terrace change.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "games/drone/BombFollowTarget.h"
 #include "games/drone/BossCornerBehavior.h"
 #include "games/drone/BossPhasesHandler.h"
 #include "games/drone/IdleBehavior.h"
 #include "games/drone/PhaseEvents.h"
+#include "games/drone/TerraceChanger.h"
+#include "input/Arena.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "tests/games/drone/DroneHost.h"
@@ -120,6 +123,44 @@ TEST(BossPhases, APoppedBalloonSendsAHitOnlyInTheChargePhase) {
     ASSERT_EQ(world.handler.CurrentPhaseName(), BossPhasesHandler::kChargePhaseName);
     world.handler.BaloonCollected({1.0f, 2.0f, 0.0f});
     EXPECT_TRUE(hits());
+}
+
+TEST(BombFollowTarget, ABombThatLeavesTheArenaIsRemoved) {
+    Engine engine;
+    GameObject& arenaObject = engine.CreateObject("Arena");
+    Arena& arena = arenaObject.AddComponent<Arena>();
+    arena.size = {20.0f, 11.0f};
+    GameObject& drone = engine.CreateObject("Drone");
+    drone.transform().SetPosition({9.0f, 0.0f, 0.0f});
+    GameObject& bomb = engine.CreateObject("Bomb");
+    auto& homing = bomb.AddComponent<BombFollowTarget>();
+    homing.target = drone;
+    homing.parentRect = arena;
+    homing.followDuration = 0.5f;
+    const Ref<GameObject> watched(&bomb);
+    for (int i = 0; i < 60 * 6 && watched; ++i) {
+        drone.transform().SetPosition({9.0f, 0.0f, 0.0f});
+        engine.Frame(kStep);
+    }
+    EXPECT_FALSE(watched) << "without an explosion it flies on, out of the arena, and goes";
+}
+
+TEST(TerraceChanger, MovesToTheNextHeightOverTwoSecondsAndStaysAtTheLast) {
+    Engine engine;
+    GameObject& wrapper = engine.CreateObject("Terraces");
+    wrapper.transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+    auto& changer = wrapper.AddComponent<TerraceChanger>();
+    changer.terracesWrapper = wrapper;
+    changer.terraceChangeCurve = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    changer.ProceedLevel();
+    for (int i = 0; i < 60; ++i) engine.Frame(kStep);
+    EXPECT_NEAR(wrapper.transform().LocalPosition().y, 1.0f + (-9.2f - 1.0f) / 2.0f, 0.1f);
+    for (int i = 0; i < 60; ++i) engine.Frame(kStep);
+    EXPECT_NEAR(wrapper.transform().LocalPosition().y, -9.2f, 0.1f);
+    EXPECT_FALSE(changer.IsChanging());
+    changer.ProceedLevel();
+    EXPECT_FALSE(changer.IsChanging()) << "nothing past the last height";
+    EXPECT_EQ(changer.CurrentTerraceIndex(), 1);
 }
 
 TEST(BossCornerBehavior, ARotationAndItsNegativeAreTheSameTurn) {

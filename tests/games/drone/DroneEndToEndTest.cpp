@@ -13,6 +13,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/ui/Button.h"
 #include "presentation/screens/MatchEndUI.h"
+#include "platform/ui/Text.h"
+#include "presentation/hud/AnnouncementUI.h"
 #include "presentation/hud/TimerUI.h"
 #include "tests/games/drone/DroneHost.h"
 
@@ -216,6 +218,44 @@ TEST(DroneEndToEnd, ABossMatchHasNoClockAndEndsOnlyWithEnd) {
     EXPECT_FALSE(host.Boss().IsStarted());
     EXPECT_FALSE(host.Boss().gameObject().ActiveSelf());
     EXPECT_EQ(host.engine().FindObjectOfType<MatchEndUI>()->ShownLines().size(), 2u);
+}
+
+TEST(DroneEndToEnd, TheBossAndItsGunsShowTheDronesHitForASecond) {
+    DroneHost host;
+    host.Start(DroneHost::Config("PHASE_ENABLED_RANDOM", 5));
+    host.Frames(1);
+    GameObject& balloonLike = host.engine().CreateObject("Stray");
+    host.Drone().OnTriggerEnter(balloonLike);
+    EXPECT_FALSE(host.Drone().IsShowingHit()) << "only the boss's tags hurt";
+    EXPECT_EQ(host.LoggedCount("Hit by Stray"), 1);
+    host.Drone().OnTriggerEnter(host.Boss().gameObject());
+    EXPECT_TRUE(host.Drone().IsShowingHit());
+    host.Fly({0.0f, 0.0f}, 0.6);
+    GameObject& gun = host.engine().CreateObject("Gun");
+    gun.SetTag(DronePlayerController::kGunTag);
+    host.Drone().OnTriggerEnter(gun);
+    host.Fly({0.0f, 0.0f}, 0.9);
+    EXPECT_TRUE(host.Drone().IsShowingHit()) << "a new hit restarts the second";
+    host.Fly({0.0f, 0.0f}, 0.2);
+    EXPECT_FALSE(host.Drone().IsShowingHit());
+    EXPECT_EQ(host.Stats().Stats().Score(), 0);
+}
+
+TEST(DroneEndToEnd, PhasesAndWavesAreAnnounced) {
+    const auto shown = [](DroneHost& host) {
+        const AnnouncementUI* a = host.Hud().currentAnnouncement.Get();
+        return a && a->txt ? a->txt->text : std::string();
+    };
+    DroneHost boss;
+    boss.Start(DroneHost::Config("PHASE_ENABLED_RANDOM", 5));
+    boss.Frames(1);
+    EXPECT_EQ(shown(boss), "BOMBING WATCH OUT!");
+    DroneHost circle;
+    circle.Start(DroneHost::Config("CIRCLE_CLOCKWISE", 5));
+    circle.Fly({0.0f, 0.0f}, 2.1);
+    EXPECT_EQ(shown(circle), "Incoming Wave!!");
+    circle.Fly({0.0f, 0.0f}, 1.6);
+    EXPECT_EQ(shown(circle), "") << "shown for 1.5 s";
 }
 
 TEST(DroneEndToEnd, TheBombingPhaseFiresFourBombsAndCompletesAtItsFirstCorner) {
