@@ -296,23 +296,25 @@ TEST(DroneEndToEnd, ARandomMatchAfterABossMatchSpawnsNormallyAndHearsNoPhases) {
 TEST(DroneEndToEnd, ChargeBalloonsHitTheBossAndEveryChargeSpawnsAgain) {
     DroneHost host;
     host.Start(DroneHost::Config("PHASE_ENABLED_RANDOM", 10, 5));
-    float lowestLife = 100.0f;
-    int charges = 0;
+    // Hits sent in each charge phase, popping every balloon that shows.
+    std::vector<int> hitsPerCharge;
     bool wasCharge = false;
-    // Two rounds of the loop, popping every balloon that shows.
-    for (int i = 0; i < 60 * 150 && charges < 3; ++i) {
+    for (int i = 0; i < 60 * 200 && hitsPerCharge.size() < 3; ++i) {
         const bool charge = host.Boss().CurrentPhaseName() == BossPhasesHandler::kChargePhaseName;
-        charges += charge && !wasCharge;
+        if (charge && !wasCharge) hitsPerCharge.push_back(host.LoggedCount("HITNOW"));
         wasCharge = charge;
         if (Baloon* b = host.Live()) host.Fly(Vec2(b->transform().LocalPosition()), DroneHost::kStep);
         else host.Fly({-9.0f, -5.0f}, DroneHost::kStep);
-        lowestLife = std::min(lowestLife, host.Hud().BossLife());
-        if (charges == 2 && !charge) break;
+        if (!charge && hitsPerCharge.size() == 2) {
+            hitsPerCharge.push_back(host.LoggedCount("HITNOW"));
+            break;
+        }
     }
-    EXPECT_EQ(charges, 2);
-    EXPECT_LT(lowestLife, 100.0f) << "balloons popped in the charge hit the boss";
+    ASSERT_EQ(hitsPerCharge.size(), 3u) << "two charges in the loop";
+    EXPECT_GT(hitsPerCharge[1], hitsPerCharge[0]) << "the first charge's balloons hit the boss";
+    EXPECT_GT(hitsPerCharge[2], hitsPerCharge[1]) << "and the second charges again";
+    EXPECT_LT(host.Boss().Life(), 100.0f);
     EXPECT_EQ(host.Hud().BossLife(), host.Boss().Life());
-    EXPECT_GE(host.LoggedCount("HITNOW"), 2);
 }
 
 }  // namespace
