@@ -81,7 +81,7 @@ void DroneCollectablesController::Update() {
     std::erase_if(spawned_, [](const Ref<Baloon>& b) { return !b.IsAlive(); });
     if (!SpawnsRandomly()) return;
     const double now = engine().time().Now();
-    const double interval = lastSpawnTime_ == 0.0 ? spawnBaloonEvery / 2.0f : spawnBaloonEvery;
+    const double interval = static_cast<double>(lastSpawnTime_ == 0.0 ? spawnBaloonEvery / 2.0f : spawnBaloonEvery);
     if (now <= lastSpawnTime_ + interval) return;
     lastSpawnTime_ = now;
     SpawnRandomBaloon();
