@@ -43,7 +43,6 @@ public:
 
     /// Alive and poppable.
     bool IsStarted() const { return started_; }
-    bool IsEntered() const { return triggerIsEntered_; }
     float TriggerDuration() const { return triggerDuration_; }
 
     void OnTriggerEnter(GameObject& other) override;

@@ -26,8 +26,6 @@ public:
     Ref<Arena> parentRect;
     float followDuration = 5.0f;
 
-    bool IsFollowing() const { return isFollowing_; }
-
 protected:
     void Update() override;
 

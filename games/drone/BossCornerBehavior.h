@@ -28,9 +28,6 @@ public:
     Ref<PhaseEvents> phaseEvents;
     float movementSpeed = 5.0f;
 
-    int CurrentCornerIndex() const { return currentCornerIndex_; }
-    bool IsMoving() const { return isMoving_; }
-
     /// The rotation that keeps `current`'s forward axis and points its up axis along `way`.
     static Quat UpTowards(Quat current, Vec3 way);
     /// Whether two rotations are the same turn (within kTurnDone).

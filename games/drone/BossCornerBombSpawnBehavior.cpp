@@ -13,7 +13,6 @@ void BossCornerBombSpawnBehavior::OnEnable() {
         PlaceOutside(currentCornerIndex_);
         Announce(kAnnouncement);
     }
-    phaseCompleted_ = false;
     StartMoving();
 }
 
@@ -27,12 +26,8 @@ void BossCornerBombSpawnBehavior::OnTurned() {
         }
     }
     currentCornerIndex_ = (currentCornerIndex_ + 1) % 4;
-    if (currentCornerIndex_ == firstCornerIdx_) {
-        phaseCompleted_ = true;
-        Complete();
-    } else {
-        StartMoving();
-    }
+    if (currentCornerIndex_ == firstCornerIdx_) Complete();
+    else StartMoving();
 }
 
 }  // namespace ruvo

@@ -18,15 +18,12 @@ public:
     Template bombPrefab;
     Ref<GameObject> target;
 
-    bool IsCompleted() const { return phaseCompleted_; }
-
 protected:
     void OnEnable() override;
     void OnTurned() override;
 
 private:
     int firstCornerIdx_ = -1;
-    bool phaseCompleted_ = false;
 };
 
 }  // namespace ruvo

@@ -33,13 +33,6 @@ void BossCornerChargeAndHitBehavior::SetGun(GameObject* gun, bool live) {
     if (BoxCollider2D* box = GunCollider(gun)) box->SetEnabled(live);
 }
 
-int BossCornerChargeAndHitBehavior::LiveGuns() const {
-    int live = 0;
-    for (const Ref<GameObject>* gun : {&gunLeftParent, &gunRightParent})
-        if (BoxCollider2D* box = GunCollider(gun->Get()); box && box->Enabled()) ++live;
-    return live;
-}
-
 void BossCornerChargeAndHitBehavior::OnEnable() {
     if (firstCornerIdx_ < 0) {
         animator_ = gameObject().GetComponent<Animator>();
@@ -47,7 +40,6 @@ void BossCornerChargeAndHitBehavior::OnEnable() {
         currentCornerIndex_ = firstCornerIdx_ = DrawCorner();
         PlaceOutside(currentCornerIndex_);
     }
-    phaseCompleted_ = false;
     StartMoving();
 }
 
@@ -109,10 +101,7 @@ void BossCornerChargeAndHitBehavior::MoveToNextCorner() {
     if (Animator* a = animator_.Get()) a->SetBool(kGunsOpen, false);
     StartMoving();
     currentCornerIndex_ = (currentCornerIndex_ + 1) % 4;
-    if (currentCornerIndex_ == firstCornerIdx_) {
-        phaseCompleted_ = true;
-        Complete();
-    }
+    if (currentCornerIndex_ == firstCornerIdx_) Complete();
 }
 
 void BossCornerChargeAndHitBehavior::OnTriggerEnter(GameObject& other) {

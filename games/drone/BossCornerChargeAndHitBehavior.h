@@ -29,10 +29,6 @@ public:
     Ref<GameObject> gunRightParent;
     Ref<ParticleSystem> droneHitPs;
 
-    bool IsCompleted() const { return phaseCompleted_; }
-    /// The number of guns live now.
-    int LiveGuns() const;
-
     void OnTriggerEnter(GameObject& other) override;
 
 protected:
@@ -51,7 +47,6 @@ private:
 
     Ref<Animator> animator_;
     int firstCornerIdx_ = -1;
-    bool phaseCompleted_ = false;
     Ref<GameObject> leftOverlay_;
     Ref<GameObject> rightOverlay_;
 };

@@ -17,8 +17,6 @@ public:
     Ref<ParticleSystem> chargePs;
     float chargeDuration = 10.0f;
 
-    bool IsCharging() const { return charging_; }
-
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -49,10 +49,7 @@ void DroneCollectablesController::MatchEnded() {
     Clear();
 }
 
-void DroneCollectablesController::StartByPhase(Ref<GameObject> baloonTarget) {
-    baloonTarget_ = std::move(baloonTarget);
-    started_ = true;
-}
+void DroneCollectablesController::StartByPhase() { started_ = true; }
 
 void DroneCollectablesController::StopByPhase() {
     started_ = false;
@@ -122,7 +119,7 @@ void DroneCollectablesController::SpawnRandomBaloon() {
     Spawn(arena.transform().TransformPoint({place->x, place->y, 0.0f}), true);
 }
 
-Baloon& DroneCollectablesController::Spawn(Vec3 worldPlace, bool hasLifeTime) {
+void DroneCollectablesController::Spawn(Vec3 worldPlace, bool hasLifeTime) {
     Arena& arena = Required(arena_, "the balloons have no arena");
     GameObject& object = engine().Instantiate(baloonPrefab, &arena.transform());
     Baloon& baloon = Required(Ref<Baloon>(object.GetComponent<Baloon>()), "the balloon template has no Baloon");
@@ -132,7 +129,6 @@ Baloon& DroneCollectablesController::Spawn(Vec3 worldPlace, bool hasLifeTime) {
     t.SetPosition({worldPlace.x, worldPlace.y, t.Position().z});
     OnBaloonSpawned.Raise();
     spawned_.push_back(baloon);
-    return baloon;
 }
 
 void DroneCollectablesController::StartBaloonSpawnInPattern() {
@@ -145,7 +141,7 @@ void DroneCollectablesController::StartBaloonSpawnInPattern() {
         baloonPositions_.push_back({centre.x + kCircleRadius * std::cos(radians), centre.y + kCircleRadius * std::sin(radians)});
     }
     StopRoutine(kWaveRoutine);
-    wave_ = StartRoutine(WaveRoutine(), kWaveRoutine);
+    StartRoutine(WaveRoutine(), kWaveRoutine);
 }
 
 Routine DroneCollectablesController::WaveRoutine() {
@@ -165,8 +161,7 @@ void DroneCollectablesController::SpawnCircleBaloon() {
     }
     const Vec2 at = baloonPositions_[static_cast<std::size_t>(spawnedBaloons_)];
     ++spawnedBaloons_;
-    Baloon& baloon = Spawn({at.x, at.y, 0.0f}, false);
-    lastBaloonId_ = baloon.gameObject().InstanceId();
+    Spawn({at.x, at.y, 0.0f}, false);
 }
 
 void DroneCollectablesController::Baloon_OnBaloonCollected(int instanceId, Vec3 at) {

@@ -59,7 +59,7 @@ public:
     /// Starts (or restarts) a circle wave.
     void StartBaloonSpawnInPattern();
     /// Boss mode: random spawning on.
-    void StartByPhase(Ref<GameObject> baloonTarget);
+    void StartByPhase();
     /// Boss mode: random spawning off, the balloons cleared.
     void StopByPhase();
 
@@ -80,7 +80,7 @@ private:
     void SpawnRandomBaloon();
     std::optional<Vec2> RandomPlace();
     void SpawnCircleBaloon();
-    Baloon& Spawn(Vec3 worldPlace, bool hasLifeTime);
+    void Spawn(Vec3 worldPlace, bool hasLifeTime);
     Routine WaveRoutine();
     void Clear();
     void Baloon_OnBaloonCollected(int instanceId, Vec3 at);
@@ -92,10 +92,7 @@ private:
     double lastSpawnTime_ = 0.0;
     std::vector<Ref<Baloon>> spawned_;
     int spawnedBaloons_ = 0;
-    int lastBaloonId_ = -1;
     std::vector<Vec2> baloonPositions_;
-    RoutineId wave_ = 0;
-    Ref<GameObject> baloonTarget_;
     bool noRoomWarned_ = false;
 };
 

@@ -61,12 +61,8 @@ void DroneGameController::PhaseEvents_OnPhaseStart(std::string text) {
 void DroneGameController::PhaseEvents_OnPhaseAction(std::string action) {
     if (!bossMatch_) return;
     DroneCollectablesController& spawner = Required(collectables, "the Drone scene has no balloon spawner");
-    if (action == phase_action::kStartBaloonSpawn) {
-        BossPhasesHandler* handler = boss.Get();
-        spawner.StartByPhase(handler ? Ref<GameObject>(&handler->gameObject()) : Ref<GameObject>());
-    } else if (action == phase_action::kStopBaloonSpawn) {
-        spawner.StopByPhase();
-    }
+    if (action == phase_action::kStartBaloonSpawn) spawner.StartByPhase();
+    else if (action == phase_action::kStopBaloonSpawn) spawner.StopByPhase();
 }
 
 }  // namespace ruvo

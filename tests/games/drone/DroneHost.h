@@ -38,8 +38,8 @@ public:
         Drive(seconds, "setPlatformForces", Forces(f.first, f.second, f.up, f.down));
     }
     /// Flies into `baloon` until it pops (at most 3 s); whether it did.
-    bool Pop(const Baloon& baloon) {
-        const Ref<Baloon> watched(const_cast<Baloon*>(&baloon));
+    bool Pop(Baloon& baloon) {
+        const Ref<Baloon> watched(baloon);
         const Vec2 at(baloon.transform().LocalPosition());
         for (int i = 0; i < 180; ++i) {
             if (!watched.IsAlive() || !watched->IsStarted()) return watched.IsAlive();
