@@ -39,6 +39,13 @@ void DroneGameController::CleanUpBeforeReport() {
     if (DroneCollectablesController* spawner = collectables.Get()) spawner->MatchEnded();
 }
 
+void DroneGameController::OnDestroy() {
+    if (PhaseEvents* events = phaseEvents.Get()) {
+        events->OnPhaseStart.Unsubscribe(this, &DroneGameController::PhaseEvents_OnPhaseStart);
+        events->OnPhaseAction.Unsubscribe(this, &DroneGameController::PhaseEvents_OnPhaseAction);
+    }
+}
+
 void DroneGameController::Collectables_OnWillStartWave(float willStartAfter) {
     Hud().ShowAnnouncement(kWaveAnnouncement, std::max(willStartAfter - 0.5f, 0.5f));
 }

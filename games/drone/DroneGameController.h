@@ -46,6 +46,7 @@ public:
 protected:
     void StartPieces() override;
     void CleanUpBeforeReport() override;
+    void OnDestroy() override;
 
 private:
     void Collectables_OnWillStartWave(float willStartAfter);
