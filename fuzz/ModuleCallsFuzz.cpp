@@ -47,6 +47,8 @@ constexpr auto kArguments = std::to_array<std::string_view>({
     R"({"durationSec":0.1,"trainingType":"REPCOUNT","targetReps":2})",
     R"({"difficulty":1,"distributionLeft":0.8,"distributionRight":0.8})",
     R"({"difficulty":10.9,"isActivity":true,"lowGraphics":true})", R"({"difficulty":NaN})",
+    R"({"durationSec":2,"difficulty":10,"spawnPattern":"PHASE_ENABLED_RANDOM","platformSensorType":"PRISMS"})",
+    R"({"spawnPattern":"CIRCLE_COUNTERCLOCKWISE","durationSec":4})", R"({"spawnPattern":"RANDOM","difficulty":1e30})",
     R"({"first":10,"second":30,"up":5,"down":0})", R"({"first":1e39})", "12.5", "NaN", "1e-400",
     "-0"});
 

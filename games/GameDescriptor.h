@@ -23,7 +23,7 @@ struct GameDescriptor {
     void (*buildScene)(Engine&) = nullptr;
     /// The game's own members of the configuration a demo starts it with, after the members
     /// every configuration has (app/DefaultConfigs.h): the values a first try would pick. Texts
-    /// a game chooses among values of its own (a drone's spawn pattern, the jungle's game mode)
+    /// a game chooses among values of its own (the jungle's game mode)
     /// are left out, so the game falls back on its own choice.
     std::string_view demoMembers;
     /// Its autopilot; none for a game that has none yet.

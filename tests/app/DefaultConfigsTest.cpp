@@ -62,7 +62,7 @@ const GameRecord kRecords[] = {
          ExpectBase(c);
          ExpectEvenlyShared(c);
          EXPECT_EQ(c.platformSensorType, "PLATES");
-         EXPECT_EQ(c.spawnPattern, std::nullopt) << "the game's own choice";
+         EXPECT_EQ(c.spawnPattern, "RANDOM") << "without a pattern the sky stays empty";
      })},
     {kJungleGame.gameType, Reader<JungleGameConfig>([](const auto& c) {
          ExpectBase(c);
