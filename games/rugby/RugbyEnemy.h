@@ -35,6 +35,8 @@ public:
     bool moveSineWave() const { return moveSineWave_; }
     bool hitPlayer() const { return hitPlayer_; }
     float target() const { return target_; }
+    /// Units per second.
+    float moveSpeed() const { return moveSpeed_; }
 
     void OnTriggerEnter(GameObject& other) override;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/GameDescriptor.h"
+#include "games/rugby/RugbyAutopilot.h"
 #include "games/rugby/RugbyManager.h"
 #include "games/rugby/RugbyScene.h"
 
@@ -14,6 +15,7 @@ inline constexpr GameDescriptor kRugbyGame{
     .buildScene = &BuildRugbyScene,
     .demoMembers = R"("difficulty":5,"distributionLeft":0.8,"distributionRight":0.8,"orientationType":"HORIZONTAL",)"
                    R"("platformSensorType":"PLATES")",
+    .makeAutopilot = &MakeRugbyAutopilot,
 };
 
 }  // namespace ruvo

@@ -41,8 +41,9 @@ constexpr float kCameraHalfHeight = 6.0f;  // the field and a strip of grass aro
 constexpr Color kStands = Color::Hex(0x2E3B2F);
 
 // ---- Ruvo and the opponents ------------------------------------------------------------------
-constexpr float kRuvoTriggerRadius = 0.6f;
-constexpr float kOpponentTriggerRadius = 0.5f;
+// A squad's gap of one place (the opponent's width, 1.2) lets him through untouched.
+constexpr float kRuvoTriggerRadius = 0.45f;
+constexpr float kOpponentTriggerRadius = 0.35f;
 // Runners start and end just off the field: vertical ones above it, horizontal ones left of it.
 constexpr float kRunOff = 1.5f;
 

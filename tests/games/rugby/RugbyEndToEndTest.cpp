@@ -191,5 +191,26 @@ TEST(RugbyEndToEnd, RuvoRunsOnTheOrientationsAxesAndStandsStillOnceFrozen) {
     }
 }
 
+TEST(RugbyEndToEnd, TheAutopilotCatchesMostBallsAndDodgesTheOpponents) {
+    struct Case {
+        const char* orientation;
+        float difficulty;
+        int leastAccuracy;  // a squad's single gap at 10 keeps some balls out of reach
+    };
+    for (const Case c : {Case{"HORIZONTAL", 10.0f, 50}, Case{"VERTICAL", 7.0f, 80}, Case{"BOTH", 5.0f, 90}}) {
+        RugbyHost host(11u);
+        host.Start(fmt::format(R"({{"durationSec": 40, "difficulty": {}, "distributionLeft": 0.8,)"
+                               R"( "distributionRight": 0.8, "orientationType": "{}"}})",
+                               c.difficulty, c.orientation));
+        host.Autopilot(41.0, true);
+        const nlohmann::json stats = host.Report();
+        const std::string label = fmt::format("{} {}", c.orientation, c.difficulty);
+        ASSERT_FALSE(stats.is_null()) << label;
+        EXPECT_GE(stats["ballsAbleToCollect"], 5) << label;
+        EXPECT_GE(stats["CollectAccuracyPercentage"], c.leastAccuracy) << label;
+        EXPECT_LE(stats["enemiesHit"], 1) << label;
+    }
+}
+
 }  // namespace
 }  // namespace ruvo::testing
