@@ -3,11 +3,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <set>
+#include <vector>
 #include <string>
 
+#include "games/rugby/RugbyAudioController.h"
 #include "games/rugby/RugbyBall.h"
+#include "platform/GameObject.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/SpriteRenderer.h"
 #include "presentation/screens/MatchEndUI.h"
 #include "tests/games/rugby/RugbyHost.h"
 
@@ -85,6 +91,68 @@ TEST(RugbyEndToEnd, ALateCatchScoresItsFactorButNeverBelowTheLeast) {
         EXPECT_EQ(stats["ballsCaught"], 1) << c.difficulty;
         EXPECT_EQ(stats["Score"], c.score) << c.difficulty;
     }
+}
+
+TEST(RugbyEndToEnd, ABallShrinksShowsItsMarkerOnceCatchableReddensOnTheGroundAndIsLost) {
+    RugbyHost host;
+    // Difficulty 4: the ball stays 4.33 s; Ruvo waits far left, out of its reach.
+    host.Start(CentredBalls(10.0f, 4.0f));
+    host.Run(0.3, 100.0f, 0.0f);
+    const std::vector<RugbyBall*> balls = host.engine().FindObjectsOfType<RugbyBall>();
+    ASSERT_EQ(balls.size(), 1u);
+    RugbyBall& ball = *balls.front();
+    GameObject& marker = *ball.collectIndicator.Get();
+    const SpriteRenderer& ring = *ball.indicatorRenderers.front().Get();
+    EXPECT_FALSE(ball.isCollectable());
+    EXPECT_FALSE(marker.ActiveSelf());
+    EXPECT_NEAR(ball.transform().LocalScale().x, 0.75f - 0.3f * 0.28f, 0.01f);
+
+    host.Run(0.4, 100.0f, 0.0f);  // past 0.5 s: small enough to catch
+    EXPECT_TRUE(ball.isCollectable());
+    EXPECT_TRUE(marker.ActiveSelf());
+    EXPECT_EQ(host.Stats().Stats().ballsAbleToCollect(), 1);
+
+    host.Run(1.7 + 2.17, 100.0f, 0.0f);  // landed at 2.35 s, half its stay gone
+    EXPECT_FALSE(ball.isFalling());
+    EXPECT_NEAR(ball.transform().LocalScale().x, 0.05f, 1e-4f);
+    EXPECT_NEAR(ring.color.g, 0.5f, 0.02f) << "half way from white to red";
+    EXPECT_EQ(ring.color.r, 1.0f);
+    EXPECT_FLOAT_EQ(ball.collectOnTimeFactor(), 1.0f) << "full value until 70 % of the stay";
+
+    host.Run(2.18, 100.0f, 0.0f);  // the stay ran out at 6.68 s; the next ball comes at 6.85 s
+    EXPECT_TRUE(host.engine().FindObjectsOfType<RugbyBall>().empty());
+    EXPECT_EQ(host.Stats().Stats().BallsLost(), 1);
+    EXPECT_EQ(host.Stats().Stats().ballsCaught(), 0);
+}
+
+TEST(RugbyEndToEnd, TheStadiumSoundsTheStartEachCatchAndLossAndChantsEveryFortySeconds) {
+    RugbyHost host;
+    auto& audio = *host.engine().FindObjectOfType<RugbyAudioController>();
+    host.Start(CentredBalls(60.0f, 1.0f));
+    // Each clip plays on a child of its own, named after it: when each began.
+    std::map<std::string, std::vector<double>> began;
+    std::set<int> heard;
+    for (int i = 0; i < GameHost::FramesIn(46.0); ++i) {
+        const bool inTheMiddle = i < GameHost::FramesIn(10.0);
+        host.Run(GameHost::kStep, inTheMiddle ? 50.0f : 100.0f, inTheMiddle ? 50.0f : 0.0f);
+        Transform& t = audio.transform();
+        for (std::size_t c = 0; c < t.ChildCount(); ++c)
+            if (GameObject& clip = t.Child(c).gameObject(); heard.insert(clip.InstanceId()).second)
+                began[clip.Name()].push_back(host.engine().time().Now());
+    }
+    const auto at = [&](const char* clip) { return began[clip]; };
+    using ::testing::DoubleNear;
+    EXPECT_THAT(at("whistle"), ElementsAre(DoubleNear(0.0, 0.05)));
+    EXPECT_THAT(at("ole ole"), ElementsAre(DoubleNear(5.0, 0.05), DoubleNear(45.0, 0.05)));
+    // The balls of 0 s and 8.5 s caught as they became catchable; Ruvo gone, the later ones lost
+    // 2.33 s + 6 s after they came.
+    EXPECT_THAT(at("gain"), ElementsAre(DoubleNear(0.52, 0.05), DoubleNear(9.02, 0.05)));
+    EXPECT_EQ(at("cheer"), at("gain"));
+    EXPECT_EQ(at("firework").size() + at("firework 2").size(), 2u) << "one of the two bangs a catch";
+    for (const char* bang : {"firework", "firework 2"})
+        for (double t : at(bang)) EXPECT_TRUE(std::abs(t - 1.32) < 0.05 || std::abs(t - 9.82) < 0.05) << t;
+    EXPECT_THAT(at("ball lost"), ElementsAre(DoubleNear(25.38, 0.05), DoubleNear(33.88, 0.05), DoubleNear(42.38, 0.05)));
+    EXPECT_EQ(at("huu"), at("ball lost"));
 }
 
 TEST(RugbyEndToEnd, OpponentsComeFromFourAsSinglesAndFromSevenAsSquadsAcrossRuvosAxis) {

@@ -9,6 +9,7 @@
 #include "games/rugby/RugbyEnemiesHandler.h"
 #include "games/rugby/RugbyEnemy.h"
 #include "games/rugby/RugbyPlayerController.h"
+#include "games/rugby/RugbyStatsHandler.h"
 #include "tests/games/GameHost.h"
 
 namespace ruvo::testing {
@@ -26,6 +27,7 @@ public:
 
     RugbyPlayerController& Ruvo() { return *engine().FindObjectOfType<RugbyPlayerController>(); }
     RugbyEnemiesHandler& Opponents() { return *engine().FindObjectOfType<RugbyEnemiesHandler>(); }
+    RugbyStatsHandler& Stats() { return *engine().FindObjectOfType<RugbyStatsHandler>(); }
     std::vector<RugbyEnemy*> Runners() { return engine().FindObjectsOfType<RugbyEnemy>(); }
 };
 
