@@ -124,9 +124,9 @@ TEST(AutopilotFor, GivesADriverWhenTheOptionsAskForTheGamesAutopilot) {
         {"KANGAROO_SURFING", Pilot::Autopilot, true, true, 0},
         {"KANGAROO_SURFING", Pilot::Idle, false, false, 0},
         {"KANGAROO_MEMORY", Pilot::Default, false, true, 0},
-        {"KANGAROO_RUGBY", Pilot::Default, false, false, 0},  // idle, and nothing to say
-        {"KANGAROO_RUGBY", Pilot::Autopilot, false, false, 1},
-        {"KANGAROO_RUGBY", Pilot::Idle, false, false, 0},
+        {"KANGAROO_SCUBA", Pilot::Default, false, false, 0},  // idle, and nothing to say
+        {"KANGAROO_SCUBA", Pilot::Autopilot, false, false, 1},
+        {"KANGAROO_SCUBA", Pilot::Idle, false, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.gameType << " pilot " << static_cast<int>(c.pilot) << " window " << c.window);

@@ -1,0 +1,162 @@
+#include "games/rugby/RugbyAutopilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "autopilot/PlatformForcesCall.h"
+#include "games/rugby/RugbyBall.h"
+#include "games/rugby/RugbyEnemy.h"
+#include "games/rugby/RugbyPlayerController.h"
+#include "host/records/Constants.h"
+#include "input/Arena.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/physics/Collider2D.h"
+
+namespace ruvo {
+namespace {
+
+// How far ahead the opponents' runs are watched, in seconds, and how finely.
+constexpr float kHorizon = 1.6f;
+constexpr float kSample = 0.05f;
+// The places weighed along his axis.
+constexpr int kPlaces = 81;
+// Ruvo's glide covers this share of the way in the time he is given (rate 6: 95 % in 0.5 s).
+constexpr float kGlideSeconds = 0.5f;
+
+// True when `runner` comes within its reach of `place` at some moment of the horizon, or of the
+// way from `from` to `place` during the glide.
+bool Crosses(const RugbyRunnerView& runner, Vec2 from, Vec2 place) {
+    for (float t = 0.0f; t <= kHorizon; t += kSample) {
+        const Vec2 there = runner.at + runner.velocity * t;
+        const float share = std::min(t / kGlideSeconds, 1.0f);
+        const Vec2 ruvo = from + (place - from) * share;
+        const Vec2 off = glm::abs(there - ruvo);
+        if (off.x < runner.reach.x && off.y < runner.reach.y) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+namespace {
+
+// Landed balls come first, the one waiting longest; then the one landing soonest.
+float Urgency(const RugbyBallView& b) { return b.landsIn > 0.0f ? b.landsIn : -b.waited; }
+
+}  // namespace
+
+std::optional<RugbyBallView> FirstBall(std::span<const RugbyBallView> balls) {
+    const auto first = std::min_element(balls.begin(), balls.end(),
+                                        [](const RugbyBallView& a, const RugbyBallView& b) { return Urgency(a) < Urgency(b); });
+    return first != balls.end() ? std::optional<RugbyBallView>(*first) : std::nullopt;
+}
+
+Vec2 PlanRugbyPlace(const RugbyRuvoView& ruvo, std::span<const RugbyBallView> balls,
+                    std::span<const RugbyRunnerView> runners) {
+    const auto onHisAxes = [&](Vec2 place) {
+        if (!ruvo.sideways) place.x = ruvo.at.x;
+        if (!ruvo.upAndDown) place.y = ruvo.at.y;
+        return place;
+    };
+    const auto clear = [&](Vec2 place) {
+        return std::none_of(runners.begin(), runners.end(),
+                            [&](const RugbyRunnerView& r) { return Crosses(r, ruvo.at, place); });
+    };
+    std::vector<RugbyBallView> byUrgency(balls.begin(), balls.end());
+    std::stable_sort(byUrgency.begin(), byUrgency.end(),
+                     [](const RugbyBallView& a, const RugbyBallView& b) { return Urgency(a) < Urgency(b); });
+    const Vec2 wanted = onHisAxes(byUrgency.empty() ? Vec2{0.0f, 0.0f} : byUrgency.front().at);
+    if (runners.empty() || (ruvo.sideways && ruvo.upAndDown)) return wanted;
+    // The first ball an opponent leaves him free to reach.
+    for (const RugbyBallView& ball : byUrgency)
+        if (clear(onHisAxes(ball.at))) return onHisAxes(ball.at);
+    // None: along his one axis, the clear place nearest the first ball; none clear, stay.
+    const bool alongX = ruvo.sideways;
+    const float half = alongX ? ruvo.halfArena.x : ruvo.halfArena.y;
+    Vec2 best = ruvo.at;
+    float bestWay = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < kPlaces; ++i) {
+        const float along = -half + 2.0f * half * static_cast<float>(i) / (kPlaces - 1);
+        const Vec2 place = alongX ? Vec2{along, wanted.y} : Vec2{wanted.x, along};
+        const float way = glm::length(place - wanted);
+        if (way < bestWay && clear(place)) {
+            best = place;
+            bestWay = way;
+        }
+    }
+    return best;
+}
+
+namespace {
+
+class RugbyAutopilot final : public Autopilot {
+public:
+    std::optional<AutopilotCall> Next(const Engine& engine) override {
+        const GameObject* object = engine.FindObject(RugbyPlayerController::kObjectName);
+        const RugbyPlayerController* player = object ? object->GetComponent<RugbyPlayerController>() : nullptr;
+        const Arena* arena = player ? player->AreaOfMovement() : nullptr;
+        const RugbyGameConfig* config = player ? player->config() : nullptr;
+        if (!player || !player->IsActiveAndEnabled() || !player->acceptInputs || !arena || !config) return std::nullopt;
+        const CircleCollider2D* trigger = object->GetComponent<CircleCollider2D>();
+        const float ruvoRadius = trigger ? trigger->Radius() : 0.5f;
+
+        const OrientationTypeEnum orientation = OrientationType::GetOrientationTypeEnum(config->orientationType);
+        const Vec3 at = object->transform().LocalPosition();
+        const RugbyRuvoView ruvo{{at.x, at.y},
+                                 orientation != OrientationTypeEnum::VERTICAL,
+                                 orientation == OrientationTypeEnum::VERTICAL || orientation == OrientationTypeEnum::BOTH,
+                                 {arena->Width() / 2.0f, arena->Height() / 2.0f}};
+
+        const double now = engine.time().Now();
+        std::vector<RugbyBallView> balls;
+        std::map<int, double> landed;
+        for (const RugbyBall* ball : engine.FindObjectsOfType<RugbyBall>()) {
+            if (!ball->IsAlive()) continue;
+            const Transform& t = ball->transform();
+            const float scale = t.LocalScale().x;
+            const float landsIn = ball->isFalling() ? std::max(scale - ball->finalScale, 0.0f) / ball->speed : 0.0f;
+            // A landed ball's marker reddens as it waits: the autopilot times it from its landing.
+            float waited = 0.0f;
+            if (landsIn <= 0.0f) {
+                const auto seen = landedAt_.find(ball->gameObject().InstanceId());
+                const double since = seen != landedAt_.end() ? seen->second : now;
+                landed[ball->gameObject().InstanceId()] = since;
+                waited = static_cast<float>(now - since);
+            }
+            balls.push_back({{t.LocalPosition().x, t.LocalPosition().y}, landsIn, waited});
+        }
+        landedAt_ = std::move(landed);
+        std::vector<RugbyRunnerView> runners;
+        for (const RugbyEnemy* enemy : engine.FindObjectsOfType<RugbyEnemy>()) {
+            if (!enemy->IsAlive() || enemy->hitPlayer()) continue;
+            const Vec3 p = enemy->transform().LocalPosition();
+            const Vec2 velocity = enemy->moveHorizontal() ? Vec2{enemy->moveSpeed(), 0.0f} : Vec2{0.0f, -enemy->moveSpeed()};
+            const CircleCollider2D* body = enemy->gameObject().GetComponent<CircleCollider2D>();
+            // A wavy runner swings up to 1 to either side of its line, which lies within 1 of it.
+            const float swing = enemy->moveSineWave() ? 2.0f * RugbyEnemy::amplitude : 0.0f;
+            const float touch = (body ? body->Radius() : 0.5f) + ruvoRadius + kMargin;
+            const Vec2 reach = enemy->moveHorizontal() ? Vec2{touch, touch + swing} : Vec2{touch + swing, touch};
+            runners.push_back({{p.x, p.y}, velocity, reach});
+        }
+        const Vec2 place = PlanRugbyPlace(ruvo, balls, runners);
+        const float range = PlatformSensorType::GetRangeOfInterestSizePerSensor(config->platformSensorType);
+        return AutopilotCall{std::string(kSetPlatformForces),
+                             PlatformForcesText(CursorForces(place, {arena->Width(), arena->Height()}, range))};
+    }
+
+private:
+    static constexpr float kMargin = 0.15f;
+    std::map<int, double> landedAt_;
+};
+
+}  // namespace
+
+std::unique_ptr<Autopilot> MakeRugbyAutopilot() { return std::make_unique<RugbyAutopilot>(); }
+
+}  // namespace ruvo
