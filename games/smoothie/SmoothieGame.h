@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/GameDescriptor.h"
+#include "games/smoothie/SmoothieAutopilot.h"
 #include "games/smoothie/SmoothieManager.h"
 #include "games/smoothie/SmoothieScene.h"
 
@@ -13,6 +14,7 @@ inline constexpr GameDescriptor kSmoothieGame{
     .entryObject = SmoothieManager::kObjectName,
     .buildScene = &BuildSmoothieScene,
     .demoMembers = R"("difficulty":5)",
+    .makeAutopilot = &MakeSmoothieAutopilot,
 };
 
 }  // namespace ruvo
