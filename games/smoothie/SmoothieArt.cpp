@@ -90,11 +90,11 @@ Art DrawBeach() {
         shapes.push_back(art::Circle(speck, 0.08f, Color::Hex(0xD9B36A)));
     // A palm on the right.
     const Color trunk = Color::Hex(0x8B5A2B);
-    shapes.push_back(art::Polyline({{9.2f, -1.1f}, {9.4f, 0.2f}, {9.8f, 1.2f}}, 0.3f, trunk));
+    shapes.push_back(art::Polyline({{8.2f, -1.1f}, {8.4f, 0.2f}, {8.8f, 1.2f}}, 0.3f, trunk));
     const Color leaf = Color::Hex(0x2D9C48);
     for (const float a : {20.0f, 70.0f, 120.0f, 165.0f, -20.0f})
-        shapes.push_back(Oval(Vec2{9.8f, 1.2f} + Polar(0.7f, a * math::kDegToRad), {1.6f, 0.4f}, a, leaf));
-    shapes.push_back(art::Circle({9.75f, 1.05f}, 0.15f, Color::Hex(0x6B4226)));
+        shapes.push_back(Oval(Vec2{8.8f, 1.2f} + Polar(0.7f, a * math::kDegToRad), {1.6f, 0.4f}, a, leaf));
+    shapes.push_back(art::Circle({8.75f, 1.05f}, 0.15f, Color::Hex(0x6B4226)));
     // A smoothie bar: a striped awning over a counter with a big glass on it.
     shapes.push_back(art::Rect({5.6f, -0.55f}, {2.4f, 0.9f}, Color::Hex(0xC8874B)));
     shapes.push_back(art::Rect({5.6f, -0.15f}, {2.5f, 0.12f}, Color::Hex(0x8B5A2B)));
@@ -146,17 +146,17 @@ Art DrawBanana() {
     constexpr int kSteps = 16;
     for (int i = 0; i <= kSteps; ++i) {
         const float a = math::kPi * (1.15f + 0.7f * static_cast<float>(i) / kSteps);
-        outline.push_back(Vec2{0.0f, 0.85f} + Polar(1.15f, a));
+        outline.push_back(Vec2{0.0f, 1.0f} + Polar(1.6f, a));
     }
     for (int i = kSteps; i >= 0; --i) {
         const float a = math::kPi * (1.2f + 0.6f * static_cast<float>(i) / kSteps);
-        outline.push_back(Vec2{0.0f, 1.05f} + Polar(0.95f, a));
+        outline.push_back(Vec2{0.0f, 1.35f} + Polar(1.4f, a));
     }
     std::vector<Shape> shapes;
-    AddInked(shapes, {art::Polygon(outline, Color::Hex(0xFFD93D)), art::Rect({-0.72f, 0.1f}, {0.16f, 0.3f}, Color::Hex(0x7A5C1E)).Rotated(-35.0f)},
+    AddInked(shapes, {art::Polygon(outline, Color::Hex(0xFFD93D)), art::Rect({-1.05f, -0.05f}, {0.18f, 0.32f}, Color::Hex(0x7A5C1E)).Rotated(-35.0f)},
              kFruitInk, kInk);
-    shapes.push_back(art::Polyline({{-0.55f, -0.02f}, {0.0f, -0.2f}, {0.55f, -0.02f}}, 0.06f, Color::Hex(0xE0B400)));
-    shapes.push_back(art::Circle({0.78f, 0.12f}, 0.07f, Color::Hex(0x4A3A12)));
+    shapes.push_back(art::Polyline({{-0.8f, -0.25f}, {0.0f, -0.48f}, {0.8f, -0.25f}}, 0.07f, Color::Hex(0xE0B400)));
+    shapes.push_back(art::Circle({1.12f, -0.12f}, 0.08f, Color::Hex(0x4A3A12)));
     return InBox("banana", kFruitSize, std::move(shapes));
 }
 

@@ -19,6 +19,8 @@ void SmoothieBackgroundHandler::Update() {
 void SmoothieBackgroundHandler::BackgroundChanged(bool isDay) {
     isDay_ = isDay;
     if (SpriteRenderer* picture = sky.Get()) picture->sprite = isDay ? daySky : nightSky;
+    for (const Ref<SpriteRenderer>& tinted : nightTinted)
+        if (SpriteRenderer* picture = tinted.Get()) picture->color = isDay ? Color::White() : nightTint;
 }
 
 void SmoothieBackgroundHandler::SpawnBackgroundMovingItem() {

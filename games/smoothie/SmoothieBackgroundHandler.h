@@ -12,6 +12,7 @@
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/Scene.h"
+#include "platform/render/Color.h"
 
 namespace ruvo {
 
@@ -43,6 +44,9 @@ public:
     Ref<SpriteRenderer> sky;
     const Art* daySky = nullptr;
     const Art* nightSky = nullptr;
+    /// Pictures the night darkens (the sea, the beach), and the tint it gives them.
+    std::vector<Ref<SpriteRenderer>> nightTinted;
+    Color nightTint = Color::Hex(0x6A78B0);
 
     /// Crossings begin (and go on for the rest of the scene).
     void MatchStarted() { spawningEnabled_ = true; }

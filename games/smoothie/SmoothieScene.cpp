@@ -115,8 +115,8 @@ struct World {
 SmoothieBackgroundHandler& BuildBackground(Engine& engine, GameObject& root) {
     GameObject& skyObject = Child(engine, "Sky", root, {0.0f, 0.0f});
     auto& sky = Picture(skyObject, &kDaySky, kSkySize, kSkyOrder);
-    Picture(Child(engine, "Sea", root, {0.0f, kSeaY}), &kSea, kSeaSize, kSeaOrder);
-    Picture(Child(engine, "Beach", root, {0.0f, kBeachY}), &kBeach, kBeachSize, kBeachOrder);
+    auto& seaPicture = Picture(Child(engine, "Sea", root, {0.0f, kSeaY}), &kSea, kSeaSize, kSeaOrder);
+    auto& beachPicture = Picture(Child(engine, "Beach", root, {0.0f, kBeachY}), &kBeach, kBeachSize, kBeachOrder);
 
     GameObject& sea = Child(engine, "SeaItems", root, {0.0f, 0.0f});
     auto& background = sea.AddComponent<SmoothieBackgroundHandler>();
@@ -124,6 +124,7 @@ SmoothieBackgroundHandler& BuildBackground(Engine& engine, GameObject& root) {
     background.sky = sky;
     background.daySky = &kDaySky;
     background.nightSky = &kNightSky;
+    background.nightTinted = {seaPicture, beachPicture};
     background.shipMoveY = Child(engine, "ShipMoveY", root, {0.0f, kShipLaneY});
     background.surfMoveY = Child(engine, "SurfMoveY", root, {0.0f, kSurfLaneY});
     background.shipPrefabs = {SeaTemplate(kSailboat, kShipSize, kShipOrder, 0.4f),
