@@ -90,11 +90,11 @@ Art DrawBeach() {
         shapes.push_back(art::Circle(speck, 0.08f, Color::Hex(0xD9B36A)));
     // A palm on the right.
     const Color trunk = Color::Hex(0x8B5A2B);
-    shapes.push_back(art::Polyline({{8.2f, -1.1f}, {8.4f, 0.2f}, {8.8f, 1.2f}}, 0.3f, trunk));
+    shapes.push_back(art::Polyline({{8.2f, -1.1f}, {8.35f, -0.2f}, {8.6f, 0.35f}}, 0.3f, trunk));
     const Color leaf = Color::Hex(0x2D9C48);
     for (const float a : {20.0f, 70.0f, 120.0f, 165.0f, -20.0f})
-        shapes.push_back(Oval(Vec2{8.8f, 1.2f} + Polar(0.7f, a * math::kDegToRad), {1.6f, 0.4f}, a, leaf));
-    shapes.push_back(art::Circle({8.75f, 1.05f}, 0.15f, Color::Hex(0x6B4226)));
+        shapes.push_back(Oval(Vec2{8.6f, 0.35f} + Polar(0.5f, a * math::kDegToRad), {1.1f, 0.3f}, a, leaf));
+    shapes.push_back(art::Circle({8.58f, 0.25f}, 0.12f, Color::Hex(0x6B4226)));
     // A smoothie bar: a striped awning over a counter with a big glass on it.
     shapes.push_back(art::Rect({5.6f, -0.55f}, {2.4f, 0.9f}, Color::Hex(0xC8874B)));
     shapes.push_back(art::Rect({5.6f, -0.15f}, {2.5f, 0.12f}, Color::Hex(0x8B5A2B)));
@@ -105,7 +105,10 @@ Art DrawBeach() {
     shapes.push_back(art::Rect({6.65f, 0.4f}, {0.08f, 0.8f}, Color::Hex(0x8B5A2B)));
     shapes.push_back(Quad({5.35f, -0.1f}, {5.85f, -0.1f}, {5.95f, 0.55f}, {5.25f, 0.55f}, Color::Hex(0xFF8FA3)));
     shapes.push_back(art::Polyline({{5.7f, 0.45f}, {5.9f, 0.85f}}, 0.05f, Color::Hex(0x3FA9F5)));
-    shapes.push_back(art::Label("SMOOTHIES", {5.6f, -0.6f}, 0.28f, Color::Hex(0xFFFFFF)).Bold());
+    // Fruit painted on the counter's front.
+    shapes.push_back(art::Circle({5.1f, -0.6f}, 0.16f, Color::Hex(0xE63946)));
+    shapes.push_back(art::Circle({5.6f, -0.6f}, 0.16f, Color::Hex(0xFF9F1C)));
+    shapes.push_back(art::Circle({6.1f, -0.6f}, 0.16f, Color::Hex(0x7B2CBF)));
     return InBox("beach", kBeachSize, std::move(shapes));
 }
 
@@ -126,7 +129,7 @@ Art DrawApple() {
               Leaf({0.38f, 0.85f}, 25.0f, 0.6f)},
              kFruitInk, kInk);
     shapes.push_back(Shine({-0.5f, 0.2f}, 0.4f));
-    return InBox("apple", kFruitSize, std::move(shapes));
+    return InBox("apple", kAppleSize, std::move(shapes));
 }
 
 Art DrawOrange() {
@@ -137,7 +140,7 @@ Art DrawOrange() {
         shapes.push_back(art::Circle(d, 0.045f, Color::Hex(0xE07A00)));
     shapes.push_back(art::Circle({0.0f, 0.82f}, 0.08f, Color::Hex(0x6B8E23)));
     shapes.push_back(Shine({-0.45f, 0.3f}, 0.35f));
-    return InBox("orange", kFruitSize, std::move(shapes));
+    return InBox("orange", kOrangeSize, std::move(shapes));
 }
 
 Art DrawBanana() {
@@ -157,7 +160,7 @@ Art DrawBanana() {
              kFruitInk, kInk);
     shapes.push_back(art::Polyline({{-0.8f, -0.25f}, {0.0f, -0.48f}, {0.8f, -0.25f}}, 0.07f, Color::Hex(0xE0B400)));
     shapes.push_back(art::Circle({1.12f, -0.12f}, 0.08f, Color::Hex(0x4A3A12)));
-    return InBox("banana", kFruitSize, std::move(shapes));
+    return InBox("banana", kBananaSize, std::move(shapes));
 }
 
 Art DrawStrawberry() {
@@ -170,23 +173,23 @@ Art DrawStrawberry() {
     for (const Vec2 s : {Vec2{-0.4f, 0.3f}, Vec2{0.0f, 0.2f}, Vec2{0.4f, 0.3f}, Vec2{-0.2f, -0.15f}, Vec2{0.2f, -0.15f},
                          Vec2{0.0f, -0.5f}, Vec2{-0.45f, -0.05f}, Vec2{0.45f, -0.05f}})
         shapes.push_back(Oval(s, {0.07f, 0.11f}, 0.0f, Color::Hex(0xFFE66D)));
-    return InBox("strawberry", kFruitSize, std::move(shapes));
+    return InBox("strawberry", kStrawberrySize, std::move(shapes));
 }
 
 Art DrawWatermelon() {
     // A slice: the rind's half disc, the white, the red flesh, black seeds.
     const auto half = [](float r, Color c) {
         std::vector<Vec2> points;
-        for (int i = 0; i <= 24; ++i) points.push_back(Vec2{0.0f, 0.35f} + Polar(r, math::kPi + math::kPi * static_cast<float>(i) / 24));
+        for (int i = 0; i <= 24; ++i) points.push_back(Vec2{0.0f, 0.575f} + Polar(r, math::kPi + math::kPi * static_cast<float>(i) / 24));
         return art::Polygon(points, c);
     };
     std::vector<Shape> shapes;
     AddInked(shapes, {half(1.15f, Color::Hex(0x2D9C48))}, kFruitInk, kInk);
     shapes.push_back(half(1.0f, Color::Hex(0xE9F5DB)));
     shapes.push_back(half(0.9f, Color::Hex(0xFF4D6D)));
-    for (const Vec2 s : {Vec2{-0.45f, 0.0f}, Vec2{0.0f, -0.15f}, Vec2{0.45f, 0.0f}, Vec2{-0.2f, -0.35f}, Vec2{0.25f, -0.35f}})
+    for (const Vec2 s : {Vec2{-0.45f, 0.22f}, Vec2{0.0f, 0.07f}, Vec2{0.45f, 0.22f}, Vec2{-0.2f, -0.13f}, Vec2{0.25f, -0.13f}})
         shapes.push_back(Oval(s, {0.09f, 0.15f}, 0.0f, Color::Hex(0x1B1B1B)));
-    return InBox("watermelon", kFruitSize, std::move(shapes));
+    return InBox("watermelon", kWatermelonSize, std::move(shapes));
 }
 
 Art DrawGrapes() {
@@ -199,7 +202,7 @@ Art DrawGrapes() {
     berries.push_back(Leaf({0.45f, 0.95f}, 15.0f, 0.6f));
     AddInked(shapes, berries, kFruitInk, kInk);
     for (const Vec2 p : at) shapes.push_back(art::Circle(p + Vec2{-0.1f, 0.1f}, 0.07f, Color::Hex(0xFFFFFF, 0.5f)));
-    return InBox("grapes", kFruitSize, std::move(shapes));
+    return InBox("grapes", kGrapesSize, std::move(shapes));
 }
 
 // ---- The sea's travellers -------------------------------------------------------------------------
@@ -240,16 +243,18 @@ Art DrawSurfer() {
 }
 
 Art DrawDolphin() {
+    // An arched back over a flatter belly, a fin on top and the tail down at the left; drawn
+    // about the middle of its own box.
     std::vector<Vec2> body;
-    for (int i = 0; i <= 16; ++i) body.push_back(Polar(0.5f, math::kPi * (0.15f + 0.7f * static_cast<float>(i) / 16)) + Vec2{0.0f, -0.25f});
-    for (int i = 16; i >= 0; --i) body.push_back(Polar(0.34f, math::kPi * (0.1f + 0.8f * static_cast<float>(i) / 16)) + Vec2{0.0f, -0.2f});
+    for (int i = 0; i <= 16; ++i) body.push_back(Polar(0.5f, math::kPi * (0.15f + 0.7f * static_cast<float>(i) / 16)) + Vec2{0.0f, -0.4f});
+    for (int i = 16; i >= 0; --i) body.push_back(Polar(0.34f, math::kPi * (0.1f + 0.8f * static_cast<float>(i) / 16)) + Vec2{0.0f, -0.35f});
     std::vector<Shape> shapes;
     AddInked(shapes,
              {art::Polygon(body, Color::Hex(0x5B8DB8)),
-              art::Polygon({{-0.05f, 0.25f}, {0.12f, 0.45f}, {0.15f, 0.22f}}, Color::Hex(0x5B8DB8)),
-              art::Polygon({{-0.45f, -0.05f}, {-0.62f, 0.05f}, {-0.55f, -0.2f}}, Color::Hex(0x5B8DB8))},
+              art::Polygon({{-0.05f, 0.1f}, {0.12f, 0.3f}, {0.15f, 0.07f}}, Color::Hex(0x5B8DB8)),
+              art::Polygon({{-0.45f, -0.2f}, {-0.62f, -0.1f}, {-0.55f, -0.35f}}, Color::Hex(0x5B8DB8))},
              0.03f, kInk);
-    shapes.push_back(art::Circle({0.3f, 0.1f}, 0.03f, kInk));
+    shapes.push_back(art::Circle({0.3f, -0.05f}, 0.03f, kInk));
     return InBox("dolphin", kDolphinSize, std::move(shapes));
 }
 

@@ -43,21 +43,26 @@ inline constexpr Vec2 kSeaSize{24.0f, 3.2f};
 extern const Art kBeach;
 inline constexpr Vec2 kBeachSize{24.0f, 2.6f};
 
-/// Fruit a child knows, each drawn in a box of kFruitSize (the spawner scales them down).
+/// Fruit a child knows, each about 2.5 across (the spawner scales them down).
 extern const Art kApple;
+inline constexpr Vec2 kAppleSize{2.5f, 2.5f};
 extern const Art kOrange;
+inline constexpr Vec2 kOrangeSize{2.5f, 2.5f};
 extern const Art kBanana;
+inline constexpr Vec2 kBananaSize{3.0f, 1.4f};
 extern const Art kStrawberry;
+inline constexpr Vec2 kStrawberrySize{2.4f, 3.0f};
 extern const Art kWatermelon;
+inline constexpr Vec2 kWatermelonSize{2.5f, 1.6f};
 extern const Art kGrapes;
-inline constexpr Vec2 kFruitSize{2.5f, 2.5f};
+inline constexpr Vec2 kGrapesSize{2.2f, 2.5f};
 inline const std::array<SizedArt, 6> kFruit{{
-    {&kApple, kFruitSize},
-    {&kOrange, kFruitSize},
-    {&kBanana, kFruitSize},
-    {&kStrawberry, kFruitSize},
-    {&kWatermelon, kFruitSize},
-    {&kGrapes, kFruitSize},
+    {&kApple, kAppleSize},
+    {&kOrange, kOrangeSize},
+    {&kBanana, kBananaSize},
+    {&kStrawberry, kStrawberrySize},
+    {&kWatermelon, kWatermelonSize},
+    {&kGrapes, kGrapesSize},
 }};
 
 /// Crossing the sea, bow to the right (a mirrored x scale turns them).

@@ -93,7 +93,8 @@ Template FruitTemplate(const SizedArt& fruit) {
     return {fruit.art->name, [fruit](GameObject& root) {
                 Picture(root, fruit.art, fruit.size, kFruitOrder);
                 root.AddComponent<SmoothieCollectable>();
-                root.AddComponent<CircleCollider2D>(0.42f * fruit.size.x).SetTrigger(true);
+                // Round enough for every fruit: the long ones (the banana, the slice) by their mean size.
+                root.AddComponent<CircleCollider2D>(0.21f * (fruit.size.x + fruit.size.y)).SetTrigger(true);
             }};
 }
 
