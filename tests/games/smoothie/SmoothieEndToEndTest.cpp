@@ -189,6 +189,18 @@ TEST(SmoothieEndToEnd, WithoutAPositiveTargetRuvoKeepsHisHeight) {
     }
 }
 
+TEST(SmoothieEndToEnd, ASetWithoutAPositiveTargetKeepsRuvoWhereTheLastSetLeftHim) {
+    SmoothieHost host;
+    host.Start(R"({"durationSec": 2, "setConfigs": [{"target": 10}, {"target": -3}], "difficulty": 3})");
+    host.Hold(2.1, 7.0f);
+    ASSERT_EQ(host.CountStartingWith("SetEnded_"), 1);
+    const float left = host.Player().transform().LocalPosition().y;
+    ASSERT_NE(left, SmoothiePlayerController::kStartY);
+    host.Call(host.Manager(), "startNextSet");
+    for (const float force : {0.0f, 3.0f, 1e9f}) host.Hold(0.5, force);
+    EXPECT_EQ(host.Player().transform().LocalPosition().y, left);
+}
+
 TEST(SmoothieEndToEnd, DifficultyIsTruncatedThenClamped) {
     struct Case {
         const char* difficulty;
