@@ -1,6 +1,7 @@
 #include "games/smoothie/SmoothieCollectablesController.h"
 
 #include <cmath>
+#include <optional>
 
 #include "collectables/StreamSpacing.h"
 #include "games/smoothie/SmoothieCollectable.h"

@@ -217,6 +217,18 @@ TEST(SmoothieEndToEnd, DifficultyIsTruncatedThenClamped) {
     }
 }
 
+TEST(SmoothieEndToEnd, TheStreamsPhaseFollowsTheGameClockNotTheMatch) {
+    const auto firstFruitY = [](double idleFirst) {
+        SmoothieHost host;
+        host.RunFor(idleFirst);
+        host.Start(R"({"durationSec": 5, "setConfigs": [{"target": 10}], "difficulty": 1})");
+        host.Frames(1);
+        return host.engine().FindObjectOfType<SmoothieCollectable>()->transform().LocalPosition().y;
+    };
+    EXPECT_EQ(firstFruitY(1.5), firstFruitY(1.5)) << "the same moment, the same height";
+    EXPECT_NE(firstFruitY(0.0), firstFruitY(1.5));
+}
+
 TEST(SmoothieEndToEnd, LeftFruitDoNotPileUpInTheLiveList) {
     SmoothieHost host;
     host.Start(R"({"durationSec": 60, "setConfigs": [{"target": 10}], "difficulty": 10})");
