@@ -58,7 +58,6 @@ public:
     void SpawnBackgroundMovingItem();
 
     bool isDay() const { return isDay_; }
-    bool spawningEnabled() const { return spawningEnabled_; }
     bool lastSpawnFacingRight() const { return lastSpawnFacingRight_; }
     const std::vector<float>& shipAvailableSpawnZs() const { return shipAvailableSpawnZs_; }
     const std::vector<float>& surfAvailableSpawnZs() const { return surfAvailableSpawnZs_; }

@@ -28,7 +28,6 @@ public:
     /// line at `missX`. A negative or non-finite value is refused (logged, nothing changes).
     void Initialize(float speed, float collectionX, float missX);
     bool missedToGetCollected() const { return missed_; }
-    float missX() const { return missX_; }
     /// Fades the sprite out; the fruit destroys itself once it is nearly clear.
     void FadeOut();
 

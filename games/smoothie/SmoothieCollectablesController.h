@@ -60,9 +60,8 @@ public:
     float getMaxMoveSpeed() const override { return maxSpeed; }
     float getMinMoveSpeed() const override { return minSpeed; }
     float collectableScale() const { return collectableScale_; }
+    /// Radians per second.
     float frequency() const { return frequency_; }
-    float collectionX() const { return collectionX_; }
-    float missX() const { return missX_; }
     /// The stream's height at game time `t`.
     float SpawnYAt(double t) const { return SinePath{baseSpawnY, amplitude, frequency_}.At(t); }
 

@@ -28,9 +28,6 @@ public:
     Ref<SmoothieCollectablesController> collectablesController;
     Ref<SmoothieBackgroundHandler> backgroundHandler;
 
-    bool isDay() const { return isDay_; }
-    float lastTimeSkyChanged() const { return lastTimeSkyChanged_; }
-
 protected:
     void PreparePieces() override;
     void StartPieces() override;

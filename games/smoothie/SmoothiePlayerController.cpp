@@ -10,11 +10,6 @@
 
 namespace ruvo {
 
-float SmoothiePlayerController::GroundY() const {
-    const GameObject* ground = groundPosY.Get();
-    return ground ? ground->transform().Position().y : 0.0f;
-}
-
 void SmoothiePlayerController::MoveByDynamometerForce(float force) {
     // A target of 0 or below would reverse or collapse the range; NaN has no place in it.
     if (!acceptInputs || !(configTarget_ > 0.0f) || !std::isfinite(force)) return;

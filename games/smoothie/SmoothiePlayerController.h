@@ -31,10 +31,6 @@ public:
     /// The force that puts him at the top of the band.
     void SetNewConfigTarget(float target) { configTarget_ = target; }
     float configTarget() const { return configTarget_; }
-    /// The local y he glides to.
-    float targetY() const { return targetY_; }
-    /// The world y of groundPosY (0 without it).
-    float GroundY() const;
 
     /// A force sample, while he takes input; one that is not a number is ignored.
     void MoveByDynamometerForce(float force) override;

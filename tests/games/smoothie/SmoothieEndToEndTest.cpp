@@ -206,14 +206,16 @@ TEST(SmoothieEndToEnd, DifficultyIsTruncatedThenClamped) {
         const char* difficulty;
         float speed;
         float scale;
+        float frequency;
     };
-    for (const Case& c : {Case{"0", 2.0f, 0.4f}, Case{"11", 11.0f, 0.2f}, Case{"9.99", 10.0f, 0.2222f},
-                          Case{"5.7", 6.0f, 0.3111f}}) {
+    for (const Case& c : {Case{"0", 2.0f, 0.4f, 1.0f}, Case{"11", 11.0f, 0.2f, 2.0f}, Case{"9.99", 10.0f, 0.2222f, 1.8889f},
+                          Case{"5.7", 6.0f, 0.3111f, 1.4444f}}) {
         SCOPED_TRACE(c.difficulty);
         SmoothieHost host;
         host.Start(std::string(R"({"durationSec": 5, "setConfigs": [{"target": 10}], "difficulty": )") + c.difficulty + "}");
         EXPECT_FLOAT_EQ(host.Spawner().getMoveSpeed(), c.speed);
         EXPECT_NEAR(host.Spawner().collectableScale(), c.scale, 1e-4f);
+        EXPECT_NEAR(host.Spawner().frequency(), c.frequency, 1e-4f);
     }
 }
 
