@@ -97,6 +97,21 @@ TEST(SmoothieEndToEnd, AMissRecordsTheStreakOnlyFromTwoOn) {
     }
 }
 
+TEST(SmoothieEndToEnd, ASecondStartInTheSceneCountsEachFruitOnce) {
+    SmoothieHost host;
+    host.Start(R"({"durationSec": 30, "setConfigs": [{"target": 10}], "difficulty": 8})");
+    host.Autopilot(3.0);
+    host.Start(R"({"durationSec": 8, "setConfigs": [{"target": 10}], "difficulty": 8})");
+    host.Autopilot(9.0, true);
+    const nlohmann::json stats = host.Report();
+    ASSERT_TRUE(stats.is_object());
+    const int caught = stats["collectablesCollected"];
+    EXPECT_GT(caught, 30);
+    EXPECT_EQ(stats["collectablesAbleToCollect"], caught);
+    EXPECT_EQ(stats["Score"], 25 * caught);
+    EXPECT_EQ(stats["serieFruitsCollected"], caught);
+}
+
 TEST(SmoothieEndToEnd, NoFruitAtTheLineGivesAccuracyZero) {
     SmoothieHost host;
     // At difficulty 1 a fruit needs 9.6 s from its spawn to the line.
