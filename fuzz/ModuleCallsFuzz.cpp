@@ -41,6 +41,7 @@ constexpr auto kArguments = std::to_array<std::string_view>({
     R"({"durationSec":4,"difficulty":7,"orientationType":"VERTICAL","platformSensorType":"PRISMS"})",
     R"({"difficulty":10,"orientationType":"BOTH","distributionLeft":1,"distributionRight":1})",
     R"({"difficulty":4,"orientationType":"sideways","distributionLeft":-1e30})",
+    "KANGAROO_SMOOTHIE", R"({"durationSec":2,"difficulty":10,"setConfigs":[{"target":0},{"target":-4},{"target":10}]})",
     R"({"durationSec":5,"difficulty":10,"setConfigs":[{"target":50,"errorMargin":0.1}]})",
     R"({"durationSec":3,"difficulty":7.5,"distributionLeft":0.2,"distributionRight":0.8,"isActivity":true})",
     R"({"durationSec":1e30,"difficulty":1e30,"distributionLeft":-3,"distributionRight":40,"lowGraphics":true})",

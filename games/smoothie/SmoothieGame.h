@@ -1,16 +1,20 @@
-// Smoothie as the game catalogue lists it: not built yet, so its scene is empty; its manager
-// will answer to the entry object's name.
+// Smoothie as the game catalogue lists it.
 #pragma once
 
 #include "games/GameDescriptor.h"
+#include "games/smoothie/SmoothieAutopilot.h"
+#include "games/smoothie/SmoothieManager.h"
+#include "games/smoothie/SmoothieScene.h"
 
 namespace ruvo {
 
 inline constexpr GameDescriptor kSmoothieGame{
     .gameType = "KANGAROO_SMOOTHIE",
     .sceneName = "SmoothieGame",
-    .entryObject = "SmoothieManager",
+    .entryObject = SmoothieManager::kObjectName,
+    .buildScene = &BuildSmoothieScene,
     .demoMembers = R"("difficulty":5)",
+    .makeAutopilot = &MakeSmoothieAutopilot,
 };
 
 }  // namespace ruvo
