@@ -1,0 +1,198 @@
+// Desert played end to end as the host plays it: calls by object and method name, frames of a
+// fixed step, a fixed seed; the assertions are on what the host receives.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "games/desert/DesertCollectable.h"
+#include "games/desert/DesertCollectablesController.h"
+#include "games/desert/DesertEnemy.h"
+#include "games/desert/DesertMatch.h"
+#include "input/Arena.h"
+#include "platform/GameObject.h"
+#include "presentation/screens/MatchEndUI.h"
+#include "tests/games/desert/DesertHost.h"
+
+namespace ruvo::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::StartsWith;
+
+// The force that keeps Ruvo's body on the wave's centre line (y 0), with a set target of 20.
+constexpr float kOnTheRow = 12.0f;
+
+TEST(DesertEndToEnd, TwoSetsReportEachSetAloneAndWaitForTheHostBetween) {
+    DesertHost host;
+    ASSERT_TRUE(host.Start(R"({"durationSec": 5, "difficulty": 2, "trainingType": "PLAIN",
+                               "setConfigs": [{"target": 20}, {"target": 20}]})")
+                    .Ok());
+    host.Push(5.0 - DesertHost::kStep, kOnTheRow);
+    EXPECT_EQ(host.CountStartingWith("SetEnded_"), 0);
+    host.Push(DesertHost::kStep, kOnTheRow);
+    ASSERT_EQ(host.CountStartingWith("SetEnded_"), 1) << "in the first frame at or after the set's duration";
+
+    host.Push(3.0, kOnTheRow);
+    EXPECT_THAT(host.Texts(), ElementsAre("UnityLoaded", "GameLoaded_KANGAROO_DESERT", "GameInitialized",
+                                          "GameStarted", StartsWith("SetEnded_{")))
+        << "nothing until the host starts the next set";
+    const nlohmann::json first = host.Report("SetEnded_");
+    EXPECT_GT(first["collectablesCollected"], 5) << "Ruvo on the row collects it";
+    EXPECT_TRUE(host.engine().FindObjectsOfType<DesertCollectable>().empty() ||
+                host.engine().FindObjectsOfType<DesertCollectable>().size() < 3)
+        << "the set end cleared the arena (only collected items finish their flight)";
+
+    host.Call(host.Manager(), "startNextSet");
+    host.Push(5.1, 0.0f);
+    ASSERT_EQ(host.CountStartingWith("GameEnded_"), 1);
+    EXPECT_EQ(host.CountStartingWith("SetEnded_"), 1);
+    const nlohmann::json last = host.Report("GameEnded_");
+    const auto& sets = host.Stats().statsPerSet();
+    ASSERT_EQ(sets.size(), 2u);
+    EXPECT_EQ(last, nlohmann::json::parse(sets[1].Stats->ToJson())) << "set 2's record only";
+    EXPECT_LT(last["collectablesCollected"], first["collectablesCollected"]);
+}
+
+TEST(DesertEndToEnd, TheStatisticsAddTheCollectionMembersAfterTheSharedOnes) {
+    DesertHost host(5u);
+    host.Start(R"({"durationSec": 12, "difficulty": 6, "setConfigs": [{"target": 20}]})");
+    for (int i = 0; i < 24; ++i) host.Push(0.5, 10.0f + 8.0f * std::sin(0.6f * static_cast<float>(i)));
+    host.Push(0.2, 0.0f);
+    ASSERT_EQ(host.CountStartingWith("GameEnded_"), 1);
+    std::string text;
+    for (const auto& m : host.bridge().sent)
+        if (m.text.starts_with("GameEnded_")) text = m.text;
+    const std::vector<std::string> order{"\"Score\"", "\"Repetitions\"", "\"EnemiesHit\"", "\"collectablesCollected\"",
+                                         "\"collectablesAbleToCollect\"", "\"CollectAccuracyPercentage\""};
+    std::size_t at = 0;
+    for (const std::string& member : order) {
+        const std::size_t found = text.find(member);
+        ASSERT_NE(found, std::string::npos) << member;
+        EXPECT_GT(found, at) << member << " comes after the one before it";
+        at = found;
+    }
+    const nlohmann::json stats = host.Report();
+    const int collected = stats["collectablesCollected"], able = stats["collectablesAbleToCollect"];
+    ASSERT_GT(able, 0);
+    EXPECT_GT(collected, 0);
+    EXPECT_LE(collected, able);
+    const float share = static_cast<float>(collected) / static_cast<float>(able) * 100.0f;
+    EXPECT_EQ(stats["CollectAccuracyPercentage"], static_cast<int>(std::nearbyint(share)));
+    EXPECT_EQ(stats["Score"], 25 * collected);
+    EXPECT_EQ(host.engine().FindObjectOfType<MatchEndUI>()->ShownLines(),
+              (std::vector<std::string>{"Score: " + std::to_string(25 * collected),
+                                        "Biggest Serie: " + std::to_string(stats["MaxSerieCount"].get<int>()),
+                                        "Accuracy: " + std::to_string(stats["CollectAccuracyPercentage"].get<int>()) + "%"}));
+}
+
+// At difficulty 3 and below each set opens with a row and no enemy ever comes; above, no row,
+// enemies come, and the stream keeps the speed of the whole level below.
+TEST(DesertEndToEnd, DifficultyThreeOpensWithARowAndAboveItEnemiesCome) {
+    struct Case {
+        const char* difficulty;
+        bool row;
+        bool enemies;
+        float speed;
+    };
+    for (const Case& c : {Case{"3", true, false, 4.0f}, Case{"3.5", false, true, 4.0f}, Case{"10", false, true, 11.0f}}) {
+        SCOPED_TRACE(c.difficulty);
+        DesertHost host(9u);
+        host.Start(std::string(R"({"durationSec": 40, "setConfigs": [{"target": 20}], "difficulty": )") + c.difficulty + "}");
+        host.Frames(1);
+        const auto items = host.engine().FindObjectsOfType<DesertCollectable>().size();
+        EXPECT_EQ(items > 10, c.row) << items << " items after the first frame";
+        EXPECT_FLOAT_EQ(host.engine().FindObjectOfType<DesertCollectablesController>()->getMoveSpeed(), c.speed);
+        bool enemySeen = false;
+        for (int i = 0; i < 30 && !enemySeen; ++i) {
+            host.Push(0.5, 0.0f);
+            enemySeen = !host.engine().FindObjectsOfType<DesertEnemy>().empty();
+        }
+        EXPECT_EQ(enemySeen, c.enemies);
+    }
+}
+
+TEST(DesertEndToEnd, EnemiesHitRuvoOnTheGroundAndEachCountsOnce) {
+    DesertHost host(3u);
+    host.Start(R"({"durationSec": 20, "difficulty": 10, "setConfigs": [{"target": 20}]})");
+    host.Push(20.1, 0.0f);
+    const nlohmann::json stats = host.Report();
+    ASSERT_FALSE(stats.is_null());
+    const int hits = stats["EnemiesHit"];
+    EXPECT_GT(hits, 0) << "Ruvo on the ground runs into the animals";
+    EXPECT_EQ(stats["collectablesCollected"], 0);
+    EXPECT_EQ(stats["Score"], 0);
+    EXPECT_EQ(stats["CollectAccuracyPercentage"], 0);
+}
+
+TEST(DesertEndToEnd, ItemsAndEnemiesThatLeaveOnTheLeftLeaveTheLiveList) {
+    DesertHost host(4u);
+    host.Start(R"({"durationSec": 60, "difficulty": 10, "setConfigs": [{"target": 20}]})");
+    host.Push(30.0, 20.0f);
+    const auto& spawner = *host.engine().FindObjectOfType<DesertCollectablesController>();
+    // 12 items a second for 30 s; only those between the spawn line and x −30 are still in play.
+    EXPECT_LT(spawner.liveItems().size(), 70u);
+    for (const Ref<GameObject>& item : spawner.liveItems()) EXPECT_TRUE(item.IsAlive());
+}
+
+TEST(DesertEndToEnd, TheTrainingCallsRecordRatesAsSentAndRepetitionsUpToTheTarget) {
+    DesertHost host;
+    host.Start(R"({"durationSec": 3, "difficulty": 2, "targetReps": 2, "setConfigs": [{"target": 20}]})");
+    host.Call(host.Manager(), "setTempoSuccessRate", "0.73");
+    host.Frames(1);
+    EXPECT_FLOAT_EQ(host.Stats().stats().TempoSuccessPercent(), 0.73f);
+    host.Call(host.Manager(), "setIsometrySuccessRate", "73");
+    host.Call(host.Manager(), "setIsometrySuccessRate", "seventy");
+    host.Call(host.Manager(), "setIsometryIsOnTargetTrue");
+    host.Call(host.Manager(), "setTempoIsOnTargetFalse");
+    for (int i = 0; i < 3; ++i) host.Call(host.Manager(), "setRepCycleHappened");
+    host.Push(3.1, 0.0f);
+    const nlohmann::json stats = host.Report();
+    EXPECT_EQ(stats["TempoSuccessPercent"], 73);
+    EXPECT_EQ(stats["Repetitions"], 2) << "counted up to targetReps, the third ignored";
+}
+
+TEST(DesertEndToEnd, WithoutARepetitionTargetTheHostsRepetitionsAreIgnored) {
+    DesertHost host;
+    host.Start(R"({"durationSec": 2, "difficulty": 2, "setConfigs": [{"target": 20}]})");
+    host.Call(host.Manager(), "setRepCycleHappened");
+    host.Push(2.1, 0.0f);
+    EXPECT_EQ(host.Report()["Repetitions"], 0);
+}
+
+// The series window comes from the untruncated difficulty, clamped to [1, 10].
+TEST(DesertEndToEnd, TheSeriesWindowFallsFromThreeSecondsToFourTenths) {
+    for (const auto& [difficulty, window] : std::vector<std::pair<const char*, float>>{
+             {"1", 3.0f}, {"10", 0.4f}, {"5.5", 1.7f}, {"0", 3.0f}, {"25", 0.4f}}) {
+        SCOPED_TRACE(difficulty);
+        DesertHost host;
+        host.Start(std::string(R"({"setConfigs": [{"target": 20}], "difficulty": )") + difficulty + "}");
+        EXPECT_NEAR(host.Stats().collectionSeriTimeSeconds(), window, 1e-5f);
+    }
+}
+
+TEST(DesertEndToEnd, TheCallsAreExactlyDesertsAndBadInputChangesNothing) {
+    DesertHost host;
+    EXPECT_FALSE(host.Call(host.Manager(), "setPlatformForces", R"({"first": 1, "second": 2})").Ok());
+    host.Call(host.Manager(), "setForce", "10");  // before any match
+    host.Call(host.Manager(), "startNextSet");
+    host.Start("{not json");
+    host.Frames(5);
+    EXPECT_EQ(host.CountStartingWith("GameStarted"), 1);
+    EXPECT_EQ(host.CountStartingWith("SetEnded_") + host.CountStartingWith("GameEnded_"), 0);
+}
+
+// The arena stays at the origin with unit scale: the ground's world y and Ruvo's local y share
+// one frame.
+TEST(DesertEndToEnd, TheArenaSitsAtTheOriginWithUnitScale) {
+    DesertHost host;
+    const Arena& arena = *host.engine().FindObjectOfType<Arena>();
+    EXPECT_EQ(arena.transform().Position(), Vec3(0.0f));
+    EXPECT_EQ(arena.transform().LossyScale(), Vec3(1.0f));
+    EXPECT_EQ(host.Ruvo().transform().Parent(), &arena.transform());
+}
+
+}  // namespace
+}  // namespace ruvo::testing
