@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/GameDescriptor.h"
+#include "games/desert/DesertAutopilot.h"
 #include "games/desert/DesertManager.h"
 #include "games/desert/DesertScene.h"
 
@@ -13,6 +14,7 @@ inline constexpr GameDescriptor kDesertGame{
     .entryObject = DesertManager::kObjectName,
     .buildScene = &BuildDesertScene,
     .demoMembers = R"("difficulty":5)",
+    .makeAutopilot = &MakeDesertAutopilot,
 };
 
 }  // namespace ruvo
