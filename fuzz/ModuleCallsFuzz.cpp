@@ -37,6 +37,9 @@ constexpr auto kMethods = std::to_array<std::string_view>({
 
 constexpr auto kArguments = std::to_array<std::string_view>({
     "KANGAROO_SURFING", "KANGAROO_BREAKOUT", "KANGAROO_MEMORY", "DRONE",
+    "KANGAROO_DESERT",
+    R"({"durationSec":2,"difficulty":3.5,"trainingType":"PLAIN","targetReps":1,"setConfigs":[{"target":20},{"target":0}]})",
+    "12,5", "0.73",
     R"({"durationSec":5,"difficulty":10,"setConfigs":[{"target":50,"errorMargin":0.1}]})",
     R"({"durationSec":3,"difficulty":7.5,"distributionLeft":0.2,"distributionRight":0.8,"isActivity":true})",
     R"({"durationSec":1e30,"difficulty":1e30,"distributionLeft":-3,"distributionRight":40,"lowGraphics":true})",
