@@ -11,6 +11,7 @@
 #include "games/desert/DesertCollectablesController.h"
 #include "games/desert/DesertEnemy.h"
 #include "games/desert/DesertMatch.h"
+#include "games/desert/DesertMatchUI.h"
 #include "input/Arena.h"
 #include "platform/GameObject.h"
 #include "presentation/screens/MatchEndUI.h"
@@ -192,6 +193,69 @@ TEST(DesertEndToEnd, TheArenaSitsAtTheOriginWithUnitScale) {
     EXPECT_EQ(arena.transform().Position(), Vec3(0.0f));
     EXPECT_EQ(arena.transform().LossyScale(), Vec3(1.0f));
     EXPECT_EQ(host.Ruvo().transform().Parent(), &arena.transform());
+}
+
+}  // namespace
+}  // namespace ruvo::testing
+
+namespace ruvo::testing {
+namespace {
+
+// The end screen's lines follow the training type; a "REPCOUNT" set ends 0.4 s after its
+// target is reached.
+TEST(DesertEndToEnd, TheEndScreenShowsTheLinesOfItsTrainingType) {
+    struct Case {
+        const char* type;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {"PLAIN", {"Score: 0", "Biggest Serie: 0", "Accuracy: 0%"}},
+        {"TEMPO", {"Biggest Serie: 0", "Accuracy: 73%"}},
+        {"REPCOUNT", {"Repetitions: 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        DesertHost host;
+        host.Start(fmt::format(R"({{"durationSec": 2, "difficulty": 1, "trainingType": "{}", "targetReps": 1,
+                                   "setConfigs": [{{"target": 20}}]}})",
+                               c.type));
+        host.Call(host.Manager(), "setTempoSuccessRate", "73");
+        host.Call(host.Manager(), "setRepCycleHappened");
+        host.Push(0.35, 0.0f);
+        EXPECT_EQ(host.CountStartingWith("GameEnded_"), 0);
+        host.Push(0.1, 0.0f);
+        EXPECT_EQ(host.CountStartingWith("GameEnded_"), std::string(c.type) == "REPCOUNT" ? 1 : 0);
+        host.Push(1.6, 0.0f);
+        ASSERT_EQ(host.CountStartingWith("GameEnded_"), 1);
+        EXPECT_EQ(host.engine().FindObjectOfType<MatchEndUI>()->ShownLines(), c.lines);
+    }
+}
+
+TEST(DesertEndToEnd, ASecondMatchOnTheSceneCountsEachItemOnce) {
+    DesertHost host;
+    host.Start(R"({"durationSec": 30, "difficulty": 2, "setConfigs": [{"target": 20}]})");
+    host.Push(1.0, 0.0f);
+    host.Start(R"({"durationSec": 4, "difficulty": 2, "setConfigs": [{"target": 20}]})");
+    host.Push(4.1, kOnTheRow);
+    const nlohmann::json stats = host.Report();
+    ASSERT_GT(stats["collectablesCollected"], 0);
+    EXPECT_EQ(stats["Score"], 25 * stats["collectablesCollected"].get<int>());
+    EXPECT_LE(stats["collectablesCollected"], stats["collectablesAbleToCollect"]);
+}
+
+// A wave is announced for half a second less than its lead, and at least half a second.
+TEST(DesertEndToEnd, AWaveIsAnnouncedOnTheHud) {
+    for (const auto& [lead, shown] : std::vector<std::pair<float, double>>{{2.0f, 1.5}, {0.2f, 0.5}}) {
+        SCOPED_TRACE(lead);
+        DesertHost host;
+        host.Start(R"({"durationSec": 30, "difficulty": 2, "setConfigs": [{"target": 20}]})");
+        host.engine().FindObjectOfType<DesertCollectablesController>()->OnWillStartWave.Raise(lead);
+        const auto& hud = *host.engine().FindObjectOfType<DesertMatchUI>();
+        host.Push(shown - 0.1, 0.0f);
+        EXPECT_TRUE(hud.currentAnnouncement.IsAlive());
+        host.Push(0.2, 0.0f);
+        EXPECT_FALSE(hud.currentAnnouncement.IsAlive());
+    }
 }
 
 }  // namespace
