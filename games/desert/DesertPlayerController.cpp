@@ -137,8 +137,10 @@ void DesertPlayerController::UpdateAnimationState() {
     const float a = std::fabs(transform().LocalPosition().y - groundLocalY);
     if (a <= kOnGround) {
         if (helper) {
+            const bool landing = !helper->isGrounded() || isJumping_ || isFlying_;
             helper->SetIsGrounded(true);
             if (isFlying_) helper->DeltaPlaneFlyingStoped();
+            if (landing) helper->TouchedGround();
         }
         setOnAir(false);
         isJumping_ = false;
@@ -149,7 +151,10 @@ void DesertPlayerController::UpdateAnimationState() {
     } else if (!isJumping_) {
         isJumping_ = true;
         jumpStartTime_ = engine().time().Now();
-        if (helper) helper->SetIsGrounded(a < kLowJump);
+        if (helper) {
+            helper->PlayJumpPS();
+            helper->SetIsGrounded(a < kLowJump);
+        }
         setOnAir(true);
         setBool(kJumping, true);
         SetColliders(true);

@@ -69,6 +69,7 @@ constexpr float kBodyBelow = 2.5f - kRuvoBodySize.y / 2.0f;
 constexpr Vec2 kWalkColliderSize{1.1f, 2.0f};
 constexpr Vec2 kFlyColliderSize{1.5f, 1.6f};
 constexpr float kHelperAhead = DesertRuvoShadow::kBehind;  // the shadow falls right under him
+constexpr BurstStyle kPuffStyle{.duration = 0.3f, .lifetime = 0.5f, .speed = 1.5f, .size = 0.25f, .sortingOrder = kShadowOrder};
 constexpr BurstStyle kBurstStyle{.duration = 0.5f, .lifetime = 0.6f, .speed = 3.0f, .size = 0.3f, .sortingOrder = kEffectOrder};
 
 // ---- Items and animals ------------------------------------------------------------------------
@@ -149,6 +150,14 @@ Template EnemyTemplate(const SizedArt& look) {
             }};
 }
 
+// A puff of sand that plays once as it wakes.
+Template SandPuff(std::string name, int count) {
+    return {std::move(name), [count](GameObject& root) {
+                auto& puff = Burst(root, kPuff, Color::Hex(0xE8C79A), count, kPuffStyle);
+                puff.playOnAwake = true;
+            }};
+}
+
 // The sand: a pair of tiles under one parent, scrolling left past the view.
 MovingEndlessBackground& BuildSand(Engine& engine) {
     engine.CreateObject(MovingEndlessBackground::kLeftEdge).transform().SetPosition({kSandLeftEdge, 0.0f, 0.0f});
@@ -195,6 +204,8 @@ DesertPlayerController& BuildRuvo(Engine& engine, GameObject& arena) {
     GameObject& helperObject = Child(engine, "RuvoAnimHelper", ruvo, {kHelperAhead, -kBodyBelow});
     auto& helper = helperObject.AddComponent<DesertRuvoAnimHelper>();
     helper.deltaplaneFlyWind = glider;
+    helper.touchGroundPs = SandPuff("TouchGroundPs", 16);
+    helper.jumpPs = SandPuff("JumpPs", 10);
 
     auto& walk = ruvo.AddComponent<BoxCollider2D>(kWalkColliderSize);
     walk.SetOffset({0.0f, -kBodyBelow});
