@@ -13,7 +13,7 @@ TrainingController& DesertGameController::Trainer() const {
 void DesertGameController::PreparePieces() {
     DesertPlayerController& player = Player();
     player.OnSingleChannelInputChanged.Subscribe(this, &DesertGameController::Player_OnSingleChannelInputChanged);
-    player.Initialize(Match(), Context().Area(), Config());
+    player.Initialize(Match(), Context().Area());
     Context().Ui().SetSerieToCheer(seriSizeToCheer);
 }
 

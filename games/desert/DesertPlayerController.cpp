@@ -34,7 +34,7 @@ void DesertPlayerController::Awake() {
     previousPosition_ = transform().LocalPosition();
 }
 
-void DesertPlayerController::Initialize(GameMatch& match, Arena& rect, const DesertGameConfig& /*config*/) {
+void DesertPlayerController::Initialize(GameMatch& match, Arena& rect) {
     SetMatch(match);
     GamePlayer::Initialize(MatchContext{.arena = rect});
     isFlying_ = false;

@@ -21,7 +21,6 @@
 
 #include "platform/Routine.h"
 
-#include "games/desert/DesertGameConfig.h"
 #include "input/PlayerController.h"
 #include "platform/Ref.h"
 
@@ -66,9 +65,9 @@ public:
     Ref<DesertRuvoShadow> ruvoShadow;
 
     using GamePlayer::Initialize;
-    /// At match start, once the match has started: the arena and configuration, his x, and the
-    /// shadow's bounds.
-    void Initialize(GameMatch& match, Arena& rect, const DesertGameConfig& config);
+    /// At match start, once the match has started (its configuration is read from it): the arena,
+    /// his x, and the shadow's bounds.
+    void Initialize(GameMatch& match, Arena& rect);
 
     /// The host's force: his target height, only while inputs are on.
     void MoveByDynamometerForce(float force) override;
