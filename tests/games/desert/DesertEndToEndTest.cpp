@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "games/desert/DesertMatchUI.h"
 #include "input/Arena.h"
 #include "platform/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
 #include "presentation/screens/MatchEndUI.h"
 #include "tests/games/desert/DesertHost.h"
 
@@ -256,6 +258,41 @@ TEST(DesertEndToEnd, AWaveIsAnnouncedOnTheHud) {
         host.Push(0.2, 0.0f);
         EXPECT_FALSE(hud.currentAnnouncement.IsAlive());
     }
+}
+
+}  // namespace
+}  // namespace ruvo::testing
+
+namespace ruvo::testing {
+namespace {
+
+// At difficulty 10 (enemy scale 1) a new animal starts more than its own picture's width after
+// the one before, and on the ground.
+TEST(DesertEndToEnd, AnimalsStartNoCloserThanAPicturesWidthAndStandOnTheGround) {
+    DesertHost host(21u);
+    host.Start(R"({"durationSec": 60, "difficulty": 10, "setConfigs": [{"target": 20}]})");
+    const float groundY = host.Ruvo().GroundY();
+    std::vector<int> seen;
+    Ref<DesertEnemy> newest;
+    int checked = 0;
+    for (int frame = 0; frame < DesertHost::FramesIn(25.0); ++frame) {
+        host.Push(DesertHost::kStep, 20.0f);
+        for (DesertEnemy* enemy : host.engine().FindObjectsOfType<DesertEnemy>()) {
+            if (std::find(seen.begin(), seen.end(), enemy->InstanceId()) != seen.end()) continue;
+            seen.push_back(enemy->InstanceId());
+            const auto& picture = *enemy->gameObject().GetComponent<SpriteRenderer>();
+            const float width = picture.size.x * enemy->transform().LocalScale().x;
+            const float height = picture.size.y * enemy->transform().LocalScale().y;
+            EXPECT_NEAR(enemy->transform().Position().y - height / 2.0f, groundY, 1e-4f);
+            if (newest.IsAlive()) {
+                // One frame's step of slack: the newer one may not have moved in its first frame.
+                EXPECT_GT(enemy->transform().Position().x - newest->transform().Position().x, width - 11.0f / 60.0f);
+                ++checked;
+            }
+            newest = enemy;
+        }
+    }
+    EXPECT_GT(checked, 5);
 }
 
 }  // namespace
