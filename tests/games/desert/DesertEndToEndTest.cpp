@@ -38,15 +38,15 @@ TEST(DesertEndToEnd, TwoSetsReportEachSetAloneAndWaitForTheHostBetween) {
     host.Push(DesertHost::kStep, kOnTheRow);
     ASSERT_EQ(host.CountStartingWith("SetEnded_"), 1) << "in the first frame at or after the set's duration";
 
+    for (const DesertCollectable* item : host.engine().FindObjectsOfType<DesertCollectable>())
+        EXPECT_TRUE(item->collected()) << "the set end cleared all but the items flying to the score";
     host.Push(3.0, kOnTheRow);
+    EXPECT_TRUE(host.engine().FindObjectsOfType<DesertCollectable>().empty()) << "and those arrived";
     EXPECT_THAT(host.Texts(), ElementsAre("UnityLoaded", "GameLoaded_KANGAROO_DESERT", "GameInitialized",
                                           "GameStarted", StartsWith("SetEnded_{")))
         << "nothing until the host starts the next set";
     const nlohmann::json first = host.Report("SetEnded_");
     EXPECT_GT(first["collectablesCollected"], 5) << "Ruvo on the row collects it";
-    EXPECT_TRUE(host.engine().FindObjectsOfType<DesertCollectable>().empty() ||
-                host.engine().FindObjectsOfType<DesertCollectable>().size() < 3)
-        << "the set end cleared the arena (only collected items finish their flight)";
 
     host.Call(host.Manager(), "startNextSet");
     host.Push(5.1, 0.0f);
