@@ -13,6 +13,13 @@ void BaseCollectablesController::StopAndClear() {
     liveItems_.clear();
 }
 
+void BaseCollectablesController::Untrack(int instanceId) {
+    std::erase_if(liveItems_, [instanceId](const Ref<GameObject>& item) {
+        const GameObject* object = item.Get();
+        return object && object->InstanceId() == instanceId;
+    });
+}
+
 void BaseCollectablesController::Watch(BaseCollectable& item) {
     item.OnCollectableReadyForCollection.Subscribe(this, &BaseCollectablesController::CollectableReady);
     item.OnCollectableCollected.Subscribe(this, &BaseCollectablesController::CollectableCollected);

@@ -16,7 +16,10 @@
 
 namespace ruvo {
 
+class Arena;
 class BaseCollectable;
+class GameMatch;
+class PlayerController;
 
 class BaseCollectablesController : public Component {
 public:
@@ -29,6 +32,9 @@ public:
     /// An enemy hit the player: (the enemy object's instance id, its tag; "" for none).
     Event<int, std::string_view> OnHitPlayer;
 
+    /// A match of the training controller's plain type starts in `arena` with `player`; a
+    /// spawner driven by the training controller reads what it needs here. Nothing by default.
+    virtual void MatchStartedWith(Arena& /*arena*/, GameMatch& /*match*/, PlayerController& /*player*/) {}
     /// The next set begins: spawning is on again.
     virtual void SetStarted() { StartSpawning(); }
     /// A set ends: spawning stops and everything in play is destroyed.
@@ -52,6 +58,8 @@ protected:
 
     /// Keeps a spawned object in play until it is gone or cleared.
     void Track(GameObject& spawned) { liveItems_.push_back(spawned); }
+    /// Takes the object of `instanceId` out of play: a clear no longer destroys it.
+    void Untrack(int instanceId);
     /// Passes on `item`'s ready and collected reports (through CollectableReady and
     /// CollectableCollected).
     void Watch(BaseCollectable& item);

@@ -1,5 +1,7 @@
 #include "match/CollectionStats.h"
 
+#include <algorithm>
+
 #include "platform/JsonWriter.h"
 #include "platform/Numeric.h"
 
@@ -11,6 +13,12 @@ void CollectionStats::AddCollected() { collectablesCollected_ = SaturatingAdd(co
 
 void CollectionStats::AddAbleToCollect() {
     collectablesAbleToCollect_ = SaturatingAdd(collectablesAbleToCollect_, 1);
+}
+
+int CappedAccuracyPercentage(int collected, int able) {
+    if (able <= 0) return 0;
+    const float share = static_cast<float>(collected) / static_cast<float>(able) * 100.0f;
+    return std::min(RoundHalfEvenToInt(share), 100);
 }
 
 void CollectionStats::WriteMembers(JsonObjectWriter& json) const {

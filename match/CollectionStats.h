@@ -33,4 +33,9 @@ private:
     int collectablesAbleToCollect_ = 0;
 };
 
+/// collected / able × 100 in single precision (divided first), rounded half to even and capped
+/// at 100; 0 while `able` is 0 or less. Every collected item counts as able first, so the share
+/// stays within 100; the cap keeps a record counted out of that order from reporting more.
+int CappedAccuracyPercentage(int collected, int able);
+
 }  // namespace ruvo

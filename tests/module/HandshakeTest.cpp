@@ -175,9 +175,9 @@ TEST(HostLink, WithoutABridgeMessagesAreDroppedAndTheGameStillRuns) {
 TEST(HostLink, AnUnbuiltGamesEntryObjectIsNoSuchObject) {
     HostDriver host;
     host.Frames(1);
-    host.Call("ScenesManager", "LoadGame", kDesertGame.gameType);
+    host.Call("ScenesManager", "LoadGame", kScubaGame.gameType);
     host.Frames(1);
-    EXPECT_EQ(host.Call("DesertManager", "initGame").outcome, Outcome::NoSuchObject);
+    EXPECT_EQ(host.Call(std::string(kScubaGame.entryObject), "initGame").outcome, Outcome::NoSuchObject);
 }
 
 // The catalogue names each game's entry object; a scene that is built must hold it under that

@@ -1,0 +1,42 @@
+// The Desert autopilot: its plan on small fixtures, and a whole match played through the module.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "games/desert/DesertAutopilot.h"
+#include "tests/games/desert/DesertHost.h"
+
+namespace ruvo::testing {
+namespace {
+
+// Ruvo at x −2, his body 1.4 below him, 1 high either side.
+constexpr DesertRider kRider{-2.0f, -1.4f, 1.0f, 3.0f};
+
+TEST(DesertAutopilotPlan, HeadsForTheNextItemAndJumpsTheAnimalsAhead) {
+    const std::vector<DesertRunner> items{{-3.0f, 2.0f, 0.2f}, {-1.0f, 0.5f, 0.2f}, {0.5f, -1.0f, 0.2f}};
+    EXPECT_FLOAT_EQ(*PlanDesertY(kRider, items, {}), 0.5f + 1.4f) << "the first item not yet past him";
+
+    const std::vector<DesertRunner> near{{-0.5f, -3.8f, 0.6f}};
+    // Body bottom (y − 1.4 − 1) over the animal's top (−3.2) with room to spare; an item higher
+    // than that still wins.
+    const std::vector<DesertRunner> low{{-1.0f, -3.0f, 0.2f}};
+    EXPECT_NEAR(*PlanDesertY(kRider, low, near), -3.2f + 0.3f + 1.0f + 1.4f, 1e-5f);
+    EXPECT_FLOAT_EQ(*PlanDesertY(kRider, items, near), 1.9f);
+    const std::vector<DesertRunner> far{{5.0f, -3.8f, 0.6f}};
+    EXPECT_FLOAT_EQ(*PlanDesertY(kRider, items, far), 1.9f) << "an animal far ahead waits";
+    EXPECT_FALSE(PlanDesertY(kRider, {}, far).has_value());
+}
+
+TEST(DesertAutopilot, PlaysAMatchCollectingMostItemsAndDodgingTheAnimals) {
+    DesertHost host(13u);
+    host.Start(R"({"durationSec": 30, "difficulty": 6, "setConfigs": [{"target": 20}]})");
+    host.Autopilot(31.0, true);
+    const nlohmann::json stats = host.Report();
+    ASSERT_FALSE(stats.is_null());
+    EXPECT_GE(stats["CollectAccuracyPercentage"], 80);
+    EXPECT_LE(stats["EnemiesHit"], 2);
+    EXPECT_GT(stats["MaxSerieCount"], 5);
+}
+
+}  // namespace
+}  // namespace ruvo::testing

@@ -1,0 +1,83 @@
+#include "training/TrainingController.h"
+
+#include <algorithm>
+
+#include "collectables/BaseCollectablesController.h"
+#include "input/Arena.h"
+#include "input/PlayerController.h"
+#include "match/GameMatch.h"
+#include "platform/Engine.h"
+#include "presentation/UIHelper.h"
+#include "presentation/audio/AudioController.h"
+#include "presentation/hud/MatchUI.h"
+
+namespace ruvo {
+
+void TrainingController::MatchStarted(PlayerController& player, Arena& arena, UIHelper& ui, AudioController& audio,
+                                      GameMatch& match) {
+    player_ = player;
+    arena_ = arena;
+    ui_ = ui;
+    audio_ = audio;
+    match_ = match;
+    BaseCollectablesController* spawner = Spawner();
+    if (!spawner) return;
+    // Subscribe replaces a handler already there, so a second match never doubles one.
+    spawner->OnCollectableReadyForCollection.Subscribe(this, &TrainingController::Collectables_OnReady);
+    spawner->OnCollectableCollected.Subscribe(this, &TrainingController::Collectables_OnCollected);
+    spawner->OnHitPlayer.Subscribe(this, &TrainingController::Collectables_OnHitPlayer);
+    spawner->OnWillStartWave.Subscribe(this, &TrainingController::Collectables_OnWillStartWave);
+    spawner->MatchStartedWith(arena, match, player);
+}
+
+void TrainingController::SetStarted() {
+    if (BaseCollectablesController* spawner = Spawner()) spawner->SetStarted();
+}
+
+void TrainingController::SetEnded() {
+    if (BaseCollectablesController* spawner = Spawner()) spawner->SetEnded();
+}
+
+void TrainingController::MatchEnded() {
+    if (BaseCollectablesController* spawner = Spawner()) spawner->MatchEnded();
+}
+
+void TrainingController::UpdateIsometrySuccessRateStats(float successRate) {
+    if (GameMatch* match = match_.Get()) match->statsHandler().TempoSuccessChanged(successRate);
+}
+
+void TrainingController::UpdateTempoSuccessRateStats(float successRate) { UpdateIsometrySuccessRateStats(successRate); }
+
+void TrainingController::SetRepHappened() {
+    GameMatch* match = match_.Get();
+    if (!match || !match->statsHandler().HasStats()) return;
+    if (match->config().TargetReps() <= match->stats().Repetitions()) return;
+    match->DidRepetition();
+}
+
+BaseCollectablesController* TrainingController::Spawner() const {
+    BaseCollectablesController* spawner = collectablesController.Get();
+    if (!spawner) engine().log().Warning("training controller '{}': the scene gives it no spawner", Name());
+    return spawner;
+}
+
+void TrainingController::Collectables_OnReady(BaseCollectable& /*item*/) {
+    if (GameMatch* match = match_.Get()) match->CollectableReadyForCollection();
+}
+
+void TrainingController::Collectables_OnCollected(BaseCollectable& /*item*/) {
+    if (GameMatch* match = match_.Get()) match->CollectableCollected();
+    if (AudioController* audio = audio_.Get()) audio->PlayGainSfx();
+}
+
+void TrainingController::Collectables_OnHitPlayer(int /*instanceId*/, std::string_view tag) {
+    if (GameMatch* match = match_.Get()) match->EnemyHit();
+    if (AudioController* audio = audio_.Get()) audio->PlayHitSfx(tag);
+    if (PlayerController* player = player_.Get()) player->EnemyHit(std::string(tag));
+}
+
+void TrainingController::Collectables_OnWillStartWave(float willStartAfter) {
+    if (UIHelper* ui = ui_.Get()) ui->Hud().ShowAnnouncement(kWaveAnnouncement, std::max(0.5f, willStartAfter - 0.5f));
+}
+
+}  // namespace ruvo

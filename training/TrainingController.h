@@ -1,0 +1,69 @@
+// TrainingController: runs a match of one of the training games by its training type. The game
+// controller hands it the match; it sets up the arena's content at match start and at every set
+// start, tears it down at set and match end, and takes the host's training calls (on-target
+// flags, success rates, repetitions).
+//
+// The plain type (and, until their modes exist, every other) runs the scene's collectables
+// controller: its items and enemies count in the match and sound, and its waves are announced
+// on the HUD. The training calls are live in every type: success rates go to the set's record
+// as the host sent them, and repetitions count up to the configuration's target.
+#pragma once
+
+#include <string_view>
+
+#include "input/TrainingCalls.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace ruvo {
+
+class Arena;
+class AudioController;
+class BaseCollectable;
+class BaseCollectablesController;
+class GameMatch;
+class PlayerController;
+class UIHelper;
+
+class TrainingController : public Component, public TrainingCalls {
+public:
+    /// The HUD's text when a wave of items is due.
+    static constexpr const char* kWaveAnnouncement = "Incoming Wave!!";
+
+    /// Set with the scene: the item spawner of the plain type.
+    Ref<BaseCollectablesController> collectablesController;
+
+    /// Keeps the match's pieces, then starts the spawner.
+    void MatchStarted(PlayerController& player, Arena& arena, UIHelper& ui, AudioController& audio, GameMatch& match);
+    void SetStarted();
+    void SetEnded();
+    void MatchEnded();
+    /// Every force value the player accepted; nothing reads it yet.
+    void SingleChannelInputReceived(float /*input*/) {}
+    BaseCollectablesController* GetCollectablesController() const { return collectablesController.Get(); }
+
+    /// No band is shown in these types, so there is nothing to colour.
+    void UpdateIsometryIsOnTarget(bool /*isOnTarget*/) override {}
+    void UpdateTempoIsOnTarget(bool /*isOnTarget*/) override {}
+    /// The host's rate, kept as the set's TempoSuccessPercent exactly as sent.
+    void UpdateIsometrySuccessRateStats(float successRate) override;
+    void UpdateTempoSuccessRateStats(float successRate) override;
+    /// One repetition, until the set has the configuration's targetReps; ignored before a match.
+    void SetRepHappened() override;
+
+private:
+    BaseCollectablesController* Spawner() const;
+
+    void Collectables_OnReady(BaseCollectable& item);
+    void Collectables_OnCollected(BaseCollectable& item);
+    void Collectables_OnHitPlayer(int instanceId, std::string_view tag);
+    void Collectables_OnWillStartWave(float willStartAfter);
+
+    Ref<PlayerController> player_;
+    Ref<Arena> arena_;
+    Ref<UIHelper> ui_;
+    Ref<AudioController> audio_;
+    Ref<GameMatch> match_;
+};
+
+}  // namespace ruvo
