@@ -70,7 +70,8 @@ void JungleItemsHandler::Update() {
                 spawnZ_ = kInitSpawnZ;
                 return;
             }
-            z = spawnZ_ + INITIALIZER_DISTANCE_BETWEEN_COLLECTABLES;
+            spawnZ_ += INITIALIZER_DISTANCE_BETWEEN_COLLECTABLES;
+            z = spawnZ_;
         }
         SpawnFruit(move, z);
         if (spawnCountsOfCurrentMove_ == 1) SpawnEnemy(move);

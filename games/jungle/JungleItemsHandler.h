@@ -58,6 +58,8 @@ public:
     bool initializing() const { return initializing_; }
     const std::vector<PatternMove>& moves() const { return moves_; }
     int moveIndex() const { return moveIndex_; }
+    /// The fruits and enemies spawned that are still about.
+    std::size_t LiveItemCount() const { return liveItems_.size(); }
 
 protected:
     void Update() override;
