@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/GameDescriptor.h"
+#include "games/jungle/JungleAutopilot.h"
 #include "games/jungle/JungleManager.h"
 #include "games/jungle/JungleScene.h"
 
@@ -14,6 +15,7 @@ inline constexpr GameDescriptor kJungleGame{
     .buildScene = &BuildJungleScene,
     .demoMembers = R"("difficulty":5,"distributionLeft":0.8,"distributionRight":0.8,"orientationType":"HORIZONTAL",)"
                    R"("platformSensorType":"PLATES","setSides":["NONE"])",
+    .makeAutopilot = &MakeJungleAutopilot,
 };
 
 }  // namespace ruvo
