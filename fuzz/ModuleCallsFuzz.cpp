@@ -37,6 +37,9 @@ constexpr auto kMethods = std::to_array<std::string_view>({
 
 constexpr auto kArguments = std::to_array<std::string_view>({
     "KANGAROO_SURFING", "KANGAROO_BREAKOUT", "KANGAROO_MEMORY", "DRONE",
+    "JUNGLE",
+    R"({"durationSec":2,"difficulty":5.5,"gameMode":"FORCE_PLATORM_AND_SENS","orientationType":"BOTH","setSides":["RIGHT"],"setConfigs":[{"target":0},{"target":20}]})",
+    R"({"durationSec":1,"gameMode":"FORCE_PLATFORMS","orientationType":"","setSides":[],"setConfigs":[{"target":-4},{"target":1e38}]})",
     R"({"durationSec":5,"difficulty":10,"setConfigs":[{"target":50,"errorMargin":0.1}]})",
     R"({"durationSec":3,"difficulty":7.5,"distributionLeft":0.2,"distributionRight":0.8,"isActivity":true})",
     R"({"durationSec":1e30,"difficulty":1e30,"distributionLeft":-3,"distributionRight":40,"lowGraphics":true})",
