@@ -193,8 +193,27 @@ Art DrawFlowerBush() {
     return InBox("flower bush", kPlantSize, std::move(shapes));
 }
 
+Art DrawRuvoBack() {
+    const Color fur = Color::Hex(0xD9823B), shade = Color::Hex(0xA95A22), ink = Color::Hex(0x3A1E0C);
+    std::vector<Shape> parts;
+    // Tail first, curling down behind his feet; then feet, body, arms, head and ears.
+    parts.push_back(art::Polyline({{0.0f, -0.55f}, {0.05f, -0.8f}, {0.22f, -1.0f}}, 0.16f, shade));
+    for (float side : {-1.0f, 1.0f}) {
+        parts.push_back(Oval({side * 0.28f, -0.98f}, {0.42f, 0.18f}, 0.0f, shade));
+        parts.push_back(Oval({side * 0.5f, 0.1f}, {0.55f, 0.17f}, side * 25.0f, fur));
+        parts.push_back(Oval({side * 0.17f, 0.88f}, {0.17f, 0.5f}, side * -12.0f, fur));
+    }
+    parts.push_back(Oval({0.0f, -0.3f}, {0.78f, 1.05f}, 0.0f, fur));
+    parts.push_back(art::Circle({0.0f, 0.45f}, 0.3f, fur));
+    std::vector<Shape> shapes;
+    AddInked(shapes, parts, 0.04f, ink);
+    shapes.push_back(Oval({0.0f, -0.35f}, {0.4f, 0.6f}, 0.0f, Lighter(fur, 0.12f)));  // the light of his back
+    return InBox("ruvo from behind", kRuvoBackSize, std::move(shapes));
+}
+
 }  // namespace
 
+const Art kRuvoBack = DrawRuvoBack();
 const Art kBackdrop = DrawBackdrop();
 const Art kRipple = DrawRipple();
 const Art kMango = DrawFruit("mango", {Oval({0.0f, -0.05f}, {0.72f, 0.66f}, -20.0f, Color::Hex(0xFFA62B))});

@@ -20,8 +20,9 @@ using art_kit::SizedArt;
 inline constexpr int kBackdropOrder = 0;
 inline constexpr int kEffectOrder = 4000;
 
-using ruvo_art::kRuvoBody;
-using ruvo_art::kRuvoBodySize;
+/// Ruvo from behind, as the eye following him sees him: ears up, arms out, tail down.
+extern const Art kRuvoBack;
+inline constexpr Vec2 kRuvoBackSize = ruvo_art::kRuvoBodySize;
 
 /// Sky, distant jungle, the banks and the river narrowing to the horizon: the whole view.
 extern const Art kBackdrop;

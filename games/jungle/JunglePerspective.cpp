@@ -8,14 +8,14 @@
 namespace ruvo {
 namespace {
 
-// Nearer than this to the eye a piece would fill the screen: it is not drawn.
-constexpr float kNearestSeen = 0.5f;
+// Nearer than this to the eye (3 units behind Ruvo) a piece would fill the screen: it is not drawn.
+constexpr float kNearestSeen = 5.0f;
 
 }  // namespace
 
 Vec3 JunglePerspective::Project(Vec3 at) {
     const float distance = at.z + kEyeDistance;
-    if (!(distance >= kNearestSeen)) return {0.0f, kHorizonY, 0.0f};
+    if (!(distance > 0.0f)) return {0.0f, kHorizonY, 0.0f};
     const float k = kEyeDistance / distance;
     return {at.x * k, kHorizonY + (at.y - kHorizonY) * k, k};
 }
@@ -25,12 +25,16 @@ int JunglePerspective::OrderAt(float z) {
     return static_cast<int>(order);
 }
 
+void JunglePerspective::Awake() {
+    if (SpriteRenderer* view = picture.Get()) view->SetEnabled(false);
+}
+
 void JunglePerspective::LateUpdate() {
     SpriteRenderer* view = picture.Get();
     if (!view) return;
     const Vec3 at = transform().Position();
     const Vec3 seen = Project(at + Vec3(0.0f, lift, 0.0f));
-    const bool shown = seen.z > 0.0f;
+    const bool shown = at.z + kEyeDistance >= kNearestSeen;
     view->SetEnabled(shown);
     if (!shown) return;
     Transform& t = view->transform();

@@ -2,7 +2,7 @@
 // the world's depth; its picture, a child, is drawn where an eye 8 units behind Ruvo would see
 // it: towards the vanishing point and smaller the farther it is, nearer pieces drawn over
 // farther ones. At Ruvo's own depth (0) the picture is where the piece is, at its own size; a
-// piece at or behind the eye is not drawn.
+// piece more than 3 units behind him is not drawn.
 #pragma once
 
 #include "platform/Component.h"
@@ -33,6 +33,8 @@ public:
     static int OrderAt(float z);
 
 protected:
+    /// The picture waits for its first placing: a piece is put in its place after it is made.
+    void Awake() override;
     void LateUpdate() override;
 };
 

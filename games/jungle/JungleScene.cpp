@@ -188,7 +188,7 @@ World BuildWorld(Engine& engine) {
 
         // Ruvo at depth 0, where the eye sees everything at its own size.
         GameObject& ruvo = Child(engine, JunglePlayerController::kObjectName, arenaObject, {0.0f, 0.0f});
-        Picture(ruvo, &kRuvoBody, kRuvoBodySize, JunglePerspective::kOrderAtZeroDepth);
+        Picture(ruvo, &kRuvoBack, kRuvoBackSize, JunglePerspective::kOrderAtZeroDepth);
         auto& volume = ruvo.AddComponent<BoxTrigger3D>(kRuvoVolume);
         volume.SetOffset(kRuvoVolumeOffset);
         auto& animator = ruvo.AddComponent<Animator>();
