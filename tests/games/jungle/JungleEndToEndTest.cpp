@@ -5,6 +5,7 @@
 
 #include "games/jungle/JungleCollectable.h"
 #include "games/jungle/JungleStats.h"
+#include "platform/physics/Trigger3D.h"
 #include "tests/games/jungle/JungleHost.h"
 
 namespace ruvo::testing {
@@ -72,6 +73,19 @@ TEST(JungleEndToEnd, ACatcherOfEveryFruitReadsAHundredPercent) {
     EXPECT_EQ(stats["CollectAccuracyPercentage"], 100);
     EXPECT_EQ(stats["EnemiesHit"], 0);
     EXPECT_EQ(stats["Score"], 25 * caught);
+}
+
+TEST(JungleEndToEnd, AFruitTouchedBeforeDepthZeroCountsAsCollectedOnly) {
+    JungleHost host;
+    OnlyUpMoves(host);
+    // Ruvo's volume moved ahead of the collection depth: he touches each fruit before it is ready.
+    host.Ruvo().gameObject().GetComponent<BoxTrigger3D>()->SetOffset({0.0f, 0.0f, 3.0f});
+    host.Start(JungleConfig(R"("setConfigs": [{"target": 10}])", 8));
+    host.Push(8.1, 30.0f);
+    const nlohmann::json stats = host.Report();
+    EXPECT_GT(stats["collectablesCollected"].get<int>(), 3);
+    EXPECT_EQ(stats["collectablesAbleToCollect"], 0);
+    EXPECT_EQ(stats["CollectAccuracyPercentage"], 0) << "no fruit ready: no share to take";
 }
 
 TEST(JungleEndToEnd, HitsTakePointsButTheScoreStopsAtZero) {
