@@ -197,8 +197,8 @@ std::optional<SurfFaller> FallerOf(const ParentFrame& frame, const Component& th
 class SurfAutopilot final : public Autopilot {
 public:
     std::optional<AutopilotCall> Next(const Engine& engine) override {
-        const GameObject* surfer = engine.FindObject(SurfPlayerController::kObjectName);
-        const SurfPlayerController* player = surfer != nullptr ? surfer->GetComponent<SurfPlayerController>() : nullptr;
+        const SurfPlayerController* player = player_.Get(engine);
+        const GameObject* surfer = player != nullptr ? &player->gameObject() : nullptr;
         const BoxCollider2D* trigger = surfer != nullptr ? surfer->GetComponent<BoxCollider2D>() : nullptr;
         const Arena* arena = player != nullptr ? player->AreaOfMovement() : nullptr;
         if (player == nullptr || !player->IsActiveAndEnabled() || !player->acceptInputs || trigger == nullptr ||
@@ -228,6 +228,9 @@ public:
         const float x = PlanSurfX(rider, items, enemies, extent);
         return AutopilotCall{std::string(kSetPlatformForces), PlatformForcesText(BalanceForces(-x / extent))};
     }
+
+private:
+    Kept<SurfPlayerController> player_;
 };
 
 }  // namespace
