@@ -216,14 +216,18 @@ public:
         const SurfRider rider{at.x, player->targetX, player->speed, offset.x, size.x / 2.0f,
                               at.y + offset.y - size.y / 2.0f, at.y + offset.y + size.y / 2.0f};
 
+        // Items and enemies both move straight: one pass over the scene finds both kinds.
         std::vector<SurfFaller> items;
-        for (const SurfCollectable* item : engine.FindObjectsOfType<SurfCollectable>())
-            if (item->started() && !item->collected())
-                if (const auto faller = FallerOf(frame, *item, item->moveSpeed())) items.push_back(*faller);
         std::vector<SurfFaller> enemies;
-        for (const SurfEnemy* enemy : engine.FindObjectsOfType<SurfEnemy>())
-            if (enemy->started() && enemy->canHit())
-                if (const auto faller = FallerOf(frame, *enemy, enemy->moveSpeed())) enemies.push_back(*faller);
+        for (const StraightMover* mover : engine.FindObjectsOfType<StraightMover>()) {
+            if (const auto* item = dynamic_cast<const SurfCollectable*>(mover)) {
+                if (item->started() && !item->collected())
+                    if (const auto faller = FallerOf(frame, *item, item->moveSpeed())) items.push_back(*faller);
+            } else if (const auto* enemy = dynamic_cast<const SurfEnemy*>(mover)) {
+                if (enemy->started() && enemy->canHit())
+                    if (const auto faller = FallerOf(frame, *enemy, enemy->moveSpeed())) enemies.push_back(*faller);
+            }
+        }
 
         const float x = PlanSurfX(rider, items, enemies, extent);
         return AutopilotCall{std::string(kSetPlatformForces), PlatformForcesText(BalanceForces(-x / extent))};
