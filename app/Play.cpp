@@ -16,6 +16,7 @@
 #include "games/Catalog.h"
 #include "match/GameMatch.h"
 #include "module/Module.h"
+#include "platform/Failure.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/ui/Pointer.h"
 
@@ -245,7 +246,26 @@ void PlayHost::Draw() {
     module_.engine().AttachRenderer(std::move(renderer));
 }
 
-const DrawList* PlayHost::Picture() const { return renderer_ != nullptr ? &renderer_->list() : nullptr; }
+void PlayHost::DrawPictureOnly(std::optional<double> at) {
+    if (renderer_ != nullptr || picture_ != nullptr) return;
+    picture_ = std::make_unique<SceneRenderer>();
+    pictureAt_ = at;
+}
+
+const DrawList* PlayHost::Picture() const {
+    if (renderer_ != nullptr) return &renderer_->list();
+    return picture_ != nullptr ? &picture_->list() : nullptr;
+}
+
+void PlayHost::DrawPicture() {
+    Engine& engine = module_.engine();
+    picturedFrame_ = engine.time().FrameCount();
+    try {
+        picture_->Render(engine);
+    } catch (...) {
+        engine.log().Error("renderer failed: {}", CurrentExceptionText());
+    }
+}
 
 void PlayHost::React(const std::string& message) {
     if (message == "UnityLoaded" && !acknowledged_) {
@@ -279,6 +299,8 @@ RunSummary PlayHost::Run(std::int64_t frames, PlayDriver* driver, const OutputCh
     for (std::int64_t i = 0; i < frames; ++i) {
         if (driver != nullptr && !driver->BeforeFrame(*this)) break;
         module_.Frame(step);
+        // Drawn as the frame ends, as an attached renderer would, before the host answers.
+        if (picture_ && (i + 1 == frames || (pictureAt_ && time.Reached(*pictureAt_)))) DrawPicture();
         // The host answers between frames, as a real host does.
         for (const std::string& message : bridge_->TakeUnanswered()) React(message);
         const bool goOn = driver == nullptr || driver->AfterFrame(*this);
@@ -286,6 +308,8 @@ RunSummary PlayHost::Run(std::int64_t frames, PlayDriver* driver, const OutputCh
         if (!goOn || (outputFailed && outputFailed())) break;
     }
     if (progress) progress->Finish();
+    // A run ended early by a driver or the output: its picture is of how it was left.
+    if (picture_ && picturedFrame_ != time.FrameCount()) DrawPicture();
     const RunSummary summary{time.FrameCount(), time.FrameTime(), bridge_->Sent()};
     printer_.Summary(summary);
     return summary;
@@ -305,7 +329,11 @@ bool PlayRun::Open(std::string& error) {
     }
     if (options.window || !options.snapshot.empty()) {
         host_.engine().screen().SetSize(options.size.width, options.size.height);
-        host_.Draw();
+        if (options.window) {
+            host_.Draw();
+        } else {
+            host_.DrawPictureOnly();
+        }
     }
     // After the window's turn, which may end the play before the autopilot's.
     drivers_.Add(AutopilotFor(host_));

@@ -152,7 +152,11 @@ public:
 
     /// Draws every frame from now on, at the engine's screen size.
     void Draw();
-    /// The last frame's picture; nullptr unless Draw was asked for.
+    /// Draws only the frame a picture shows, at the engine's screen size: the last frame of
+    /// the run, or with `at` the first one by whose end `at` seconds of game time have passed
+    /// if that comes first. Drawing costs far more than a headless frame.
+    void DrawPictureOnly(std::optional<double> at = std::nullopt);
+    /// The picture of the last frame drawn; nullptr unless Draw or DrawPictureOnly was asked for.
     const DrawList* Picture() const;
 
     /// Runs up to `frames` frames of 1/fps s, answering the module after each, until `driver`
@@ -165,6 +169,7 @@ private:
     void React(const std::string& message);
     void Pressed(ButtonRole role);
     void StartGame();
+    void DrawPicture();
 
     const PlayOptions& options_;
     EventPrinter& printer_;
@@ -173,6 +178,9 @@ private:
     std::shared_ptr<PrintingBridge> bridge_;
     std::string entry_;
     const SceneRenderer* renderer_ = nullptr;  // owned by the engine
+    std::unique_ptr<SceneRenderer> picture_;   // DrawPictureOnly's, called by the run itself
+    std::optional<double> pictureAt_;
+    std::int64_t picturedFrame_ = 0;
     bool acknowledged_ = false;
 };
 

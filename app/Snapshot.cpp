@@ -88,7 +88,7 @@ int Snapshot(Args args) {
     const auto silent = MakeTextPrinter([](std::string_view) {});
     PlayHost host(options, *silent);
     host.engine().screen().SetSize(options.size.width, options.size.height);
-    host.Draw();
+    host.DrawPictureOnly(at);
     DriverChain drivers;
     drivers.Add(AutopilotFor(host));
     drivers.Add(std::make_unique<UntilGameTime>(at));

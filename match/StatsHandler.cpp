@@ -20,6 +20,9 @@ bool WithinWindow(double elapsed, float window) {
 
 void StatsHandler::MatchStarted(std::shared_ptr<const GameConfig> config) {
     gameConfig_ = std::move(config);
+    // The earlier match's records went to the host with its end: a module that plays match
+    // after match keeps only the running one's.
+    statsPerSet_.clear();
     CreateNewStats();
 }
 

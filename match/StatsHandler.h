@@ -16,8 +16,8 @@
 
 namespace ruvo {
 
-/// One set's record with its set number. The handler owns the record for its whole life; the
-/// record never moves when more sets begin.
+/// One set's record with its set number. The handler owns the record until the next match
+/// starts; the record never moves when more sets begin.
 struct StatsPerSet {
     int SetIndex = 0;
     std::unique_ptr<GameStats> Stats;
@@ -48,8 +48,8 @@ public:
     virtual float collectionSeriTimeSeconds() const { return collectionSeriTimeSeconds_; }
     void SetCollectionSeriTimeSeconds(float seconds) { collectionSeriTimeSeconds_ = seconds; }
 
-    /// Keeps the configuration and begins a set. A second match on the same handler continues
-    /// the set numbering and keeps the earlier records.
+    /// Keeps the configuration and begins the match's first set (number 0), dropping the
+    /// records of any earlier match.
     void MatchStarted(std::shared_ptr<const GameConfig> config);
     /// Begins the next set with a fresh record (a running series is dropped, as by Reset).
     /// Refused (throws std::logic_error) before MatchStarted.
@@ -79,7 +79,7 @@ public:
     /// replaces it. Throws NoStatistics before the first set.
     GameStats& stats() const;
     bool HasStats() const { return !statsPerSet_.empty(); }
-    /// Every set's record begun so far, in order.
+    /// Every set's record the running (or last) match has begun, in order.
     const std::vector<StatsPerSet>& statsPerSet() const { return statsPerSet_; }
     /// The current set's number, from 0; -1 before the first.
     int currentSetIndex() const { return static_cast<int>(statsPerSet_.size()) - 1; }

@@ -61,9 +61,12 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The per-step hooks' own bodies only note that they ran: a component whose base body runs
+    // does not override the hook, and the engine stops calling it there. An override never
+    // calls them.
+    virtual void FixedUpdate() { unusedHooks_ |= kFixedUpdateHook; }
+    virtual void Update() { unusedHooks_ |= kUpdateHook; }
+    virtual void LateUpdate() { unusedHooks_ |= kLateUpdateHook; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -77,7 +80,10 @@ private:
     friend class Engine;
     friend class GameObject;
 
+    static constexpr unsigned char kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
+
     GameObject* owner_ = nullptr;
+    unsigned char unusedHooks_ = 0;  // the per-step hooks found not overridden
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false;         // OnEnable ran and OnDisable has not since

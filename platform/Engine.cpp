@@ -68,7 +68,7 @@ void Engine::Frame(double realSeconds) {
     const double gameStep = time_.BeginFrame(realSeconds);
     RunStart();
     while (time_.BeginFixedStep()) {
-        RunHook(&Component::FixedUpdate, "FixedUpdate");
+        RunHook(fixedUpdates_, &Component::FixedUpdate, Component::kFixedUpdateHook, "FixedUpdate");
         // By index: a system may be added while the systems step (the first collider made in a
         // contact callback brings in physics).
         for (std::size_t i = 0; i < systems_.size(); ++i) {
@@ -81,9 +81,9 @@ void Engine::Frame(double realSeconds) {
         routines_.ResumeFixedStepWaits();
         time_.EndFixedStep();
     }
-    RunHook(&Component::Update, "Update");
+    RunHook(updates_, &Component::Update, Component::kUpdateHook, "Update");
     routines_.ResumeFrameWaits(gameStep > 0.0);
-    RunHook(&Component::LateUpdate, "LateUpdate");
+    RunHook(lateUpdates_, &Component::LateUpdate, Component::kLateUpdateHook, "LateUpdate");
     DestroyTimedOut();
     DestroyDoomed();
     PerformLoad();
@@ -99,21 +99,28 @@ void Engine::Frame(double realSeconds) {
 
 void Engine::RunStart() {
     // Components created by a Start start in this same pass (the size is read each time).
-    for (std::size_t i = 0; i < order_.size(); ++i) {
-        Component& c = *order_[i];
+    bool started = false;
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+        Component& c = *unstarted_[i];
         if (c.started_ || !c.live_ || !c.IsAlive()) continue;
         c.started_ = true;
+        started = true;
         Guarded(c, "Start", [&] { c.Start(); });
     }
+    if (started) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
 }
 
-void Engine::RunHook(void (Component::*hook)(), const char* where) {
+void Engine::RunHook(std::vector<Component*>& list, void (Component::*hook)(), unsigned char bit, const char* where) {
     // Components created during the pass have not started, so a snapshot of the count suffices.
-    const std::size_t count = order_.size();
+    const std::size_t count = list.size();
+    bool unused = false;
     for (std::size_t i = 0; i < count; ++i) {
-        Component& c = *order_[i];
-        if (c.started_ && c.live_ && c.IsAlive()) Guarded(c, where, [&] { (c.*hook)(); });
+        Component& c = *list[i];
+        if (!c.started_ || !c.live_ || !c.IsAlive()) continue;
+        Guarded(c, where, [&] { (c.*hook)(); });
+        unused = unused || (c.unusedHooks_ & bit) != 0;
     }
+    if (unused) std::erase_if(list, [bit](const Component* c) { return (c->unusedHooks_ & bit) != 0; });
 }
 
 // ---- Host link ----------------------------------------------------------------------------

@@ -192,7 +192,9 @@ private:
     void Building(const std::function<void()>& build);
     void WakePending();
     void RunStart();
-    void RunHook(void (Component::*hook)(), const char* where);
+    // Calls `hook` on the started, live components of `list`, then drops from it those that
+    // turned out not to override it (`bit`).
+    void RunHook(std::vector<Component*>& list, void (Component::*hook)(), unsigned char bit, const char* where);
     void DestroyTimedOut();
     void DestroyDoomed();
     void SystemsBeforeFree();
@@ -218,6 +220,12 @@ private:
     std::shared_ptr<HostBridge> bridge_;
 
     std::vector<Component*> order_;        // every live component, in creation order
+    // In creation order too: those yet to start, and those that may override each per-step hook
+    // (every component until its hook's base body has run once).
+    std::vector<Component*> unstarted_;
+    std::vector<Component*> fixedUpdates_;
+    std::vector<Component*> updates_;
+    std::vector<Component*> lateUpdates_;
     std::vector<Component*> pendingWake_;  // built inside an unfinished template or scene
     std::vector<GameObject*> doomed_;      // roots whose destruction was asked for
     struct TimedDestroy {

@@ -63,6 +63,7 @@ void Engine::AttachComponent(GameObject& owner, std::unique_ptr<Component> compo
     if (!owner.IsAlive()) c.life_->state = owner.State();
     owner.components_.push_back(std::move(component));
     order_.push_back(&c);
+    for (auto* list : {&unstarted_, &fixedUpdates_, &updates_, &lateUpdates_}) list->push_back(&c);
     if (buildDepth_ > 0) {
         c.pendingWake_ = true;
         pendingWake_.push_back(&c);
@@ -239,7 +240,8 @@ void Engine::Bury(GameObject& object) {
 
 void Engine::ForgetTheDead() {
     routines_.Collect();
-    std::erase_if(order_, [](Component* c) { return c->State() == LifeState::Dead; });
+    for (auto* list : {&order_, &unstarted_, &fixedUpdates_, &updates_, &lateUpdates_})
+        std::erase_if(*list, [](const Component* c) { return c->State() == LifeState::Dead; });
 }
 
 }  // namespace ruvo

@@ -22,6 +22,7 @@ Vec3 Transform::Position() const {
 
 void Transform::SetPosition(Vec3 position) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+    ++changes_;
 }
 
 Quat Transform::Rotation() const {
@@ -30,6 +31,7 @@ Quat Transform::Rotation() const {
 
 void Transform::SetRotation(Quat rotation) {
     localRotation_ = parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation;
+    ++changes_;
 }
 
 Vec3 Transform::LossyScale() const {
@@ -79,6 +81,7 @@ bool Transform::SetParent(Transform* parent, bool keepWorld) {
     const Vec3 scale = LossyScale();
     Detach();
     parent_ = parent;
+    ++changes_;
     if (parent_) parent_->children_.push_back(this);
     if (keepWorld) {
         SetPosition(position);
@@ -96,6 +99,7 @@ void Transform::Detach() {
     if (!parent_) return;
     std::erase(parent_->children_, this);
     parent_ = nullptr;
+    ++changes_;
 }
 
 }  // namespace ruvo

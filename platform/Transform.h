@@ -2,6 +2,8 @@
 // parent, with the world values derived on demand. Every game object has exactly one.
 #pragma once
 
+#include <cstdint>
+
 #include <glm/mat4x4.hpp>
 #include <span>
 #include <string_view>
@@ -22,14 +24,23 @@ public:
     GameObject& gameObject() const { return owner_; }
 
     Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vec3 position) {
+        localPosition_ = position;
+        ++changes_;
+    }
     Quat LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat rotation) { localRotation_ = rotation; }
+    void SetLocalRotation(Quat rotation) {
+        localRotation_ = rotation;
+        ++changes_;
+    }
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vec3 scale) {
+        localScale_ = scale;
+        ++changes_;
+    }
     /// Local rotation as Euler degrees (z, then x, then y), each in [0, 360).
     Vec3 LocalEulerAngles() const { return math::EulerAngles(localRotation_); }
-    void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = math::Euler(degrees); }
+    void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(math::Euler(degrees)); }
 
     Vec3 Position() const;
     void SetPosition(Vec3 position);
@@ -62,6 +73,9 @@ public:
     /// The first direct child whose object has this name, or nullptr.
     Transform* Find(std::string_view name) const;
     bool IsChildOf(const Transform& ancestor) const;
+    /// Counts the changes of this transform's own values and parent: equal counts along the
+    /// same parent chain mean an unchanged world place, which lets a reader skip working it out.
+    std::uint64_t Changes() const { return changes_; }
 
 private:
     friend class Engine;
@@ -73,6 +87,7 @@ private:
     Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
+    std::uint64_t changes_ = 0;
     std::vector<Transform*> children_;
 };
 

@@ -59,6 +59,9 @@ bool WritePng(const std::string& path, const Image& image, std::string& error) {
     png.width = static_cast<png_uint_32>(image.width);
     png.height = static_cast<png_uint_32>(image.height);
     png.format = PNG_FORMAT_RGBA;
+    // Speed over size: a picture is written once, and the best compression took several times
+    // longer than playing the whole match it shows.
+    png.flags = PNG_IMAGE_FLAG_FAST;
     const bool encoded = png_image_write_to_stdio(&png, file, 0, image.rgba.data(), 0, nullptr) != 0;
     const std::string encodeError = png.message;
     png_image_free(&png);

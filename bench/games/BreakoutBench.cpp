@@ -29,4 +29,12 @@ void BreakoutFrameAtDifficultyTen(benchmark::State& state) {
 }
 BENCHMARK(BreakoutFrameAtDifficultyTen);
 
+// The draw list of the full wall, three seconds into the match.
+void BreakoutDrawListAtDifficultyTen(benchmark::State& state) {
+    Module module;
+    bench::StartRunningMatch(module, "KANGAROO_BREAKOUT", "BreakoutManager", kConfig, 3.0);
+    bench::TimeDrawList(state, module);
+}
+BENCHMARK(BreakoutDrawListAtDifficultyTen)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

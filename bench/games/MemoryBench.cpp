@@ -12,10 +12,11 @@ namespace {
 
 using namespace ruvo;
 
+constexpr const char* kConfig = R"({"difficulty": 10, "platformSensorType": "PLATES"})";
+
 void MemoryFrameOfTheLargestGrid(benchmark::State& state) {
     Module module;
-    bench::StartRunningMatch(module, "KANGAROO_MEMORY", "MemoryManager",
-                             R"({"difficulty": 10, "platformSensorType": "PLATES"})", 1.0);
+    bench::StartRunningMatch(module, "KANGAROO_MEMORY", "MemoryManager", kConfig, 1.0);
     int frame = 0;
     for (auto _ : state) {
         // The cursor circles slowly over the grid, resting long enough on some cards to open them.
@@ -29,5 +30,13 @@ void MemoryFrameOfTheLargestGrid(benchmark::State& state) {
     state.counters["live objects"] = static_cast<double>(module.engine().ActiveScene().Objects().size());
 }
 BENCHMARK(MemoryFrameOfTheLargestGrid);
+
+// The draw list of the largest grid, dealt face down.
+void MemoryDrawListOfTheLargestGrid(benchmark::State& state) {
+    Module module;
+    bench::StartRunningMatch(module, "KANGAROO_MEMORY", "MemoryManager", kConfig, 1.0);
+    bench::TimeDrawList(state, module);
+}
+BENCHMARK(MemoryDrawListOfTheLargestGrid)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "autopilot/SceneReading.h"
 #include "games/breakout/BreakoutBall.h"
 #include "games/breakout/BreakoutBrick.h"
+#include "games/breakout/BreakoutBricksHandler.h"
 #include "games/breakout/BreakoutPlayerController.h"
 #include "games/breakout/BreakoutScene.h"
 #include "input/Arena.h"
@@ -136,8 +137,8 @@ float InnerFace(const Engine& engine, const ParentFrame& frame, const char* name
 class BreakoutAutopilot final : public Autopilot {
 public:
     std::optional<AutopilotCall> Next(const Engine& engine) override {
-        const auto* player = engine.FindObjectOfType<BreakoutPlayerController>();
-        const auto* ball = engine.FindObjectOfType<BreakoutBall>();
+        const BreakoutPlayerController* player = player_.Get(engine);
+        const BreakoutBall* ball = ball_.Get(engine);
         const Arena* arena = player != nullptr ? player->AreaOfMovement() : nullptr;
         if (player == nullptr || !player->IsActiveAndEnabled() || !player->acceptInputs || arena == nullptr ||
             ball == nullptr)
@@ -168,12 +169,19 @@ public:
         court.reach = reach;
 
         std::vector<Vec2> bricks;
-        for (const BreakoutBrick* brick : engine.FindObjectsOfType<BreakoutBrick>())
-            if (!brick->smashed()) bricks.push_back(Vec2(frame.PositionOf(brick->transform())));
+        if (const BreakoutBricksHandler* handler = bricks_.Get(engine))
+            for (const Ref<BreakoutBrick>& live : handler->liveBricks())
+                if (const BreakoutBrick* brick = live.Get(); brick != nullptr && Findable(*brick) && !brick->smashed())
+                    bricks.push_back(Vec2(frame.PositionOf(brick->transform())));
 
         const float x = PlanBreakoutX(court, bricks);
         return AutopilotCall{std::string(kSetPlatformForces), PlatformForcesText(BalanceForces(-x / reach))};
     }
+
+private:
+    Kept<BreakoutPlayerController> player_;
+    Kept<BreakoutBall> ball_;
+    Kept<BreakoutBricksHandler> bricks_;
 };
 
 }  // namespace

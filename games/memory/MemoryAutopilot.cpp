@@ -7,6 +7,7 @@
 #include "autopilot/PlatformForcesCall.h"
 #include "autopilot/SceneReading.h"
 #include "games/memory/MemoryCard.h"
+#include "games/memory/MemoryItemsHandler.h"
 #include "games/memory/MemoryPlayerController.h"
 #include "host/records/Constants.h"
 #include "input/Arena.h"
@@ -54,6 +55,10 @@ std::optional<int> MemoryPlan::Next(std::span<const MemoryCardView> cards, Vec2 
         else if (card.inPlay) waiting_ = card.id;
     }
     faceUp_ = std::move(faceUp);
+    // Faces of cards no longer dealt (paired away, or of a match that ended) are forgotten.
+    std::erase_if(seen_, [&](const auto& entry) {
+        return std::ranges::none_of(cards, [&](const MemoryCardView& c) { return c.id == entry.first; });
+    });
     const auto waitingCard = find(waiting_);
 
     // A card that can still be opened: in play, not the waiting one, face down — or face up and
@@ -93,17 +98,22 @@ std::optional<int> MemoryPlan::Next(std::span<const MemoryCardView> cards, Vec2 
 
 namespace {
 
+const std::vector<Ref<MemoryCard>> kNoCards;
+
 class MemoryAutopilot final : public Autopilot {
 public:
     std::optional<AutopilotCall> Next(const Engine& engine) override {
-        const MemoryPlayerController* cursor = engine.FindObjectOfType<MemoryPlayerController>();
+        const MemoryPlayerController* cursor = cursor_.Get(engine);
         const Arena* arena = cursor != nullptr ? cursor->AreaOfMovement() : nullptr;
         if (cursor == nullptr || !cursor->acceptInputs || arena == nullptr) return std::nullopt;
 
         // Cards and cursor in the frame the cursor moves in; a face is read only off a face-up card.
         const ParentFrame frame(cursor->transform().Parent());
         std::vector<MemoryCardView> cards;
-        for (const MemoryCard* card : engine.FindObjectsOfType<MemoryCard>()) {
+        const MemoryItemsHandler* dealer = dealer_.Get(engine);
+        for (const Ref<MemoryCard>& dealt : dealer != nullptr ? dealer->memoryCards() : kNoCards) {
+            const MemoryCard* card = dealt.Get();
+            if (card == nullptr || !Findable(*card)) continue;
             const BoxCollider2D* trigger = card->triggerBox.Get();
             cards.push_back({card->InstanceId(), Vec2(frame.PositionOf(card->transform())),
                              card->IsFlipped(), trigger != nullptr && trigger->IsActiveAndEnabled(),
@@ -120,6 +130,8 @@ public:
     }
 
 private:
+    Kept<MemoryPlayerController> cursor_;
+    Kept<MemoryItemsHandler> dealer_;
     MemoryPlan plan_;
 };
 

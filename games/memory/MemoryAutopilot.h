@@ -37,7 +37,8 @@ struct MemoryCardView {
 /// What the autopilot remembers from one look at the cards to the next, and its choice.
 class MemoryPlan {
 public:
-    /// Takes in this look (the faces shown, the cards turned since the last look) and returns the
+    /// Takes in this look (the faces shown, the cards turned since the last look; the faces of
+    /// cards the look no longer holds are forgotten) and returns the
     /// id of the card to rest the cursor on — the nearest to `cursor` among equally good ones —
     /// or none when no card is left to open.
     std::optional<int> Next(std::span<const MemoryCardView> cards, Vec2 cursor);

@@ -242,8 +242,8 @@ std::optional<SurfFaller> FallerOf(const ParentFrame& frame, const Component& th
 class SurfAutopilot final : public Autopilot {
 public:
     std::optional<AutopilotCall> Next(const Engine& engine) override {
-        const GameObject* surfer = engine.FindObject(SurfPlayerController::kObjectName);
-        const SurfPlayerController* player = surfer != nullptr ? surfer->GetComponent<SurfPlayerController>() : nullptr;
+        const SurfPlayerController* player = player_.Get(engine);
+        const GameObject* surfer = player != nullptr ? &player->gameObject() : nullptr;
         const BoxCollider2D* trigger = surfer != nullptr ? surfer->GetComponent<BoxCollider2D>() : nullptr;
         const Arena* arena = player != nullptr ? player->AreaOfMovement() : nullptr;
         if (player == nullptr || !player->IsActiveAndEnabled() || !player->acceptInputs || trigger == nullptr ||
@@ -261,18 +261,25 @@ public:
         const SurfRider rider{at.x, player->targetX, player->speed, offset.x, size.x / 2.0f,
                               at.y + offset.y - size.y / 2.0f, at.y + offset.y + size.y / 2.0f, at.y};
 
+        // Items and enemies both move straight: one pass over the scene finds both kinds.
         std::vector<SurfFaller> items;
-        for (const SurfCollectable* item : engine.FindObjectsOfType<SurfCollectable>())
-            if (item->started() && !item->collected())
-                if (const auto faller = FallerOf(frame, *item, item->moveSpeed())) items.push_back(*faller);
         std::vector<SurfFaller> enemies;
-        for (const SurfEnemy* enemy : engine.FindObjectsOfType<SurfEnemy>())
-            if (enemy->started() && enemy->canHit())
-                if (const auto faller = FallerOf(frame, *enemy, enemy->moveSpeed())) enemies.push_back(*faller);
+        for (const StraightMover* mover : engine.FindObjectsOfType<StraightMover>()) {
+            if (const auto* item = dynamic_cast<const SurfCollectable*>(mover)) {
+                if (item->started() && !item->collected())
+                    if (const auto faller = FallerOf(frame, *item, item->moveSpeed())) items.push_back(*faller);
+            } else if (const auto* enemy = dynamic_cast<const SurfEnemy*>(mover)) {
+                if (enemy->started() && enemy->canHit())
+                    if (const auto faller = FallerOf(frame, *enemy, enemy->moveSpeed())) enemies.push_back(*faller);
+            }
+        }
 
         const float x = PlanSurfX(rider, items, enemies, extent);
         return AutopilotCall{std::string(kSetPlatformForces), PlatformForcesText(BalanceForces(-x / extent))};
     }
+
+private:
+    Kept<SurfPlayerController> player_;
 };
 
 }  // namespace

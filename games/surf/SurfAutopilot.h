@@ -51,9 +51,9 @@ struct SurfRider {
 float PlanSurfX(const SurfRider& rider, std::span<const SurfFaller> items, std::span<const SurfFaller> enemies,
                 float extent);
 
-/// The Surf autopilot: reads the surfer (SurfPlayerController::kObjectName), his BoxCollider2D
-/// and the arena, the SurfCollectable items not yet caught and the SurfEnemy enemies that can
-/// still hit him, each by its CircleCollider2D, and sends setPlatformForces (BalanceForces) for
+/// The Surf autopilot: reads the surfer (the SurfPlayerController), his BoxCollider2D and the
+/// arena, the SurfCollectable items not yet caught and the SurfEnemy enemies that can still
+/// hit him, each by its CircleCollider2D, and sends setPlatformForces (BalanceForces) for
 /// PlanSurfX's place while the surfer takes input.
 std::unique_ptr<Autopilot> MakeSurfAutopilot();
 

@@ -68,6 +68,10 @@ struct Body {
     Pose synced;            // simulated: the transform's place when last synced either way
     float bodyAngle = 0.0f; // simulated: the body's angle then
     AngleMemo angleRead;    // the transform's world rotation at the last read
+    Pose pose;              // the transform's place at the last sync
+    // The transform and its parents, each with its change count, at the last sync: while they
+    // stay the same, so do the place and the scale (the game moves few bodies each step).
+    std::vector<std::pair<const Transform*, std::uint64_t>> chain;
     bool simulatedApplied = false;
     bool shapesDirty = false;
     bool outOfReach = false;     // placed beyond what Box2D can compute with: out of the world

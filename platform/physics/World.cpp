@@ -16,6 +16,19 @@ bool Placeable(const Pose& p) {
     return WithinReach(Vec2(p.x, p.y)) && std::isfinite(p.angle);
 }
 
+// Whether `transform` or a parent changed (or the parents did) since `chain` was taken; takes
+// it afresh when so.
+bool ChainChanged(const Transform& transform, std::vector<std::pair<const Transform*, std::uint64_t>>& chain) {
+    std::size_t i = 0;
+    const Transform* at = &transform;
+    for (; at != nullptr && i < chain.size(); at = at->Parent(), ++i)
+        if (chain[i].first != at || chain[i].second != at->Changes()) break;
+    if (at == nullptr && i == chain.size()) return false;
+    chain.clear();
+    for (at = &transform; at != nullptr; at = at->Parent()) chain.emplace_back(at, at->Changes());
+    return true;
+}
+
 Collider2D& ColliderOf(b2Fixture& fixture) {
     return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
 }
@@ -366,8 +379,10 @@ void World::Sync() {
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
         Body& body = *bodies_[i];
         const Transform& transform = body.object->transform();
-        if (body.shapesDirty || PlaneScale(transform) != body.scale) Rebuild(body);
-        const Pose pose = ReadPose(transform, body.angleRead);
+        const bool changed = ChainChanged(transform, body.chain);
+        if (body.shapesDirty || (changed && PlaneScale(transform) != body.scale)) Rebuild(body);
+        if (changed) body.pose = ReadPose(transform, body.angleRead);
+        const Pose pose = body.pose;
         b2Body& b = *body.body;
         // Placed beyond reach (non-finite, or too far out), a body leaves the world like a
         // disabled one, its contacts ending, and comes back once it is placed sanely again.

@@ -177,11 +177,12 @@ TEST(StatsHandler, EachSetHasItsOwnRecordAndAResetReplacesOnlyTheCurrentOne) {
     f.handler.Reset();
     EXPECT_EQ(f.handler.stats().Score(), 0);
     EXPECT_EQ(first->Score(), 25);
-    // A second match continues the numbering and keeps the earlier records.
+    // A second match starts afresh: only its own first set's record.
     f.handler.MatchStarted(MatchFixture::Config("PLAIN", {40}));
-    ASSERT_EQ(f.handler.statsPerSet().size(), 3u);
-    EXPECT_EQ(f.handler.currentSetIndex(), 2);
-    EXPECT_EQ(f.handler.statsPerSet()[2].SetIndex, 2);
+    ASSERT_EQ(f.handler.statsPerSet().size(), 1u);
+    EXPECT_EQ(f.handler.currentSetIndex(), 0);
+    EXPECT_EQ(f.handler.statsPerSet()[0].SetIndex, 0);
+    EXPECT_EQ(f.handler.stats().Score(), 0);
     EXPECT_NE(dynamic_cast<TestStats*>(&f.handler.stats()), nullptr) << "records are the game's own type";
 }
 

@@ -145,6 +145,41 @@ TEST_F(FrameLoop, StartRunsOnceBeforeTheFirstFixedUpdateOrUpdate) {
     EXPECT_EQ(trace, expected);
 }
 
+// A component that overrides Update alone.
+class Updates final : public Component {
+public:
+    Updates(Trace& into, std::string name) : trace_(into), name_(std::move(name)) {}
+
+protected:
+    void Update() override { trace_.push_back(name_ + ".Update"); }
+
+private:
+    Trace& trace_;
+    std::string name_;
+};
+
+// A component that overrides no hook.
+class Bare final : public Component {};
+
+TEST_F(FrameLoop, EachHookKeepsCreationOrderAmongTheComponentsThatOverrideIt) {
+    Probe& a = AddProbe(engine, trace, "a");
+    engine.CreateObject("b").AddComponent<Updates>(trace, "b");
+    GameObject& plain = engine.CreateObject("c");
+    plain.AddComponent<Bare>();
+    AddProbe(engine, trace, "d");
+    a.onUpdate = [&](Probe&) {
+        if (engine.time().FrameCount() != 2) return;
+        engine.Destroy(plain);
+        engine.CreateObject("e").AddComponent<Updates>(trace, "e");
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        trace.clear();
+        engine.Frame(0.02);
+    }
+    EXPECT_EQ(trace, (Trace{"a.FixedUpdate", "d.FixedUpdate", "a.Update", "b.Update", "d.Update", "e.Update",
+                            "a.LateUpdate", "d.LateUpdate"}));
+}
+
 TEST_F(FrameLoop, ADisabledComponentNeitherStartsNorUpdatesUntilEnabled) {
     Probe& a = AddProbe(engine, trace, "a");
     a.SetEnabled(false);

@@ -66,6 +66,18 @@ TEST(MemoryPlan, GoesForBothCardsOfASeenFaceBeforeAnUnseenCard) {
         << "a leaf, not the nearer unseen 5";
 }
 
+TEST(MemoryPlan, ForgetsTheFacesOfCardsNoLongerDealt) {
+    MemoryPlan plan;
+    // The leaf seen on 2 and 3, then a look without them (the match ended, its cards cleared).
+    plan.Next(std::vector{Up(1, 0, "star"), Down(2, 1), Down(3, 2)}, kRight);
+    plan.Next(std::vector{Up(1, 0, "star"), Up(2, 1, "leaf"), Down(3, 2)}, kRight);
+    plan.Next(std::vector{Down(1, 0), Down(2, 1), Up(3, 2, "leaf")}, kRight);
+    plan.Next(std::vector{Down(9, 0)}, kRight);
+    // Remembered, the leaves would send the cursor to 3 before the nearer 5.
+    EXPECT_EQ(plan.Next(std::vector{Down(1, 0), Down(2, 1), Down(3, 2), Down(4, 3), Down(5, 4)}, kRight), 5)
+        << "every card unseen again: the nearest";
+}
+
 TEST(MemoryPlan, NeverKnowsTheFaceOfACardItHasNotSeenFaceUp) {
     MemoryPlan plan;
     plan.Next(std::vector{Up(1, 0, "sun"), Down(2, 1), Down(3, 2)}, kRight);

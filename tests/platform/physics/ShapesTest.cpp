@@ -151,6 +151,28 @@ TEST_F(PhysicsTest, ATransformDrivenBodyTurnsWithItsTransformAndItsParent) {
     EXPECT_TRUE(touchesAbove()) << "unparented, it keeps its world place";
 }
 
+TEST_F(PhysicsTest, ABodyFollowsAnyAncestorMovedOrScaledAndANewParent) {
+    GameObject& root = engine.CreateObject("root");
+    GameObject& middle = engine.CreateObject("middle", &root.transform());
+    GameObject& box = Make("box", {0.0f, 0.0f}, &middle.transform());
+    box.AddComponent<BoxCollider2D>(Vec2(1.0f, 1.0f));
+    const auto found = [&](Vec2 at) { return !physics.OverlapBox(at, {0.1f, 0.1f}).empty(); };
+    Steps(1);
+    root.transform().SetLocalPosition({5.0f, 0.0f, 0.0f});
+    Steps(1);
+    EXPECT_TRUE(found({5.0f, 0.0f})) << "moved by its grandparent";
+    EXPECT_FALSE(found({0.0f, 0.0f}));
+    root.transform().SetLocalScale({4.0f, 4.0f, 1.0f});
+    Steps(1);
+    EXPECT_TRUE(found({6.5f, 0.0f})) << "grown by its grandparent";
+    GameObject& other = engine.CreateObject("other");
+    other.transform().SetLocalPosition({-5.0f, 0.0f, 0.0f});
+    box.transform().SetParent(&other.transform(), false);
+    Steps(1);
+    EXPECT_TRUE(found({-5.0f, 0.0f})) << "under a new parent";
+    EXPECT_FALSE(found({5.0f, 0.0f}));
+}
+
 TEST_F(PhysicsTest, ChangingAColliderTakesEffectAtTheNextStep) {
     GameObject& zone = Make("zone", {0.0f, 0.0f});
     auto& box = zone.AddComponent<BoxCollider2D>();
