@@ -6,6 +6,7 @@ void SmoothieStatsHandler::FruitCollected() {
     SmoothieStats& stats = Stats();  // throws before the first set, before anything changes
     stats.AddCollected();
     stats.AddScore(pointsPerCollectable);
+    streakRecorded_ = false;
     const int streak = stats.ExtendStreak();
     if (streak >= 2) {
         RaiseSeriCountChanged(streak);
@@ -16,8 +17,17 @@ void SmoothieStatsHandler::FruitCollected() {
 
 void SmoothieStatsHandler::CollectableMissed() {
     SmoothieStats& stats = Stats();
-    if (const int streak = stats.BreakStreak(); streak > 1) stats.SerieAchieved(streak);
+    const int streak = stats.BreakStreak();
+    if (streak > 1 && !streakRecorded_) stats.SerieAchieved(streak);
+    streakRecorded_ = false;
     SeriFinished(false);
+}
+
+void SmoothieStatsHandler::CloseSeries() {
+    StatsHandler::CloseSeries();
+    if (!HasStats() || streakRecorded_) return;
+    if (const int streak = Stats().serieFruitsCollected(); streak > 1) Stats().SerieAchieved(streak);
+    streakRecorded_ = true;
 }
 
 }  // namespace ruvo

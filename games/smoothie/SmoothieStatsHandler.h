@@ -1,6 +1,7 @@
 // SmoothieStatsHandler: Smoothie's scoring — 25 points a fruit, and a streak that is not timed:
-// every catch extends it until a miss, which records a streak of two or more. Every 50 in a row
-// is a big streak, cheered. The base's series window (1 s) only ends the HUD's series display.
+// every catch extends it until a miss, which records a streak of two or more; so does a set's or
+// the match's end, once, leaving the count as it stood for the report. Every 50 in a row is a big
+// streak, cheered. The base's series window (1 s) only ends the HUD's series display.
 #pragma once
 
 #include "games/smoothie/SmoothieStats.h"
@@ -26,6 +27,12 @@ public:
     void CollectableMissed();
     /// A fruit reached the collection line (or was caught before it).
     void CollectableReadyForCollection() { Stats().AddAbleToCollect(); }
+    /// Also records a streak of two or more still running (once, however often the end is
+    /// reported), so a flawless set keeps its streak as its biggest series.
+    void CloseSeries() override;
+
+private:
+    bool streakRecorded_ = false;  // the running streak is in the record (its set has ended)
 };
 
 }  // namespace ruvo

@@ -45,7 +45,8 @@ TEST(SmoothieEndToEnd, OneSetSendsOnlyTheMatchEndWithTheFruitMembersLast) {
     EXPECT_EQ(stats["Score"], 25 * caught);
     EXPECT_EQ(stats["serieFruitsCollected"], caught);
     EXPECT_EQ(stats["EnemiesHit"], 0);
-    EXPECT_EQ(stats["achievedSerieCounts"], nlohmann::json::array()) << "a streak running at the end is not recorded";
+    EXPECT_EQ(stats["achievedSerieCounts"], nlohmann::json::array({caught})) << "the streak running at the end is recorded";
+    EXPECT_EQ(stats["MaxSerieCount"], caught);
 
     const std::string& text = host.bridge().sent.back().text;
     std::size_t at = text.find("\"Repetitions\"");
@@ -131,6 +132,8 @@ TEST(SmoothieEndToEnd, SetsEndWithAnEmptyBeachAndTheNextSetTakesItsTargetAndAFre
     const nlohmann::json first = host.Report("SetEnded_");
     EXPECT_GT(first["collectablesCollected"], 20);
     EXPECT_EQ(first["serieFruitsCollected"], first["collectablesCollected"]);
+    EXPECT_EQ(first["achievedSerieCounts"], nlohmann::json::array({first["collectablesCollected"]}))
+        << "the set's unbroken streak is its series";
     EXPECT_EQ(host.FruitOnScreen(), 0u) << "fruit running or fading go with the set";
     host.Hold(3.0, 5.0f);
     EXPECT_EQ(host.FruitOnScreen(), 0u) << "nothing comes between sets";
