@@ -86,40 +86,53 @@ Art Melon() {
     return InBox("melon", kItemSize, std::move(shapes));
 }
 
-Art Scorpion() {
+// The animals come in two strides: legs back at stride 0, forward (and the body a little
+// higher) at stride 1, so alternating them reads as running.
+Art Scorpion(std::string name, int stride) {
     std::vector<Shape> shapes;
     const Color shell = Color::Hex(0x8D4B23);
-    std::vector<Shape> body{Oval({0.1f, -0.25f}, {0.95f, 0.45f}, 0.0f, shell),
-                            art::Polyline({{0.5f, -0.2f}, {0.75f, 0.15f}, {0.6f, 0.45f}, {0.3f, 0.4f}}, 0.14f, shell),
-                            art::Circle({-0.5f, -0.2f}, 0.18f, shell)};
+    const float lift = 0.05f * static_cast<float>(stride);
+    const Vec2 up{0.0f, lift};
+    std::vector<Shape> body{Oval(Vec2{0.1f, -0.25f} + up, {0.95f, 0.45f}, 0.0f, shell),
+                            art::Polyline({Vec2{0.5f, -0.2f} + up, Vec2{0.75f, 0.15f} + up, Vec2{0.6f, 0.45f} + up, Vec2{0.3f, 0.4f} + up},
+                                          0.14f, shell),
+                            art::Circle(Vec2{-0.5f, -0.2f} + up, 0.18f, shell)};
     AddInked(shapes, body, 0.06f, kInk);
-    shapes.push_back(art::Polygon({{0.3f, 0.4f}, {0.15f, 0.52f}, {0.2f, 0.3f}}, Color::Hex(0xD84315)));
+    shapes.push_back(art::Polygon({Vec2{0.3f, 0.4f} + up, Vec2{0.15f, 0.52f} + up, Vec2{0.2f, 0.3f} + up}, Color::Hex(0xD84315)));
+    const float reach = stride == 0 ? -0.12f : 0.12f;
     for (float x : {-0.25f, 0.0f, 0.25f})
-        shapes.push_back(art::Polyline({{x, -0.35f}, {x - 0.12f, -0.52f}}, 0.06f, kInk));
-    shapes.push_back(art::Circle({-0.52f, -0.14f}, 0.05f, Color::White()));
-    return InBox("scorpion", kScorpionSize, std::move(shapes));
+        shapes.push_back(art::Polyline({{x, -0.35f + lift}, {x + reach, -0.52f}}, 0.06f, kInk));
+    shapes.push_back(art::Circle(Vec2{-0.52f, -0.14f} + up, 0.05f, Color::White()));
+    return InBox(std::move(name), kScorpionSize, std::move(shapes));
 }
 
-Art CactusBall() {
+// The cactus ball rolls: its spikes turn half a spike and it bounces a little at stride 1.
+Art CactusBall(std::string name, int stride) {
     std::vector<Shape> shapes;
-    AddInked(shapes, {art::Polygon(SpikeRing({0.0f, 0.0f}, 0.6f, 0.48f, 18), Color::Hex(0x558B2F))}, 0.05f, kInk);
-    shapes.push_back(art::Circle({0.0f, 0.0f}, 0.36f, Color::Hex(0x7CB342)));
-    shapes.push_back(art::Circle({-0.15f, 0.08f}, 0.08f, Color::Hex(0x212121)));
-    shapes.push_back(art::Circle({0.12f, 0.08f}, 0.08f, Color::Hex(0x212121)));
-    shapes.push_back(art::Polyline({{-0.14f, -0.14f}, {0.0f, -0.08f}, {0.14f, -0.14f}}, 0.05f, Color::Hex(0x212121)));
-    return InBox("cactus ball", kCactusBallSize, std::move(shapes));
+    const Vec2 at{0.0f, 0.04f * static_cast<float>(stride)};
+    const float halfSpike = 10.0f * static_cast<float>(stride);  // 18 spikes: 20° apart
+    AddInked(shapes, {art::Polygon(Turned(SpikeRing(at, 0.6f, 0.48f, 18), at, halfSpike), Color::Hex(0x558B2F))}, 0.05f, kInk);
+    shapes.push_back(art::Circle(at, 0.36f, Color::Hex(0x7CB342)));
+    shapes.push_back(art::Circle(at + Vec2{-0.15f, 0.08f}, 0.08f, Color::Hex(0x212121)));
+    shapes.push_back(art::Circle(at + Vec2{0.12f, 0.08f}, 0.08f, Color::Hex(0x212121)));
+    shapes.push_back(art::Polyline({at + Vec2{-0.14f, -0.14f}, at + Vec2{0.0f, -0.08f}, at + Vec2{0.14f, -0.14f}}, 0.05f, Color::Hex(0x212121)));
+    return InBox(std::move(name), kCactusBallSize, std::move(shapes));
 }
 
-Art Lizard() {
+Art Lizard(std::string name, int stride) {
     std::vector<Shape> shapes;
     const Color skin = Color::Hex(0x9E9D24);
-    AddInked(shapes, {Oval({-0.1f, -0.05f}, {1.0f, 0.36f}, 0.0f, skin), art::Circle({-0.62f, 0.02f}, 0.2f, skin),
-                      art::Polyline({{0.35f, -0.05f}, {0.7f, 0.05f}, {0.85f, 0.2f}}, 0.1f, skin)},
+    const float lift = 0.04f * static_cast<float>(stride);
+    const Vec2 up{0.0f, lift};
+    const float swing = stride == 0 ? 0.05f : -0.05f;
+    AddInked(shapes, {Oval(Vec2{-0.1f, -0.05f} + up, {1.0f, 0.36f}, 0.0f, skin), art::Circle(Vec2{-0.62f, 0.02f} + up, 0.2f, skin),
+                      art::Polyline({Vec2{0.35f, -0.05f} + up, {0.7f, 0.05f + swing}, {0.85f, 0.2f - swing}}, 0.1f, skin)},
              0.05f, kInk);
-    for (float x : {-0.35f, 0.15f})
-        shapes.push_back(art::Polyline({{x, -0.15f}, {x - 0.1f, -0.35f}}, 0.08f, skin));
-    shapes.push_back(art::Circle({-0.66f, 0.08f}, 0.05f, Color::Hex(0x212121)));
-    return InBox("lizard", kLizardSize, std::move(shapes));
+    const float reach = stride == 0 ? -0.1f : 0.1f;
+    shapes.push_back(art::Polyline({{-0.35f, -0.15f + lift}, {-0.35f + reach, -0.35f}}, 0.08f, skin));
+    shapes.push_back(art::Polyline({{0.15f, -0.15f + lift}, {0.15f - reach, -0.35f}}, 0.08f, skin));
+    shapes.push_back(art::Circle(Vec2{-0.66f, 0.08f} + up, 0.05f, Color::Hex(0x212121)));
+    return InBox(std::move(name), kLizardSize, std::move(shapes));
 }
 
 Art Glider() {
@@ -142,13 +155,19 @@ const Art kSun = InBox("sun", kSunSize,
 const Art kCloudSmall = Cloud("cloud small", 0.85f);
 const Art kCloudLarge = Cloud("cloud large", 1.1f);
 const Art kGlider = Glider();
+const Art kWindStreak = InBox("wind streak", kWindStreakSize,
+                              {art::Polyline({{-0.6f, 0.15f}, {0.1f, 0.2f}, {0.6f, 0.1f}}, 0.05f, Color::Hex(0xFFFFFF, 0.8f)),
+                               art::Polyline({{-0.3f, -0.15f}, {0.5f, -0.1f}}, 0.04f, Color::Hex(0xFFFFFF, 0.6f))});
 const Art kShadow = InBox("shadow", kShadowSize, {Oval({0.0f, 0.0f}, kShadowSize, 0.0f, Color::Hex(0x5D3A1A, 0.35f))});
 const Art kApple = Apple();
 const Art kStar = Star();
 const Art kMelon = Melon();
-const Art kScorpion = Scorpion();
-const Art kCactusBall = CactusBall();
-const Art kLizard = Lizard();
+const Art kScorpion = Scorpion("scorpion", 0);
+const Art kScorpionStride = Scorpion("scorpion stride", 1);
+const Art kCactusBall = CactusBall("cactus ball", 0);
+const Art kCactusBallStride = CactusBall("cactus ball stride", 1);
+const Art kLizard = Lizard("lizard", 0);
+const Art kLizardStride = Lizard("lizard stride", 1);
 const Art kPuff = InBox("puff", kParticleSize, {art::Circle({0.0f, 0.0f}, 0.15f, Color::Hex(0xFFF3E0))});
 const Art kSparkle = InBox("sparkle", kParticleSize, {Glint({0.0f, 0.0f}, 0.15f, Color::White())});
 

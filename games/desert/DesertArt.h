@@ -48,6 +48,10 @@ inline constexpr Vec2 kCloudSize{3.0f, 1.4f};
 extern const Art kGlider;
 inline constexpr Vec2 kGliderSize{3.4f, 1.6f};
 
+/// A streak of the delta plane's wind, left behind as he glides.
+extern const Art kWindStreak;
+inline constexpr Vec2 kWindStreakSize{1.4f, 0.6f};
+
 /// The shadow on the sand.
 extern const Art kShadow;
 inline constexpr Vec2 kShadowSize{1.4f, 0.35f};
@@ -59,14 +63,23 @@ extern const Art kMelon;
 inline constexpr Vec2 kItemSize{2.4f, 2.4f};
 inline const std::array<SizedArt, 3> kItems{{{&kApple, kItemSize}, {&kStar, kItemSize}, {&kMelon, kItemSize}}};
 
-/// Animals that run on the sand, facing left.
+/// Animals that run on the sand, facing left, each in two strides shown in turn.
 extern const Art kScorpion;
+extern const Art kScorpionStride;
 inline constexpr Vec2 kScorpionSize{1.6f, 1.1f};
 extern const Art kCactusBall;
+extern const Art kCactusBallStride;
 inline constexpr Vec2 kCactusBallSize{1.2f, 1.2f};
 extern const Art kLizard;
+extern const Art kLizardStride;
 inline constexpr Vec2 kLizardSize{1.8f, 0.8f};
-inline const std::array<SizedArt, 3> kEnemies{{{&kScorpion, kScorpionSize}, {&kCactusBall, kCactusBallSize}, {&kLizard, kLizardSize}}};
+struct RunnerArt {
+    SizedArt look;
+    const Art* stride;
+};
+inline const std::array<RunnerArt, 3> kEnemies{{{{&kScorpion, kScorpionSize}, &kScorpionStride},
+                                                {{&kCactusBall, kCactusBallSize}, &kCactusBallStride},
+                                                {{&kLizard, kLizardSize}, &kLizardStride}}};
 
 /// Particles: a sand puff (hit) and a sparkle (cheer); nearly white, tinted by the particles.
 extern const Art kPuff;

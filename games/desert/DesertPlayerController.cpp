@@ -17,7 +17,6 @@ namespace ruvo {
 namespace {
 
 constexpr const char* kHitRoutine = "HitLook";
-constexpr int kHitLayer = 1;
 // The approach and the tilt read the climb five times over.
 constexpr float kClimbGain = 5.0f;
 // Below this climb he settles back to his rest tilt.
@@ -88,7 +87,10 @@ void DesertPlayerController::EnemyHit(const std::string& /*enemyTag*/) {
 }
 
 Routine DesertPlayerController::HitLook() {
-    if (Animator* animator = anim.Get()) animator->SetLayerWeight(kHitLayer, 1.0f);
+    if (Animator* animator = anim.Get()) {
+        animator->SetLayerWeight(kHitLayer, 1.0f);
+        animator->SetTrigger(kHit);
+    }
     co_await Seconds(hitEffectDuration);
     if (Animator* animator = anim.Get()) animator->SetLayerWeight(kHitLayer, 0.0f);
 }

@@ -45,6 +45,10 @@ public:
     static constexpr const char* kJumping = "jumping";
     static constexpr const char* kFlying = "flying";
     static constexpr const char* kDeltaOpen = "deltaOpen";
+    /// Set at each hit, for the first layer's hurt look; the hit layer (1) holds weight 1 while
+    /// the look lasts.
+    static constexpr const char* kHit = "hit";
+    static constexpr int kHitLayer = 1;
 
     float speed = 35.0f;
     float targetX = -8.0f;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/Scene.h"
 
@@ -23,6 +24,12 @@ public:
     /// wakes; cloned under the helper's grandparent (the arena) at the helper's place.
     Template touchGroundPs;
     Template jumpPs;
+    /// A streak of the delta plane's wind, a template cloned like the puffs behind the wind's object
+    /// every windEvery seconds while he glides (none for a windEvery of 0 or less).
+    Template windStreak;
+    float windEvery = 0.2f;
+    /// World units behind (left of) the wind's object the streaks start.
+    float windBehind = 0.0f;
     /// The animation pace at the slowest and fastest sand.
     float ruvoMinSpeed = 0.8f;
     float ruvoMaxSpeed = 2.0f;
@@ -41,15 +48,20 @@ public:
     float sandMoveSpeed() const { return sandMoveSpeed_; }
     bool initialized() const { return initialized_; }
 
+protected:
+    void Update() override;
+
 private:
     void SetWind(bool on);
-    // A copy of `puff` left on the sand under the helper, drifting with it and gone past the
+    // A copy of `puff` left on the sand at `at` (world), drifting with it and gone past the
     // view's left.
-    void LeaveOnSand(const Template& puff);
+    void LeaveOnSand(const Template& puff, Vec3 at);
 
     bool isGrounded_ = true;
     float sandMoveSpeed_ = 0.0f;
     bool initialized_ = false;
+    bool windOn_ = false;
+    float sinceStreak_ = 0.0f;
 };
 
 }  // namespace ruvo

@@ -28,12 +28,15 @@
 #include "games/desert/DesertUIHelper.h"
 #include "host/records/Constants.h"
 #include "platform/Engine.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorSheet.h"
 #include "platform/audio/Melody.h"
 #include "platform/effects/ParticleSystem.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "presentation/scenery/MovingEndlessBackground.h"
 #include "presentation/scenery/SceneKit.h"
+#include "presentation/scenery/StatePose.h"
 #include "training/TrainingController.h"
 
 namespace ruvo {
@@ -72,11 +75,18 @@ constexpr float kHelperAhead = DesertRuvoShadow::kBehind;  // the shadow falls r
 constexpr BurstStyle kPuffStyle{.duration = 0.3f, .lifetime = 0.5f, .speed = 1.5f, .size = 0.25f, .sortingOrder = kShadowOrder};
 constexpr BurstStyle kBurstStyle{.duration = 0.5f, .lifetime = 0.6f, .speed = 3.0f, .size = 0.3f, .sortingOrder = kEffectOrder};
 
+// Ruvo's looks, one per state of his animator's first layer.
+constexpr float kStepSeconds = 0.32f;  // one step of the run at pace 1
+constexpr float kHurtSeconds = 0.8f;
+constexpr float kWindFadeSeconds = 0.7f;
+
 // ---- Items and animals ------------------------------------------------------------------------
 constexpr float kCollectionLineX = -3.2f;    // just behind Ruvo: an item past it was missed
 constexpr Vec2 kCollectTargetAt{-8.6f, 4.6f};  // the score, top left
 constexpr float kCollectMoveSpeed = 24.0f;
 constexpr int kSeriSizeToCheer = 5;
+constexpr float kCollectPopSeconds = 0.3f;
+constexpr float kStrideSeconds = 0.12f;
 
 // ---- Sounds -------------------------------------------------------------------------------------
 
@@ -134,19 +144,104 @@ std::vector<EndScreenLine> EndLines() {
 
 // ---- Builders -----------------------------------------------------------------------------------
 
+// An item pops as it is collected, on its way to the score.
+std::shared_ptr<const AnimatorController> ItemAnimations() {
+    using namespace animator_sheet;
+    return Animations("desert item", {Trigger(DesertCollectable::kCollectTrigger)},
+                      {Looping("Idle"), Once("Collected", kCollectPopSeconds)},
+                      {OnTrigger(DesertCollectable::kCollectTrigger, "Collected")});
+}
+
+Pose CollectPop() {
+    Pose pop;
+    pop.scale = AnimationCurve({{0.0f, 1.0f}, {kCollectPopSeconds / 2.0f, 1.35f}, {kCollectPopSeconds, 1.0f}});
+    return pop;
+}
+
+// An animal's run: its two strides in turn.
+std::shared_ptr<const AnimatorController> RunCycle() {
+    using namespace animator_sheet;
+    return Animations("desert runner", {}, {Once("Run", kStrideSeconds, "Stride"), Once("Stride", kStrideSeconds, "Run")}, {});
+}
+
 Template ItemTemplate(const SizedArt& look) {
     return {look.art->name, [look](GameObject& root) {
                 Picture(root, look.art, look.size, kItemOrder);
+                root.AddComponent<Animator>().SetController(ItemAnimations());
+                root.AddComponent<StatePose>().SetPose("Collected", CollectPop());
                 root.AddComponent<DesertCollectable>();
                 root.AddComponent<CircleCollider2D>(0.42f * look.size.y).SetTrigger(true);
             }};
 }
 
-Template EnemyTemplate(const SizedArt& look) {
-    return {look.art->name, [look](GameObject& root) {
+Template EnemyTemplate(const RunnerArt& runner) {
+    return {runner.look.art->name, [look = runner.look, stride = runner.stride](GameObject& root) {
                 Picture(root, look.art, look.size, kItemOrder);
+                root.AddComponent<Animator>().SetController(RunCycle());
+                Pose striding;
+                striding.picture = stride;
+                root.AddComponent<StatePose>().SetPose("Stride", std::move(striding));
                 root.AddComponent<DesertEnemy>();
                 root.AddComponent<BoxCollider2D>(Vec2{0.8f * look.size.x, 0.8f * look.size.y}).SetTrigger(true);
+            }};
+}
+
+// Ruvo's animator: the run, the jump and the glide follow the controller's flags; a hit shows
+// the hurt look at once and goes back to the run. The hit layer carries the hit's weight.
+std::shared_ptr<const AnimatorController> RuvoAnimations() {
+    using namespace animator_sheet;
+    using Kind = AnimatorCondition::Kind;
+    using P = DesertPlayerController;
+    auto base = Animations(
+        "ruvo",
+        {Parameter(P::kJumping, AnimatorParameter::Type::Bool), Parameter(P::kFlying, AnimatorParameter::Type::Bool),
+         Trigger(P::kDeltaOpen), Trigger(P::kHit), Parameter(DesertRuvoAnimHelper::kWalkSpeed, AnimatorParameter::Type::Float)},
+        {Looping("Run", kStepSeconds), Looping("Jump"), Looping("Glide", 2.0f), Once("Hurt", kHurtSeconds, "Run")},
+        {OnTrigger(P::kHit, "Hurt"), On(Kind::If, P::kFlying, "Run", "Glide"), On(Kind::If, P::kJumping, "Run", "Jump"),
+         On(Kind::If, P::kFlying, "Jump", "Glide"), On(Kind::IfNot, P::kJumping, "Jump", "Run"),
+         On(Kind::IfNot, P::kFlying, "Glide", "Run")});
+    AnimatorController controller = *base;
+    controller.layers.push_back({.name = "Hit", .states = {Looping("Hit")}, .defaultWeight = 0.0f});
+    return std::make_shared<const AnimatorController>(std::move(controller));
+}
+
+// A curve that repeats the span of its keys.
+AnimationCurve Cycle(std::vector<Keyframe> keys) {
+    AnimationCurve curve(std::move(keys));
+    curve.postWrapMode = WrapMode::Loop;
+    return curve;
+}
+
+void PoseRuvo(StatePose& pose) {
+    Pose run;  // a bob at each step, leaning into it
+    run.y = Cycle({{0.0f, 0.0f}, {kStepSeconds / 4.0f, 0.16f}, {kStepSeconds / 2.0f, 0.0f}, {3.0f * kStepSeconds / 4.0f, 0.16f}, {kStepSeconds, 0.0f}});
+    run.degrees = Cycle({{0.0f, -4.0f}, {kStepSeconds / 2.0f, 4.0f}, {kStepSeconds, -4.0f}});
+    pose.SetPose("Run", std::move(run));
+    Pose jump;  // tucked, stretched upwards
+    jump.degrees = AnimationCurve::EaseInOut(0.0f, 0.0f, 0.15f, 12.0f);
+    jump.scale = AnimationCurve({{0.0f, 0.9f}, {0.12f, 1.08f}, {0.3f, 1.0f}});
+    pose.SetPose("Jump", std::move(jump));
+    Pose glide;  // hanging under the wing, swaying with the air
+    glide.x = Cycle({{0.0f, 0.0f}, {1.0f, 0.08f}, {2.0f, 0.0f}});
+    glide.degrees = Cycle({{0.0f, -6.0f}, {1.0f, 2.0f}, {2.0f, -6.0f}});
+    pose.SetPose("Glide", std::move(glide));
+    Pose hurt;  // blinking and shaken
+    hurt.alpha = Cycle({{0.0f, 1.0f}, {0.1f, 1.0f}, {0.1f, 0.25f}, {0.2f, 0.25f}});
+    hurt.degrees = AnimationCurve({{0.0f, 0.0f}, {0.08f, -15.0f}, {0.2f, 10.0f}, {0.35f, -5.0f}, {0.5f, 0.0f}});
+    pose.SetPose("Hurt", std::move(hurt));
+}
+
+// A streak of wind that fades as it drifts away.
+Template WindStreak() {
+    using namespace animator_sheet;
+    static const auto fade = Animations("wind streak", {}, {Once("Fade", kWindFadeSeconds)}, {});
+    return {"DeltaplaneWind", [](GameObject& root) {
+                Picture(root, &kWindStreak, kWindStreakSize, kEffectOrder);
+                root.AddComponent<Animator>().SetController(fade);
+                Pose fading;
+                fading.alpha = AnimationCurve::Linear(0.0f, 1.0f, kWindFadeSeconds, 0.0f);
+                fading.scale = AnimationCurve::Linear(0.0f, 0.8f, kWindFadeSeconds, 1.2f);
+                root.AddComponent<StatePose>().SetPose("Fade", std::move(fading));
             }};
 }
 
@@ -198,14 +293,20 @@ DesertPlayerController& BuildRuvo(Engine& engine, GameObject& arena) {
     ruvo.SetTag(DesertPlayerController::kTag);
     GameObject& body = Child(engine, "RuvoBody", ruvo, {0.0f, -kBodyBelow});
     Picture(body, &kRuvoBody, kRuvoBodySize, kPlayerOrder);
+    auto& animator = body.AddComponent<Animator>();
+    animator.SetController(RuvoAnimations());
+    PoseRuvo(body.AddComponent<StatePose>());
     GameObject& glider = Child(engine, "DeltaPlane", ruvo, {0.1f, kRuvoBodySize.y / 2.0f - kBodyBelow + 0.5f});
     Picture(glider, &kGlider, kGliderSize, kGliderOrder);
     glider.SetActive(false);
     GameObject& helperObject = Child(engine, "RuvoAnimHelper", ruvo, {kHelperAhead, -kBodyBelow});
     auto& helper = helperObject.AddComponent<DesertRuvoAnimHelper>();
+    helper.anim = animator;
     helper.deltaplaneFlyWind = glider;
     helper.touchGroundPs = SandPuff("TouchGroundPs", 16);
     helper.jumpPs = SandPuff("JumpPs", 10);
+    helper.windStreak = WindStreak();
+    helper.windBehind = kGliderSize.x / 2.0f;
 
     auto& walk = ruvo.AddComponent<BoxCollider2D>(kWalkColliderSize);
     walk.SetOffset({0.0f, -kBodyBelow});
@@ -219,6 +320,7 @@ DesertPlayerController& BuildRuvo(Engine& engine, GameObject& arena) {
     GameObject& cheer = Child(engine, "CollectVfx", ruvo, {0.0f, 0.3f});
     auto& player = ruvo.AddComponent<DesertPlayerController>();
     player.groundPosY = ground;
+    player.anim = animator;
     player.vfx = Burst(hit, kPuff, Color::Hex(0xE0B27A), 14, kBurstStyle);
     player.collectVfx = Burst(cheer, kSparkle, Color::Hex(0xFFE082), 18, kBurstStyle);
     player.colliderWalk = walk;
@@ -253,7 +355,7 @@ World BuildWorld(Engine& engine) {
         GameObject& spawnerObject = Child(engine, "DesertCollectablesController", arenaObject, {0.0f, 0.0f});
         auto& spawner = spawnerObject.AddComponent<DesertCollectablesController>();
         for (const SizedArt& item : kItems) spawner.CollectablePrefabs.push_back(ItemTemplate(item));
-        for (const SizedArt& enemy : kEnemies) spawner.EnemyPrefabs.push_back(EnemyTemplate(enemy));
+        for (const RunnerArt& enemy : kEnemies) spawner.EnemyPrefabs.push_back(EnemyTemplate(enemy));
         spawner.ReadyForCollectionPosX = line;
         spawner.CollectTarget = target;
         spawner.collectMoveSpeed = kCollectMoveSpeed;
