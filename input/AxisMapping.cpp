@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "input/ForceUtils.h"
+
 namespace ruvo {
 
 float PlaceOnAxis(float v, float lo, float hi) { return lo + (math::Clamp(v, -1.0f, 1.0f) + 1.0f) * (hi - lo) / 2.0f; }
@@ -9,6 +11,13 @@ float PlaceOnAxis(float v, float lo, float hi) { return lo + (math::Clamp(v, -1.
 float HorizontalTarget(float v, float halfExtent) { return -math::Clamp(v, -1.0f, 1.0f) * halfExtent; }
 
 float VerticalTarget(float v, float halfExtent) { return math::Clamp(v, -1.0f, 1.0f) * halfExtent; }
+
+std::optional<Vec2> CursorTarget(const PlatformForces& forces, const Arena& arena, const OptionalText& sensor) {
+    const float x = HorizontalTarget(ForceUtils::LeftRight(forces), arena.Width() / 2.0f);
+    const float y = VerticalTarget(ForceUtils::ForwardBackward(forces, sensor), arena.Height() / 2.0f);
+    if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
+    return Vec2(x, y);
+}
 
 float FollowFraction(float deltaTime, float rate) { return math::Clamp(deltaTime * rate, 0.0f, 1.0f); }
 

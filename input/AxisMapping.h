@@ -2,6 +2,11 @@
 // and how a player glides towards its target and leans into the way.
 #pragma once
 
+#include <optional>
+
+#include "platform/Json.h"
+#include "host/records/PlatformForces.h"
+#include "input/Arena.h"
 #include "platform/Math.h"
 
 namespace ruvo {
@@ -12,6 +17,11 @@ float PlaceOnAxis(float v, float lo, float hi);
 float HorizontalTarget(float v, float halfExtent);
 /// The vertical axis, not mirrored: v × halfExtent, so more force moves up.
 float VerticalTarget(float v, float halfExtent);
+
+/// Where a cursor steered on both axes goes in `arena`: the side balance across its width, the
+/// up/down balance (read for `sensor`) across its height; nothing when forces or arena are not
+/// numbers (the cursor then keeps its last place).
+std::optional<Vec2> CursorTarget(const PlatformForces& forces, const Arena& arena, const OptionalText& sensor);
 
 /// The share of the remaining way a follower covers this frame: clamp(deltaTime × rate, 0, 1);
 /// 0 while the game is frozen.

@@ -4,7 +4,6 @@
 
 #include "games/drone/DroneMatch.h"
 #include "input/AxisMapping.h"
-#include "input/ForceUtils.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/animation/Animator.h"
@@ -36,13 +35,10 @@ void DronePlayerController::MoveByPlatformForces(const PlatformForces& forces) {
         return;
     }
     const DroneGameConfig* running = config();
-    const float side = ForceUtils::LeftRight(forces);
-    const float upDown = ForceUtils::ForwardBackward(forces, running ? running->platformSensorType : OptionalText());
-    const float x = HorizontalTarget(side, arena->Width() / 2.0f);
-    const float y = VerticalTarget(upDown, arena->Height() / 2.0f);
-    if (!std::isfinite(x) || !std::isfinite(y)) return;
-    targetX = x;
-    targetY = y;
+    const std::optional<Vec2> target = CursorTarget(forces, *arena, running ? running->platformSensorType : OptionalText());
+    if (!target) return;
+    targetX = target->x;
+    targetY = target->y;
 }
 
 void DronePlayerController::Electrify() {

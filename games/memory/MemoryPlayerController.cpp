@@ -5,7 +5,6 @@
 #include "games/memory/MemoryCursorFxHandler.h"
 #include "games/memory/MemoryMatch.h"
 #include "input/AxisMapping.h"
-#include "input/ForceUtils.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 
@@ -29,15 +28,11 @@ void MemoryPlayerController::MoveByPlatformForces(const PlatformForces& forces) 
         targetY = 0.0f;
         return;
     }
-    const float side = ForceUtils::LeftRight(forces);
     const MemoryGameConfig* running = config();
-    const float upDown = ForceUtils::ForwardBackward(forces, running ? running->platformSensorType : OptionalText());
-    const float x = HorizontalTarget(side, arena->Width() / 2.0f);
-    const float y = VerticalTarget(upDown, arena->Height() / 2.0f);
-    // Forces or an arena that are not numbers give no place to go: keep the last one.
-    if (!std::isfinite(x) || !std::isfinite(y)) return;
-    targetX = x;
-    targetY = y;
+    const std::optional<Vec2> target = CursorTarget(forces, *arena, running ? running->platformSensorType : OptionalText());
+    if (!target) return;
+    targetX = target->x;
+    targetY = target->y;
 }
 
 void MemoryPlayerController::StartCursorScaleUp(float fullScaleDuration) {
