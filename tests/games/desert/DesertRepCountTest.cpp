@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "games/desert/DesertCollectable.h"
 #include "games/desert/DesertRepCountCollectableWrapper.h"
 #include "games/desert/DesertRepCountFreeItem.h"
 #include "platform/GameObject.h"
@@ -176,6 +177,47 @@ TEST(DesertRepCount, APlainMatchCountsRepetitionsAndLeavesTheBubbleAlone) {
         EXPECT_EQ(h.Ruvo().transform().LocalScale(), sceneScale);
         EXPECT_FALSE(h.Ruvo().isFlying()) << "no glide left from a guided mode";
     }
+}
+
+}  // namespace
+}  // namespace ruvo::testing
+
+namespace ruvo::testing {
+namespace {
+
+// Only the exact text runs repetition counting: any other runs the plain type, by its clock.
+TEST(DesertRepCount, ATypeInAnotherCaseRunsThePlainTypeByItsClock) {
+    for (const char* type : {"repcount", "REPCOUNT ", "Repcount"}) {
+        SCOPED_TRACE(type);
+        DesertHost host;
+        host.Start(fmt::format(R"({{"durationSec": 2, "difficulty": 3, "trainingType": "{}", "targetReps": 1,
+                                   "setConfigs": [{{"target": 20}}]}})",
+                               type));
+        Rep(host);
+        EXPECT_EQ(host.CountStartingWith("GameEnded_") + host.CountStartingWith("SetEnded_"), 0);
+        EXPECT_EQ(host.engine().FindObjectOfType<RepCountCollectable>(), nullptr);
+        host.Push(2.1, 0.0f);
+        ASSERT_EQ(host.CountStartingWith("GameEnded_"), 1);
+        EXPECT_GT(host.Report()["collectablesAbleToCollect"], 0) << "the items ran";
+        EXPECT_EQ(host.Report()["Repetitions"], 1);
+    }
+}
+
+// A repetition-count match started over a running plain one clears the plain items: none of
+// them counts in it.
+TEST(DesertRepCount, ARepetitionMatchClearsTheItemsOfAPlainOneItReplaces) {
+    DesertHost host;
+    host.Start(R"({"durationSec": 30, "difficulty": 3, "setConfigs": [{"target": 20}]})");
+    host.Push(2.0, 0.0f);
+    ASSERT_FALSE(host.engine().FindObjectsOfType<DesertCollectable>().empty());
+    host.Start(R"({"difficulty": 3, "trainingType": "REPCOUNT", "targetReps": 1, "setConfigs": [{"target": 20}]})");
+    host.Push(4.0, 0.0f);
+    EXPECT_TRUE(host.engine().FindObjectsOfType<DesertCollectable>().empty());
+    Rep(host);
+    host.Push(0.5, 0.0f);
+    const nlohmann::json stats = host.Report();
+    EXPECT_EQ(stats["collectablesAbleToCollect"], 0);
+    EXPECT_EQ(stats["Repetitions"], 1);
 }
 
 }  // namespace
