@@ -40,6 +40,7 @@ TEST(DesertRepCount, TheTargetEndsEachSetInsideTheCallAndTheLastTheMatchAfterIts
     ASSERT_EQ(host.CountStartingWith("SetEnded_"), 1) << "sent within the second repetition's call";
     Rep(host);  // the set's target is met
     host.Push(1.0, 0.0f);
+    EXPECT_TRUE(BubbleOf(host).gameObject().ActiveInHierarchy()) << "the bubble stays until the next set";
     EXPECT_EQ(host.Report("SetEnded_")["Repetitions"], 2);
     EXPECT_EQ(host.Stats().stats().Repetitions(), 2);
 
