@@ -3,6 +3,7 @@
 // lights and bursts it but never counts.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,12 @@ constexpr const char* kTwoSetsOfTwo =
     R"({"durationSec": 1, "difficulty": 3, "trainingType": "REPCOUNT", "targetReps": 2,
         "setConfigs": [{"target": 20}, {"target": 20}]})";
 
-RepCountCollectable& BubbleOf(DesertHost& host) { return *host.engine().FindObjectOfType<RepCountCollectable>(); }
+// The placed (active) bubble; the test stops when there is none.
+RepCountCollectable& BubbleOf(DesertHost& host) {
+    RepCountCollectable* bubble = host.engine().FindObjectOfType<RepCountCollectable>();
+    if (!bubble) throw std::logic_error("no bubble placed");
+    return *bubble;
+}
 
 std::vector<DesertRepCountFreeItem*> Freed(DesertHost& host) {
     return host.engine().FindObjectsOfType<DesertRepCountFreeItem>();
@@ -40,7 +46,7 @@ TEST(DesertRepCount, TheTargetEndsEachSetInsideTheCallAndTheLastTheMatchAfterIts
     ASSERT_EQ(host.CountStartingWith("SetEnded_"), 1) << "sent within the second repetition's call";
     Rep(host);  // the set's target is met
     host.Push(1.0, 0.0f);
-    EXPECT_TRUE(BubbleOf(host).gameObject().ActiveInHierarchy()) << "the bubble stays until the next set";
+    EXPECT_NE(host.engine().FindObjectOfType<RepCountCollectable>(), nullptr) << "the bubble stays until the next set";
     EXPECT_EQ(host.Report("SetEnded_")["Repetitions"], 2);
     EXPECT_EQ(host.Stats().stats().Repetitions(), 2);
 
