@@ -13,7 +13,8 @@ inline constexpr double kSendInterval = 0.1;
 
 /// Keeps a stream of values from flooding the host's log: a value goes through only when it
 /// differs from the last one that went, and no sooner than kSendInterval after it; a change
-/// held back goes at the first chance after.
+/// held back goes at the first chance after. A call without a value (an event, such as a
+/// repetition) always goes and leaves the stream's pacing as it was.
 class SendThrottle {
 public:
     /// Whether to send `text` at `clock` (seconds on the host's clock); remembers it when so.

@@ -45,6 +45,8 @@ constexpr auto kArguments = std::to_array<std::string_view>({
     "KANGAROO_DESERT",
     R"({"durationSec":2,"difficulty":3.5,"trainingType":"PLAIN","targetReps":1,"setConfigs":[{"target":20},{"target":0}]})",
     "12,5", "0.73",
+    R"({"difficulty":3,"trainingType":"REPCOUNT","targetReps":1,"setConfigs":[{"target":20},{"target":20}]})",
+    R"({"trainingType":"REPCOUNT","targetReps":2.5,"setConfigs":[{"target":10}]})",
     "JUNGLE",
     R"({"durationSec":2,"difficulty":5.5,"gameMode":"FORCE_PLATORM_AND_SENS","orientationType":"BOTH","setSides":["RIGHT"],"setConfigs":[{"target":0},{"target":20}]})",
     R"({"durationSec":1,"gameMode":"FORCE_PLATFORMS","orientationType":"","setSides":[],"setConfigs":[{"target":-4},{"target":1e38}]})",

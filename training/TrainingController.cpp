@@ -10,6 +10,7 @@
 #include "presentation/UIHelper.h"
 #include "presentation/audio/AudioController.h"
 #include "presentation/hud/MatchUI.h"
+#include "training/repcount/RepCountController.h"
 
 namespace ruvo {
 
@@ -20,26 +21,64 @@ void TrainingController::MatchStarted(PlayerController& player, Arena& arena, UI
     ui_ = ui;
     audio_ = audio;
     match_ = match;
+    route_ = RouteOf(match.config().trainingType);
+    const bool spawnerWasRunning = spawnerRunning_;
+    spawnerRunning_ = false;
+    // A bubble left from a repetition-count match has no place in another type's match.
+    if (route_ != TrainingRoute::RepCount)
+        if (RepCountController* reps = repCountController.Get()) reps->Withdraw();
+    SetUp(true);
+    // Items of an earlier match's spawner would count in this one.
+    if (spawnerWasRunning && !spawnerRunning_)
+        if (BaseCollectablesController* spawner = collectablesController.Get()) spawner->MatchEnded();
+}
+
+void TrainingController::SetStarted() {
+    if (match_.Get()) SetUp(false);
+}
+
+void TrainingController::SetUp(bool newMatch) {
+    switch (route_) {
+        case TrainingRoute::Plain: return SetUpPlain(newMatch);
+        case TrainingRoute::RepCount: return SetUpRepCount();
+        case TrainingRoute::Isometry: return SetUpIsometry(newMatch);
+        case TrainingRoute::Tempo: return SetUpTempo(newMatch);
+    }
+}
+
+void TrainingController::SetUpPlain(bool newMatch) {
     BaseCollectablesController* spawner = Spawner();
     if (!spawner) return;
+    spawnerRunning_ = true;
+    if (!newMatch) return spawner->SetStarted();
     // Subscribe replaces a handler already there, so a second match never doubles one.
     spawner->OnCollectableReadyForCollection.Subscribe(this, &TrainingController::Collectables_OnReady);
     spawner->OnCollectableCollected.Subscribe(this, &TrainingController::Collectables_OnCollected);
     spawner->OnHitPlayer.Subscribe(this, &TrainingController::Collectables_OnHitPlayer);
     spawner->OnWillStartWave.Subscribe(this, &TrainingController::Collectables_OnWillStartWave);
-    spawner->MatchStartedWith(arena, match, player);
+    spawner->MatchStartedWith(*arena_, *match_, *player_);
 }
 
-void TrainingController::SetStarted() {
-    if (BaseCollectablesController* spawner = Spawner()) spawner->SetStarted();
+// Every set start places the bubble anew, in the state it was left in.
+void TrainingController::SetUpRepCount() {
+    RepCountController* reps = repCountController.Get();
+    if (!reps) {
+        engine().log().Warning("training controller '{}': the scene gives it no repetition controller", Name());
+        return;
+    }
+    reps->MatchStarted(*player_, match_->config(), *arena_);
 }
+
+void TrainingController::SetUpIsometry(bool newMatch) { SetUpPlain(newMatch); }
+
+void TrainingController::SetUpTempo(bool newMatch) { SetUpPlain(newMatch); }
 
 void TrainingController::SetEnded() {
-    if (BaseCollectablesController* spawner = Spawner()) spawner->SetEnded();
+    if (BaseCollectablesController* spawner = RunningSpawner()) spawner->SetEnded();
 }
 
 void TrainingController::MatchEnded() {
-    if (BaseCollectablesController* spawner = Spawner()) spawner->MatchEnded();
+    if (BaseCollectablesController* spawner = RunningSpawner()) spawner->MatchEnded();
 }
 
 void TrainingController::UpdateIsometrySuccessRateStats(float successRate) {
@@ -53,6 +92,7 @@ void TrainingController::SetRepHappened() {
     if (!match || !match->statsHandler().HasStats()) return;
     if (match->config().TargetReps() <= match->stats().Repetitions()) return;
     match->DidRepetition();
+    if (RepCountController* reps = repCountController.Get()) reps->RNDidRepetition();
 }
 
 BaseCollectablesController* TrainingController::Spawner() const {

@@ -3,10 +3,13 @@
 // start, tears it down at set and match end, and takes the host's training calls (on-target
 // flags, success rates, repetitions).
 //
-// The plain type (and, until their modes exist, every other) runs the scene's collectables
-// controller: its items and enemies count in the match and sound, and its waves are announced
-// on the HUD. The training calls are live in every type: success rates go to the set's record
-// as the host sent them, and repetitions count up to the configuration's target.
+// Each training type has its own set-up (TrainingRoute). The plain type runs the scene's
+// collectables controller: its items and enemies count in the match and sound, and its waves
+// are announced on the HUD. The repetition-count type places the repetition bubble next to the
+// player; the host's repetitions burst it, and the match ends the set at its target. The
+// isometry and tempo types run the plain set-up until their band exists. The training calls are
+// live in every type: success rates go to the set's record as the host sent them, and
+// repetitions count up to the configuration's target.
 #pragma once
 
 #include <string_view>
@@ -14,6 +17,7 @@
 #include "input/TrainingCalls.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "training/TrainingRoute.h"
 
 namespace ruvo {
 
@@ -23,6 +27,7 @@ class BaseCollectable;
 class BaseCollectablesController;
 class GameMatch;
 class PlayerController;
+class RepCountController;
 class UIHelper;
 
 class TrainingController : public Component, public TrainingCalls {
@@ -30,17 +35,24 @@ public:
     /// The HUD's text when a wave of items is due.
     static constexpr const char* kWaveAnnouncement = "Incoming Wave!!";
 
-    /// Set with the scene: the item spawner of the plain type.
+    /// Set with the scene: the item spawner of the plain type and the repetition bubble's
+    /// controller.
     Ref<BaseCollectablesController> collectablesController;
+    Ref<RepCountController> repCountController;
 
-    /// Keeps the match's pieces, then starts the spawner.
+    /// Keeps the match's pieces, then sets up the match's training type (its exact text).
     void MatchStarted(PlayerController& player, Arena& arena, UIHelper& ui, AudioController& audio, GameMatch& match);
+    /// The next set has begun: its type's set-up again.
     void SetStarted();
+    /// In the types that run the spawner, it stops and clears; nothing else stops at a set end.
     void SetEnded();
     void MatchEnded();
     /// Every force value the player accepted; nothing reads it yet.
     void SingleChannelInputReceived(float /*input*/) {}
     BaseCollectablesController* GetCollectablesController() const { return collectablesController.Get(); }
+    /// The spawner when this match's type runs it, else nullptr.
+    BaseCollectablesController* RunningSpawner() const { return spawnerRunning_ ? collectablesController.Get() : nullptr; }
+    TrainingRoute route() const { return route_; }
 
     /// No band is shown in these types, so there is nothing to colour.
     void UpdateIsometryIsOnTarget(bool /*isOnTarget*/) override {}
@@ -48,10 +60,18 @@ public:
     /// The host's rate, kept as the set's TempoSuccessPercent exactly as sent.
     void UpdateIsometrySuccessRateStats(float successRate) override;
     void UpdateTempoSuccessRateStats(float successRate) override;
-    /// One repetition, until the set has the configuration's targetReps; ignored before a match.
+    /// One repetition, until the set has the configuration's targetReps (ignored before a
+    /// match); the bubble bursts when it was placed for this match.
     void SetRepHappened() override;
 
 private:
+    // The set-up of the match's type, at match start (`newMatch`) and at each set start.
+    void SetUp(bool newMatch);
+    void SetUpPlain(bool newMatch);
+    void SetUpRepCount();
+    void SetUpIsometry(bool newMatch);
+    void SetUpTempo(bool newMatch);
+
     BaseCollectablesController* Spawner() const;
 
     void Collectables_OnReady(BaseCollectable& item);
@@ -64,6 +84,8 @@ private:
     Ref<UIHelper> ui_;
     Ref<AudioController> audio_;
     Ref<GameMatch> match_;
+    TrainingRoute route_ = TrainingRoute::Plain;
+    bool spawnerRunning_ = false;
 };
 
 }  // namespace ruvo

@@ -145,6 +145,25 @@ Art Glider() {
     return InBox("glider", kGliderSize, std::move(shapes));
 }
 
+Art BubbleFilm() {
+    const float r = kBubbleSize.x / 2.0f - 0.05f;
+    return InBox("bubble film", kBubbleSize,
+                 {art::Circle({0.0f, 0.0f}, r, Color::Hex(0xBDE8FF, 0.22f)), Ring({0.0f, 0.0f}, r, 0.08f, Color::Hex(0xE3F6FF, 0.9f)),
+                  Oval({-0.42f, 0.45f}, {0.42f, 0.22f}, 40.0f, Color::Hex(0xFFFFFF, 0.85f)),
+                  art::Circle({-0.12f, 0.68f}, 0.07f, Color::Hex(0xFFFFFF, 0.85f))});
+}
+
+// Soft rings, fading outwards.
+Art BubbleHalo() {
+    std::vector<Shape> shapes;
+    constexpr int kRings = 5;
+    for (int i = 0; i < kRings; ++i) {
+        const float u = static_cast<float>(i) / kRings;
+        shapes.push_back(Ring({0.0f, 0.0f}, 0.95f + 0.4f * u, 0.1f, Color::Hex(0xFFE082, 0.55f * (1.0f - u))));
+    }
+    return InBox("bubble halo", kBubbleHaloSize, std::move(shapes));
+}
+
 }  // namespace
 
 const Art kSandTileA = SandTile("sand A", 3, 4, 0.0f);
@@ -168,6 +187,8 @@ const Art kCactusBall = CactusBall("cactus ball", 0);
 const Art kCactusBallStride = CactusBall("cactus ball stride", 1);
 const Art kLizard = Lizard("lizard", 0);
 const Art kLizardStride = Lizard("lizard stride", 1);
+const Art kBubbleFilm = BubbleFilm();
+const Art kBubbleHalo = BubbleHalo();
 const Art kPuff = InBox("puff", kParticleSize, {art::Circle({0.0f, 0.0f}, 0.15f, Color::Hex(0xFFF3E0))});
 const Art kSparkle = InBox("sparkle", kParticleSize, {Glint({0.0f, 0.0f}, 0.15f, Color::White())});
 

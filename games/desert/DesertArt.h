@@ -81,6 +81,14 @@ inline const std::array<RunnerArt, 3> kEnemies{{{{&kScorpion, kScorpionSize}, &k
                                                 {{&kCactusBall, kCactusBallSize}, &kCactusBallStride},
                                                 {{&kLizard, kLizardSize}, &kLizardStride}}};
 
+/// The repetition bubble: its film (glints at its top left), the warm halo of its glow, and the
+/// star inside it, which flies off when it bursts.
+extern const Art kBubbleFilm;
+inline constexpr Vec2 kBubbleSize{2.0f, 2.0f};
+extern const Art kBubbleHalo;
+inline constexpr Vec2 kBubbleHaloSize{2.8f, 2.8f};
+inline constexpr Vec2 kBubbleStarSize{1.1f, 1.1f};
+
 /// Particles: a sand puff (hit) and a sparkle (cheer); nearly white, tinted by the particles.
 extern const Art kPuff;
 extern const Art kSparkle;

@@ -11,9 +11,12 @@
 #include "games/desert/DesertCollectable.h"
 #include "games/desert/DesertEnemy.h"
 #include "games/desert/DesertPlayerController.h"
+#include "host/records/Constants.h"
 #include "match/GameMatch.h"
+#include "platform/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "training/repcount/RepCountCollectable.h"
 
 namespace ruvo {
 
@@ -25,6 +28,10 @@ constexpr float kBehindReach = 0.4f;
 constexpr float kClearance = 0.3f;
 // Seconds he takes to rise over an animal.
 constexpr float kRiseSeconds = 0.35f;
+// Back this close to the bottom of his travel, a repetition is over and the next may start.
+constexpr float kRestReach = 0.3f;
+// Seconds a user rests at the bottom between two repetitions.
+constexpr double kRestSeconds = 0.8;
 
 }  // namespace
 
@@ -69,6 +76,10 @@ public:
         if (!(top > 0.0f) || !(hi > lo)) return std::nullopt;
 
         const ParentFrame frame(ruvo->transform().Parent());
+        if (Is(match->config().trainingType, TrainingType::REPCOUNT))
+            return Repetition(engine.FindObjectOfType<RepCountCollectable>(), frame.PositionOf(ruvo->transform()).y, lo, top,
+                              engine.time().Now());
+
         std::vector<DesertRunner> items, enemies;
         float speed = 0.0f;
         for (const DesertCollectable* item : engine.FindObjectsOfType<DesertCollectable>())
@@ -87,8 +98,28 @@ public:
                                 1.0f + speed * kRiseSeconds};
         const float y = PlanDesertY(rider, items, enemies).value_or(lo);
         const float force = std::clamp((y - lo) / (hi - lo), 0.0f, 1.0f) * top;
-        return AutopilotCall{"setForce", fmt::format("{:.2f}", force)};
+        return Force(force);
     }
+
+private:
+    static AutopilotCall Force(float force) { return {"setForce", fmt::format("{:.2f}", force)}; }
+
+    // One repetition: push until he bursts the bubble, tell the host the repetition once, let
+    // go until he is back down, rest, and push again once the bubble is whole.
+    std::optional<AutopilotCall> Repetition(const RepCountCollectable* bubble, float y, float lo, float top, double now) {
+        if (pushing_) {
+            if (!bubble || bubble->IsWhole()) return Force(top);
+            pushing_ = false;
+            restingSince_.reset();
+            return AutopilotCall{"setRepCycleHappened", ""};
+        }
+        if (!restingSince_ && y <= lo + kRestReach) restingSince_ = now;
+        if (restingSince_ && now >= *restingSince_ + kRestSeconds && bubble && bubble->IsWhole()) pushing_ = true;
+        return Force(0.0f);
+    }
+
+    bool pushing_ = true;
+    std::optional<double> restingSince_;
 };
 
 }  // namespace

@@ -2,7 +2,9 @@
 // desert — Ruvo and his body's trigger, the items coming in from the right and the animals on
 // the sand — and pushes the force that puts his body on the height of the next item he can
 // still reach, or high enough over an animal about to run into him, through the module's own
-// mapping in reverse (height = bottom + force / top force × (top − bottom)).
+// mapping in reverse (height = bottom + force / top force × (top − bottom)). In repetition
+// counting it does the exercise instead: a full push until Ruvo bursts the bubble, then, as the
+// host would, one setRepCycleHappened, and it lets go until he is down and the bubble whole.
 #pragma once
 
 #include <memory>

@@ -22,10 +22,11 @@ void DesertGameController::StartPieces() {
     trainer.MatchStarted(Player(), Context().Area(), Context().Ui(), Audio(), Match());
     Stats().OnSeriCountChanged.Subscribe(this, &DesertGameController::StatsHandler_OnSeriCountChanged);
 
-    // Every type runs the spawner so far: the desert moves with its items.
-    const BaseCollectablesController* spawner = trainer.GetCollectablesController();
-    const float speed = spawner ? spawner->getMoveSpeed() : kGuidedBackgroundSpeed;
+    // Where the spawner runs, the desert moves with its items.
+    const BaseCollectablesController* running = trainer.RunningSpawner();
+    const float speed = running ? running->getMoveSpeed() : kGuidedBackgroundSpeed;
     Context().Ui().SetBackgroundMoveSpeed(speed);
+    const BaseCollectablesController* spawner = trainer.GetCollectablesController();
     if (DesertRuvoAnimHelper* helper = Player().animHelper.Get())
         helper->Init(speed, spawner ? spawner->getMinMoveSpeed() : 0.0f, spawner ? spawner->getMaxMoveSpeed() : 0.0f);
     Match().InitStats();

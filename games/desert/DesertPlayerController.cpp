@@ -38,6 +38,9 @@ void DesertPlayerController::Initialize(GameMatch& match, Arena& rect) {
     GamePlayer::Initialize(MatchContext{.arena = rect});
     isFlying_ = false;
     glidingForMatch_ = false;
+    // A guided match before this one may have shrunk him and switched his mode.
+    ScalePlayer(1.0f);
+    SetTrainingMode(std::nullopt);
     targetX = Is(ConfigType(), TrainingType::REPCOUNT)
                   ? -1.0f
                   : DEFAULT_PLAYER_DISTANCE_FROM_ARENA_LEFT - rect.Width() / 2.0f + 4.0f;

@@ -70,7 +70,8 @@ public:
 
     using GamePlayer::Initialize;
     /// At match start, once the match has started (its configuration is read from it): the arena,
-    /// his x, and the shadow's bounds.
+    /// his x, the shadow's bounds, and his scene size and no training mode (the training
+    /// controller sets them for its types).
     void Initialize(GameMatch& match, Arena& rect);
 
     /// The host's force: his target height, only while inputs are on.

@@ -21,7 +21,11 @@
 #include "games/desert/DesertManager.h"
 #include "games/desert/DesertMatch.h"
 #include "games/desert/DesertMatchUI.h"
+#include "games/desert/DesertBubbleLook.h"
 #include "games/desert/DesertPlayerController.h"
+#include "games/desert/DesertRepCountCollectableItem.h"
+#include "games/desert/DesertRepCountCollectableWrapper.h"
+#include "games/desert/DesertRepCountFreeItem.h"
 #include "games/desert/DesertRuvoAnimHelper.h"
 #include "games/desert/DesertRuvoShadow.h"
 #include "games/desert/DesertStats.h"
@@ -32,12 +36,16 @@
 #include "platform/animation/AnimatorSheet.h"
 #include "platform/audio/Melody.h"
 #include "platform/effects/ParticleSystem.h"
+#include "platform/effects/VisualEffect.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "presentation/scenery/Bubble.h"
 #include "presentation/scenery/MovingEndlessBackground.h"
 #include "presentation/scenery/SceneKit.h"
 #include "presentation/scenery/StatePose.h"
 #include "training/TrainingController.h"
+#include "training/repcount/RepCountCollectable.h"
+#include "training/repcount/RepCountController.h"
 
 namespace ruvo {
 
@@ -87,6 +95,15 @@ constexpr float kCollectMoveSpeed = 24.0f;
 constexpr int kSeriSizeToCheer = 5;
 constexpr float kCollectPopSeconds = 0.3f;
 constexpr float kStrideSeconds = 0.12f;
+
+// ---- The repetition bubble ------------------------------------------------------------------
+// High over Ruvo's place: a push near the set's target lifts him into it, and his glow point
+// (1.5 over his own position) meets its centre on the way up.
+constexpr float kBubbleY = 3.5f;
+constexpr float kBubbleRadius = 0.9f;
+constexpr float kGlowReach = 6.0f;  // covers his whole travel, so the glow follows him all along
+constexpr float kWobbleSeconds = 1.4f;
+constexpr BurstStyle kBubbleBurstStyle{.duration = 0.3f, .lifetime = 0.45f, .speed = 3.5f, .size = 0.22f, .sortingOrder = kEffectOrder};
 
 // ---- Sounds -------------------------------------------------------------------------------------
 
@@ -330,6 +347,61 @@ DesertPlayerController& BuildRuvo(Engine& engine, GameObject& arena) {
     return player;
 }
 
+// The star set free from the bubble; the bubble is turned by 180°, so its picture is turned back.
+Template FreedStar() {
+    return {"RepCountFreeItem", [](GameObject& root) {
+                GameObject& look = Child(root.engine(), "Look", root, {0.0f, 0.0f});
+                look.transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
+                Picture(look, &kStar, kBubbleStarSize, kItemOrder + 1);
+                root.AddComponent<DesertRepCountFreeItem>();
+            }};
+}
+
+AnimationCurve Wobble(float amount, float phase) {
+    return Cycle({{0.0f, 1.0f + amount * phase}, {kWobbleSeconds / 2.0f, 1.0f - amount * phase}, {kWobbleSeconds, 1.0f + amount * phase}});
+}
+
+// The bubble (inactive until a repetition-count match places it): a trigger Ruvo bursts, the
+// glowing shell with its wobble, the star inside, and its burst of drops.
+RepCountController& BuildRepBubble(Engine& engine, GameObject& root, GameObject& arena) {
+    auto& reps = Child(engine, "RepCountController", root, {0.0f, 0.0f}).AddComponent<RepCountController>();
+    reps.posDirectionUp = Child(engine, "RepCountPosUp", arena, {0.0f, kBubbleY});
+
+    GameObject& bubbleObject = Child(engine, "RepCountCollectable", arena, {0.0f, kBubbleY});
+    bubbleObject.AddComponent<CircleCollider2D>(kBubbleRadius).SetTrigger(true);
+    auto& bubble = bubbleObject.AddComponent<RepCountCollectable>();
+
+    GameObject& shellObject = Child(engine, "Shell", bubbleObject, {0.0f, 0.0f});
+    SpriteRenderer& film = Picture(shellObject, &kBubbleFilm, kBubbleSize, kItemOrder + 2);
+    film.flipX = film.flipY = true;  // the upward bubble is turned: its glints stay top left
+    SpriteRenderer& halo = Picture(Child(engine, "Halo", shellObject, {0.0f, 0.0f}), &kBubbleHalo, kBubbleHaloSize, kItemOrder - 1);
+    auto& glow = shellObject.AddComponent<VisualEffect>();
+    auto& reach = shellObject.AddComponent<CircleCollider2D>(kGlowReach);
+    reach.SetTrigger(true);
+    auto& wobble = shellObject.AddComponent<Bubble>();
+    wobble.scaleOverLifetimeCurveX = Wobble(0.04f, 1.0f);
+    wobble.scaleOverLifetimeCurveY = Wobble(0.04f, -1.0f);
+    auto& shell = shellObject.AddComponent<DesertRepCountCollectableWrapper>();
+    shell.vfx = glow;
+    shell.collider = reach;
+    auto& look = shellObject.AddComponent<DesertBubbleLook>();
+    look.effect = glow;
+    look.film = film;
+    look.halo = halo;
+
+    GameObject& contentObject = Child(engine, "Content", bubbleObject, {0.0f, 0.0f});
+    Picture(contentObject, &kStar, kBubbleStarSize, kItemOrder + 1);
+    auto& content = contentObject.AddComponent<DesertRepCountCollectableItem>();
+    content.itemPrefab = FreedStar();
+
+    bubble.wrapper = shell;
+    bubble.collectableItem = content;
+    bubble.bubbleBreakPs = Burst(Child(engine, "BubbleBreakPs", bubbleObject, {0.0f, 0.0f}), kPuff, Color::Hex(0xD6F1FF), 16, kBubbleBurstStyle);
+    reps.collectable = bubble;
+    bubbleObject.SetActive(false);
+    return reps;
+}
+
 struct World {
     MovingEndlessBackground* sand = nullptr;
     Arena* arena = nullptr;
@@ -362,6 +434,7 @@ World BuildWorld(Engine& engine) {
 
         auto& trainer = Child(engine, "TrainingController", root, {0.0f, 0.0f}).AddComponent<TrainingController>();
         trainer.collectablesController = spawner;
+        trainer.repCountController = BuildRepBubble(engine, root, arenaObject);
 
         world.audio = &GameSound<DesertAudioController>(engine, root, "DesertAudioController", Theme());
         world.audio->gainSfx = {Chime(), 0.8f};

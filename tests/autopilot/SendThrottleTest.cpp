@@ -23,5 +23,14 @@ TEST(SendThrottle, SendsAChangeAtMostTenTimesASecond) {
     EXPECT_TRUE(throttle.Due("d", 5.0 + 12 * kFrame)) << "the value held back goes at the first chance";
 }
 
+TEST(SendThrottle, AnEventWithoutAValueAlwaysGoesAndLeavesTheStreamAlone) {
+    SendThrottle throttle;
+    EXPECT_TRUE(throttle.Due("a", 0.0));
+    EXPECT_TRUE(throttle.Due("", kFrame));
+    EXPECT_TRUE(throttle.Due("", 2 * kFrame)) << "each event is meant";
+    EXPECT_FALSE(throttle.Due("a", 10.0)) << "the stream's last value is still \"a\"";
+    EXPECT_FALSE(throttle.Due("", std::nan("")));
+}
+
 }  // namespace
 }  // namespace ruvo

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "games/desert/DesertAutopilot.h"
+#include "training/repcount/RepCountCollectable.h"
 #include "tests/games/desert/DesertHost.h"
 
 namespace ruvo::testing {
@@ -36,6 +37,37 @@ TEST(DesertAutopilot, PlaysAMatchCollectingMostItemsAndDodgingTheAnimals) {
     EXPECT_GE(stats["CollectAccuracyPercentage"], 80);
     EXPECT_LE(stats["EnemiesHit"], 2);
     EXPECT_GT(stats["MaxSerieCount"], 5);
+}
+
+}  // namespace
+}  // namespace ruvo::testing
+
+namespace ruvo::testing {
+namespace {
+
+// In repetition counting it pushes into the bubble and reports each push once: every burst
+// gets exactly one counted repetition, and the target ends the match.
+TEST(DesertAutopilot, DoesTheRepetitionsOneReportPerPush) {
+    DesertHost host(13u);
+    host.Start(R"({"difficulty": 4, "trainingType": "REPCOUNT", "targetReps": 100, "setConfigs": [{"target": 20}]})");
+    const RepCountCollectable& bubble = *host.engine().FindObjectOfType<RepCountCollectable>();
+    int bursts = 0;
+    bool whole = bubble.IsWhole();
+    for (int frame = 0; frame < DesertHost::FramesIn(6.0); ++frame) {
+        host.Autopilot(DesertHost::kStep);
+        bursts += whole && !bubble.IsWhole();
+        whole = bubble.IsWhole();
+    }
+    EXPECT_GE(bursts, 3);
+    const int reps = host.Stats().stats().Repetitions();
+    EXPECT_LE(reps, bursts);
+    EXPECT_GE(reps, bursts - 1) << "only the burst of the last frame may still wait for its report";
+
+    DesertHost done(13u);
+    done.Start(R"({"difficulty": 4, "trainingType": "REPCOUNT", "targetReps": 3, "setConfigs": [{"target": 20}]})");
+    done.Autopilot(10.0, true);
+    ASSERT_EQ(done.CountStartingWith("GameEnded_"), 1);
+    EXPECT_EQ(done.Report()["Repetitions"], 3);
 }
 
 }  // namespace
