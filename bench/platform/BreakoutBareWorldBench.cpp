@@ -1,7 +1,8 @@
 // The floor under Breakout's frame: the bodies of a running match at the top difficulty, built
 // straight on Box2D as one would by hand — walls and bricks static, the board kinematic, the
 // ball a dynamic bullet — and stepped once a fixed step, the board swinging. Held against
-// BreakoutFrameAtDifficultyTen (bench/games), a whole module frame of the same scene.
+// BreakoutFrameAtDifficultyTen (bench/games), a whole module frame of the same scene, and
+// against the Box2D step alone of the world the physics layer built for that scene.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -11,6 +12,7 @@
 #include "bench/games/RunningMatch.h"
 #include "games/breakout/BreakoutPlayerController.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace {
@@ -76,27 +78,46 @@ void CopyBodies(const Engine& engine, const GameObject& board, b2World& world, b
     }
 }
 
-void BreakoutStepOnIdiomaticBox2D(benchmark::State& state) {
-    Module module;
-    bench::StartRunningMatch(module, "KANGAROO_BREAKOUT", "BreakoutManager", R"({"difficulty": 10})", 3.0);
-    const auto* player = module.engine().FindObjectOfType<BreakoutPlayerController>();
-    if (player == nullptr) {
-        state.SkipWithError("no Breakout board in the scene");
-        return;
-    }
-    b2World world(b2Vec2(0.0f, 0.0f));
-    b2Body* board = nullptr;
-    CopyBodies(module.engine(), player->gameObject(), world, board);
+// Fixed steps of `world`, the board following the swinging weight as the frame's forces move it.
+void StepSwinging(benchmark::State& state, b2World& world, b2Body* board) {
     const b2Vec2 boardAt = board != nullptr ? board->GetPosition() : b2Vec2(0.0f, 0.0f);
     int step = 0;
     for (auto _ : state) {
-        // The board follows the swinging weight, as the frame's forces move it.
         if (board != nullptr) board->SetTransform({boardAt.x + 6.0f * std::sin(static_cast<float>(step) * 0.02f), boardAt.y}, 0.0f);
         ++step;
         world.Step(static_cast<float>(Time::kFixedStep), 8, 3);
     }
     state.counters["bodies"] = static_cast<double>(world.GetBodyCount());
 }
+
+const BreakoutPlayerController* StartMatch(benchmark::State& state, Module& module) {
+    bench::StartRunningMatch(module, "KANGAROO_BREAKOUT", "BreakoutManager", R"({"difficulty": 10})", 3.0);
+    const auto* player = module.engine().FindObjectOfType<BreakoutPlayerController>();
+    if (player == nullptr) state.SkipWithError("no Breakout board in the scene");
+    return player;
+}
+
+void BreakoutStepOnIdiomaticBox2D(benchmark::State& state) {
+    Module module;
+    const BreakoutPlayerController* player = StartMatch(state, module);
+    if (player == nullptr) return;
+    b2World world(b2Vec2(0.0f, 0.0f));
+    b2Body* board = nullptr;
+    CopyBodies(module.engine(), player->gameObject(), world, board);
+    StepSwinging(state, world, board);
+}
 BENCHMARK(BreakoutStepOnIdiomaticBox2D);
+
+// The same steps on the Box2D world the physics layer keeps for the scene (its bodies, filter
+// and contact listener), without the rest of the physics step or the frame.
+void BreakoutStepOfThePlatformsWorld(benchmark::State& state) {
+    Module module;
+    const BreakoutPlayerController* player = StartMatch(state, module);
+    if (player == nullptr) return;
+    physics_detail::World& world = physics_detail::WorldOf(Physics::Of(module.engine()));
+    const auto* rigidbody = player->gameObject().GetComponent<Rigidbody2D>();
+    StepSwinging(state, world.world, rigidbody != nullptr ? world.BodyOf(*rigidbody) : nullptr);
+}
+BENCHMARK(BreakoutStepOfThePlatformsWorld);
 
 }  // namespace
