@@ -209,6 +209,8 @@ b2MassData ShapeMass(const b2Body& b, float mass) {
 
 }  // namespace
 
+// Box2D makes contacts only where one side is dynamic: a trigger on a transform-driven body
+// must hear fixed colliders, so that body stays dynamic (held in place, see kHeavyMass).
 b2BodyType World::TypeFor(const Body& body) const {
     if (body.Simulated()) return b2_dynamicBody;
     for (const ColliderFixtures& slot : body.colliders)
@@ -459,7 +461,8 @@ void World::Sync() {
         } else {
             const b2Vec2 at = b.GetPosition();
             if (at.x != pose.x || at.y != pose.y || b.GetAngle() != pose.angle) {
-                // Placed where it was created it stays static; moved after that, it follows.
+                // Moved before its first step it is only being placed, and may stay static;
+                // moved after that, it follows its transform: kinematic from now on.
                 if (body.settled && !body.follows) {
                     body.follows = true;
                     ApplySettings(body);
