@@ -28,6 +28,8 @@ bool Physics::SetGravity(Vec2 gravity) {
         return false;
     }
     world_->world.SetGravity({gravity.x, gravity.y});
+    // Bodies at rest are asleep; a new gravity may pull them.
+    for (b2Body* body = world_->world.GetBodyList(); body; body = body->GetNext()) body->SetAwake(true);
     return true;
 }
 
@@ -40,5 +42,7 @@ void Physics::Step(double seconds) { world_->Step(static_cast<float>(seconds)); 
 void Physics::ObjectDoomed(GameObject& object) { world_->ObjectDoomed(object); }
 
 void Physics::BeforeFree() { world_->BeforeFree(); }
+
+physics_detail::World& physics_detail::WorldOf(Physics& physics) { return *physics.world_; }
 
 }  // namespace ruvo

@@ -34,10 +34,12 @@ namespace ruvo {
 class Collider2D;
 class Engine;
 class GameObject;
+class Physics;
 
 namespace physics_detail {
 class World;
 class Volumes;
+World& WorldOf(Physics& physics);
 }
 
 /// Collision category bits. Two shapes meet only when each one's category is in the other's mask.
@@ -75,6 +77,7 @@ private:
     friend class Collider2D;
     friend class Rigidbody2D;
     friend class Trigger3D;
+    friend physics_detail::World& physics_detail::WorldOf(Physics& physics);
 
     std::unique_ptr<physics_detail::World> world_;
 };

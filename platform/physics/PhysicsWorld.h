@@ -28,8 +28,9 @@ inline bool WithinReach(float v) { return std::fabs(v) <= kMaxExtent; }
 inline bool WithinReach(Vec2 v) { return WithinReach(v.x) && WithinReach(v.y); }
 /// A size a shape may be given: a number, not negative.
 inline bool ValidSize(float v) { return std::isfinite(v) && v >= 0.0f; }
-/// Mass given to transform-driven bodies, so that a simulated body bounces off them as off a
-/// wall (they are dynamic in Box2D: it makes contacts only when one side is dynamic).
+/// Mass given to transform-driven bodies that carry a trigger, so that a simulated body bounces
+/// off their solid shapes as off a wall. They are dynamic in Box2D, which makes contacts only
+/// where one side is dynamic: a trigger must hear fixed colliders and other moving ones.
 inline constexpr float kHeavyMass = 1.0e6f;
 
 /// The shapes of one collider in its body's frame, already scaled.
@@ -74,6 +75,8 @@ struct Body {
     std::vector<std::pair<const Transform*, std::uint64_t>> chain;
     bool simulatedApplied = false;
     bool shapesDirty = false;
+    bool settled = false;        // synced once: a change of place from now on is a move
+    bool follows = false;        // moved by its transform since it settled: kinematic, not static
     bool outOfReach = false;     // placed beyond what Box2D can compute with: out of the world
     bool outOfReachLogged = false;
     std::size_t index = 0;  // in World::bodies_
@@ -188,6 +191,9 @@ private:
     void Unbuild(Body& body, ColliderFixtures& slot);
     void Rebuild(Body& body);
     void ApplySettings(Body& body);
+    b2BodyType TypeFor(const Body& body) const;
+    void Place(Body& body, const Pose& pose);
+    void WakeOverlapping(const b2Body& b);
     void WriteBack(Body& body);
 
     std::vector<std::unique_ptr<Body>> bodies_;
@@ -195,5 +201,8 @@ private:
     ContactBook book_;
     Volumes volumes_;
 };
+
+/// The world behind `physics`, for the benchmarks that time its Box2D step on its own.
+World& WorldOf(Physics& physics);
 
 }  // namespace ruvo::physics_detail

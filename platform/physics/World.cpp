@@ -67,8 +67,6 @@ Vec2 PlaneScale(const Transform& transform) {
 World::World(Engine& owner) : engine(owner) {
     world.SetContactListener(this);
     world.SetContactFilter(this);
-    // Sleeping bodies lose contact events, and moving one by its transform does not wake it.
-    world.SetAllowSleeping(false);
 }
 
 World::~World() {
@@ -98,10 +96,9 @@ Body& World::BodyFor(GameObject& object) {
     body.bodyAngle = pose.angle;
 
     b2BodyDef def;
-    def.type = b2_dynamicBody;
+    def.type = b2_staticBody;  // until its settings say otherwise
     def.position.Set(pose.x, pose.y);
     def.angle = pose.angle;
-    def.allowSleep = false;
     def.gravityScale = 0.0f;
     def.fixedRotation = true;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&body);
@@ -212,18 +209,32 @@ b2MassData ShapeMass(const b2Body& b, float mass) {
 
 }  // namespace
 
+// Box2D makes contacts only where one side is dynamic: a trigger on a transform-driven body
+// must hear fixed colliders, so that body stays dynamic (held in place, see kHeavyMass).
+b2BodyType World::TypeFor(const Body& body) const {
+    if (body.Simulated()) return b2_dynamicBody;
+    for (const ColliderFixtures& slot : body.colliders)
+        for (const b2Fixture* fixture : slot.fixtures)
+            if (fixture->IsSensor()) return b2_dynamicBody;
+    return body.rigidbody || body.follows ? b2_kinematicBody : b2_staticBody;
+}
+
 void World::ApplySettings(Body& body) {
     b2Body& b = *body.body;
+    const b2BodyType type = TypeFor(body);
+    // A new type ends the body's contacts; those still touching begin again within the next
+    // step, and the book never reports them as having left.
+    if (b.GetType() != type) b.SetType(type);
     const bool simulated = body.Simulated();
     if (simulated) {
         const Rigidbody2D& rb = *body.rigidbody;
         b.SetGravityScale(rb.gravityScale_);
         b.SetLinearDamping(rb.linearDamping_);
-        b.SetBullet(true);  // continuous collision against the (dynamic) transform-driven bodies
+        b.SetBullet(true);  // continuous collision against other dynamic bodies too
         b.SetFixedRotation(rb.freezeRotation_);
         const b2MassData mass = ShapeMass(b, rb.mass_);
         b.SetMassData(&mass);
-    } else {
+    } else if (type == b2_dynamicBody) {
         b.SetGravityScale(0.0f);
         b.SetLinearDamping(0.0f);
         b.SetBullet(false);
@@ -233,6 +244,8 @@ void World::ApplySettings(Body& body) {
         mass.center.SetZero();
         mass.I = 0.0f;
         b.SetMassData(&mass);
+        b.SetLinearVelocity({0.0f, 0.0f});
+        b.SetAngularVelocity(0.0f);
     }
     if (simulated != body.simulatedApplied) {
         body.simulatedApplied = simulated;
@@ -241,6 +254,41 @@ void World::ApplySettings(Body& body) {
             for (b2Fixture* fixture : slot.fixtures) fixture->Refilter();
         // Re-placing the body makes the world look for new pairs before the next step.
         b.SetTransform(b.GetPosition(), b.GetAngle());
+    }
+    // New shapes or settings: whatever they now touch is looked at in the next step, which
+    // Box2D does only where one side is awake and not static.
+    if (type == b2_staticBody) {
+        WakeOverlapping(b);
+    } else {
+        b.SetAwake(true);
+    }
+}
+
+void World::WakeOverlapping(const b2Body& b) {
+    if (!b.IsEnabled()) return;  // no shapes in the world to overlap anything
+    struct Waker final : b2QueryCallback {
+        const b2Body* self;
+        explicit Waker(const b2Body* s) : self(s) {}
+        bool ReportFixture(b2Fixture* fixture) override {
+            if (fixture->GetBody() != self) fixture->GetBody()->SetAwake(true);
+            return true;
+        }
+    } waker(&b);
+    for (const b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext())
+        for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) world.QueryAABB(&waker, f->GetAABB(child));
+}
+
+void World::Place(Body& body, const Pose& pose) {
+    b2Body& b = *body.body;
+    // Box2D wakes neither a body moved by hand nor those it leaves: a body resting on it would
+    // stay asleep in the air.
+    for (b2ContactEdge* edge = b.GetContactList(); edge; edge = edge->next)
+        if (edge->contact->IsTouching()) edge->other->SetAwake(true);
+    b.SetTransform({pose.x, pose.y}, pose.angle);
+    if (b.GetType() == b2_staticBody) {
+        WakeOverlapping(b);
+    } else {
+        b.SetAwake(true);
     }
 }
 
@@ -285,6 +333,8 @@ void World::Attach(Rigidbody2D& rigidbody) {
     }
     rigidbody.world_ = this;
     body.rigidbody = &rigidbody;
+    if (rigidbody.Material()) body.shapesDirty = true;  // its material goes to the colliders
+    ApplySettings(body);  // first: a body that is not dynamic takes no velocity
     if (rigidbody.IsSimulated()) {
         const Pose pose = ReadPose(body.object->transform(), body.angleRead);
         if (Placeable(pose)) {
@@ -295,8 +345,6 @@ void World::Attach(Rigidbody2D& rigidbody) {
         body.body->SetLinearVelocity({rigidbody.velocity_.x, rigidbody.velocity_.y});
         body.body->SetAngularVelocity(rigidbody.angularVelocity_ * math::kDegToRad);
     }
-    if (rigidbody.Material()) body.shapesDirty = true;  // its material goes to the colliders
-    ApplySettings(body);
 }
 
 void World::Detach(Rigidbody2D& rigidbody) {
@@ -398,26 +446,36 @@ void World::Sync() {
         }
         if (body.outOfReach) {
             body.outOfReach = false;
-            b.SetTransform({pose.x, pose.y}, pose.angle);
             b.SetEnabled(true);
+            Place(body, pose);
             body.synced = pose;
             body.bodyAngle = pose.angle;
         }
         if (body.Simulated()) {
             // The game moved it since the last step: teleport, keeping the velocity.
             if (pose != body.synced) {
-                b.SetTransform({pose.x, pose.y}, pose.angle);
+                Place(body, pose);
                 body.synced = pose;
                 body.bodyAngle = pose.angle;
             }
         } else {
             const b2Vec2 at = b.GetPosition();
-            if (at.x != pose.x || at.y != pose.y || b.GetAngle() != pose.angle)
-                b.SetTransform({pose.x, pose.y}, pose.angle);
-            // A push from a simulated body must not carry it anywhere.
-            b.SetLinearVelocity({0.0f, 0.0f});
-            b.SetAngularVelocity(0.0f);
+            if (at.x != pose.x || at.y != pose.y || b.GetAngle() != pose.angle) {
+                // Moved before its first step it is only being placed, and may stay static;
+                // moved after that, it follows its transform: kinematic from now on.
+                if (body.settled && !body.follows) {
+                    body.follows = true;
+                    ApplySettings(body);
+                }
+                Place(body, pose);
+            }
+            // A push from a simulated body must not carry a dynamic one anywhere.
+            if (b.GetType() == b2_dynamicBody) {
+                b.SetLinearVelocity({0.0f, 0.0f});
+                b.SetAngularVelocity(0.0f);
+            }
         }
+        body.settled = true;
     }
 }
 

@@ -56,10 +56,13 @@ TEST(BreakoutPhysics, TheBallKeepsItsSpeedAndTheFieldForAMinuteOfBricks) {
 
 TEST(BreakoutPhysics, AThinRowOfBricksIsNeverPassed) {
     BreakoutWorld w({.floor = true, .bricks = {}});
+    // From wall to wall: the gap a wall of bricks leaves beside each side wall is wider than the
+    // ball, and a ball rising along a wall passes the row there without touching it.
+    const float width = (kArenaSize.x - 2.0f * kWallThickness) / 10.0f;
     for (int i = 0; i < 10; ++i) {
         GameObject& brick = w.engine.CreateObject(fmt::format("Row{}", i), &w.arena->transform());
-        brick.transform().SetPosition({-8.1f + 1.8f * static_cast<float>(i), 3.0f, 0.0f});
-        brick.AddComponent<BoxCollider2D>(Vec2(1.8f, 0.05f));
+        brick.transform().SetPosition({-kArenaSize.x / 2.0f + kWallThickness + width * (static_cast<float>(i) + 0.5f), 3.0f, 0.0f});
+        brick.AddComponent<BoxCollider2D>(Vec2(width, 0.05f));
     }
     w.ball->MatchStarted(w.Context());
     w.Steps(55);

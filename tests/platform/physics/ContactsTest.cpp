@@ -190,6 +190,77 @@ TEST_F(PhysicsTest, CategoriesKeepItemsFromReportingEachOther) {
                                                        "player: stay item2", "item2: stay player"));
 }
 
+// ---- Bodies at rest ----------------------------------------------------------------------------
+
+// Box2D lets bodies at rest sleep, and wakes none for a shape the game creates or moves.
+struct RestCase {
+    const char* what;
+    std::function<void(PhysicsTest&, GameObject& wall)> change;  // made after two seconds at rest
+    Trace expected;                                              // the reports of the next step
+};
+
+std::ostream& operator<<(std::ostream& out, const RestCase& c) { return out << c.what; }
+
+class AtRest : public PhysicsTest, public ::testing::WithParamInterface<RestCase> {};
+
+TEST_P(AtRest, BodiesHearWhatComesToThem) {
+    GameObject& ball = Make("ball", {0.0f, 0.0f});
+    ball.AddComponent<CircleCollider2D>(0.5f);
+    ball.AddComponent<Rigidbody2D>();
+    GameObject& gate = Make("gate", {10.0f, 0.0f});
+    gate.AddComponent<BoxCollider2D>().SetTrigger(true);
+    gate.AddComponent<Rigidbody2D>(BodyMode::TransformDriven);
+    GameObject& wall = Make("wall", {-10.0f, 0.0f});
+    wall.AddComponent<BoxCollider2D>();
+    Steps(100);
+    ASSERT_TRUE(trace.empty());
+
+    GetParam().change(*this, wall);
+    Steps(1);
+
+    EXPECT_EQ(trace, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TwoSecondsStill, AtRest,
+    ::testing::Values(
+        RestCase{"a fixed solid moved onto a simulated body",
+                 [](PhysicsTest&, GameObject& wall) { PhysicsTest::MoveTo(wall, {0.0f, 0.0f}); },
+                 {"ball: hit wall", "wall: hit ball"}},
+        RestCase{"a fixed solid moved into a transform-driven trigger",
+                 [](PhysicsTest&, GameObject& wall) { PhysicsTest::MoveTo(wall, {10.0f, 0.0f}); },
+                 {"gate: enter wall", "wall: enter gate", "gate: stay wall", "wall: stay gate"}},
+        RestCase{"a fixed solid created in a transform-driven trigger",
+                 [](PhysicsTest& test, GameObject&) { test.Make("new", {10.0f, 0.0f}).AddComponent<BoxCollider2D>(); },
+                 {"gate: enter new", "new: enter gate", "gate: stay new", "new: stay gate"}}));
+
+TEST_F(PhysicsTest, ABodyAtRestMovesWhenWhatHeldItGoesOrGravityTurns) {
+    physics.SetGravity({0.0f, -9.81f});
+    GameObject& shelf = Make("shelf", {0.0f, 0.0f});
+    shelf.AddComponent<BoxCollider2D>(Vec2(2.0f, 0.2f));
+    GameObject& floor = Make("floor", {10.0f, 0.0f});
+    floor.AddComponent<BoxCollider2D>(Vec2(2.0f, 0.2f));
+    std::vector<GameObject*> boxes;
+    for (const float x : {0.0f, 10.0f}) {
+        GameObject& box = Make("box", {x, 0.4f});
+        box.AddComponent<BoxCollider2D>(Vec2(0.5f));
+        box.AddComponent<Rigidbody2D>();
+        boxes.push_back(&box);
+    }
+    Steps(100);
+    const float resting = At(*boxes[0]).y;
+    ASSERT_NEAR(resting, 0.36f, 0.02f);
+
+    MoveTo(shelf, {0.0f, -3.0f});
+    Steps(20);  // 0.4 s: 0.78 of a free fall
+    EXPECT_LT(At(*boxes[0]).y, resting - 0.5f) << "the shelf went from under it";
+    EXPECT_NEAR(At(*boxes[1]).y, resting, 1e-4f);
+
+    physics.SetGravity({0.0f, 9.81f});
+    Steps(20);
+    EXPECT_GT(At(*boxes[1]).y, resting + 0.5f) << "gravity turned";
+}
+
 // ---- Place in the frame ------------------------------------------------------------------------
 
 TEST_F(PhysicsTest, ReportsComeAfterFixedUpdateAndBeforeFixedStepWaits) {
