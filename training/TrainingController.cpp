@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "collectables/BaseCollectablesController.h"
+#include "host/records/Constants.h"
 #include "input/Arena.h"
 #include "input/PlayerController.h"
 #include "match/GameMatch.h"
@@ -10,6 +11,7 @@
 #include "presentation/UIHelper.h"
 #include "presentation/audio/AudioController.h"
 #include "presentation/hud/MatchUI.h"
+#include "training/TempoTrainingPathCreator.h"
 
 namespace ruvo {
 
@@ -20,6 +22,7 @@ void TrainingController::MatchStarted(PlayerController& player, Arena& arena, UI
     ui_ = ui;
     audio_ = audio;
     match_ = match;
+    if (StartBandSet(true)) return;
     BaseCollectablesController* spawner = Spawner();
     if (!spawner) return;
     // Subscribe replaces a handler already there, so a second match never doubles one.
@@ -31,15 +34,26 @@ void TrainingController::MatchStarted(PlayerController& player, Arena& arena, UI
 }
 
 void TrainingController::SetStarted() {
+    if (StartBandSet(false)) return;
     if (BaseCollectablesController* spawner = Spawner()) spawner->SetStarted();
 }
 
 void TrainingController::SetEnded() {
+    // A band scrolls on, its items still counting, until the next set rebuilds it.
+    if (IsBandType()) return;
     if (BaseCollectablesController* spawner = Spawner()) spawner->SetEnded();
 }
 
 void TrainingController::MatchEnded() {
+    if (IsBandType()) {
+        if (TempoTrainingPathCreator* path = tempoTrainingPathCreator.Get()) path->MatchEnded();
+        return;
+    }
     if (BaseCollectablesController* spawner = Spawner()) spawner->MatchEnded();
+}
+
+void TrainingController::UpdateIsometryIsOnTarget(bool isOnTarget) {
+    if (TempoTrainingPathCreator* path = tempoTrainingPathCreator.Get()) path->TogglePathSuccessfullyFollowed(isOnTarget);
 }
 
 void TrainingController::UpdateIsometrySuccessRateStats(float successRate) {
@@ -59,6 +73,58 @@ BaseCollectablesController* TrainingController::Spawner() const {
     BaseCollectablesController* spawner = collectablesController.Get();
     if (!spawner) engine().log().Warning("training controller '{}': the scene gives it no spawner", Name());
     return spawner;
+}
+
+bool TrainingController::IsBandType() const {
+    const GameMatch* match = match_.Get();
+    return match && IsTargetTraining(match->config().trainingType);
+}
+
+bool TrainingController::StartBandSet(bool matchStart) {
+    if (!IsBandType()) return false;
+    PlayerController* player = player_.Get();
+    GameMatch* match = match_.Get();
+    TempoTrainingPathCreator* path = tempoTrainingPathCreator.Get();
+    Arena* arena = arena_.Get();
+    if (!player || !match || !arena) return true;
+    if (!path) {
+        engine().log().Warning("training controller '{}': the scene gives it no band", Name());
+        return true;
+    }
+    if (Is(match->config().trainingType, TrainingType::TEMPO)) {
+        if (matchStart) engine().log().Info("TEMPO");
+        StartTempoBand(*path, *player, *arena, *match);
+    } else {
+        if (matchStart) engine().log().Info("ISOMETRY");
+        StartIsometryBand(*path, *player, *arena, *match);
+    }
+    path->OnCollectableReadyForCollection.Subscribe(this, &TrainingController::Path_OnReady);
+    path->OnCollectableCollected.Subscribe(this, &TrainingController::Path_OnCollected);
+    return true;
+}
+
+void TrainingController::StartTempoBand(TempoTrainingPathCreator& path, PlayerController& player, Arena& arena,
+                                        GameMatch& match) {
+    player.ScalePlayer(kBandPlayerScale);
+    player.SetTrainingMode(std::string(TrainingType::TEMPO));
+    path.gameObject().SetActive(true);
+    path.CreateTempoTrainingPath(match, arena, player.GetPlayerStartX(), player.GetMaxMinBounds());
+}
+
+void TrainingController::StartIsometryBand(TempoTrainingPathCreator& path, PlayerController& player, Arena& arena,
+                                           GameMatch& match) {
+    player.ScalePlayer(kBandPlayerScale);
+    player.SetTrainingMode(std::string(TrainingType::ISOMETRY));
+    path.gameObject().SetActive(true);
+    path.CreateIsometryPath(match, arena, player.GetPlayerStartX(), player.GetMaxMinBounds());
+}
+
+void TrainingController::Path_OnReady(BaseCollectable& /*item*/) {
+    if (GameMatch* match = match_.Get()) match->CollectableReadyForCollection();
+}
+
+void TrainingController::Path_OnCollected(BaseCollectable& /*item*/) {
+    if (GameMatch* match = match_.Get()) match->CollectableCollected();
 }
 
 void TrainingController::Collectables_OnReady(BaseCollectable& /*item*/) {

@@ -3,9 +3,11 @@
 // start, tears it down at set and match end, and takes the host's training calls (on-target
 // flags, success rates, repetitions).
 //
-// The plain type (and, until their modes exist, every other) runs the scene's collectables
-// controller: its items and enemies count in the match and sound, and its waves are announced
-// on the HUD. The training calls are live in every type: success rates go to the set's record
+// The plain type runs the scene's collectables controller: its items and enemies count in the
+// match and sound, and its waves are announced on the HUD. "TEMPO" and "ISOMETRY" scale the
+// player to 0.65 and build the set's band at every set start (TempoTrainingPathCreator); its
+// items count in the match, it scrolls on past a set end, and the host's on-target flags
+// colour it. The training calls are live in every type: success rates go to the set's record
 // as the host sent them, and repetitions count up to the configuration's target.
 #pragma once
 
@@ -23,6 +25,7 @@ class BaseCollectable;
 class BaseCollectablesController;
 class GameMatch;
 class PlayerController;
+class TempoTrainingPathCreator;
 class UIHelper;
 
 class TrainingController : public Component, public TrainingCalls {
@@ -32,6 +35,10 @@ public:
 
     /// Set with the scene: the item spawner of the plain type.
     Ref<BaseCollectablesController> collectablesController;
+    /// Set with the scene: the band of the "TEMPO" and "ISOMETRY" types.
+    Ref<TempoTrainingPathCreator> tempoTrainingPathCreator;
+    /// The player's share of its scene size while it follows a band.
+    static constexpr float kBandPlayerScale = 0.65f;
 
     /// Keeps the match's pieces, then starts the spawner.
     void MatchStarted(PlayerController& player, Arena& arena, UIHelper& ui, AudioController& audio, GameMatch& match);
@@ -42,9 +49,9 @@ public:
     void SingleChannelInputReceived(float /*input*/) {}
     BaseCollectablesController* GetCollectablesController() const { return collectablesController.Get(); }
 
-    /// No band is shown in these types, so there is nothing to colour.
-    void UpdateIsometryIsOnTarget(bool /*isOnTarget*/) override {}
-    void UpdateTempoIsOnTarget(bool /*isOnTarget*/) override {}
+    /// The band's colour: white on target, magenta not.
+    void UpdateIsometryIsOnTarget(bool isOnTarget) override;
+    void UpdateTempoIsOnTarget(bool isOnTarget) override { UpdateIsometryIsOnTarget(isOnTarget); }
     /// The host's rate, kept as the set's TempoSuccessPercent exactly as sent.
     void UpdateIsometrySuccessRateStats(float successRate) override;
     void UpdateTempoSuccessRateStats(float successRate) override;
@@ -53,6 +60,14 @@ public:
 
 private:
     BaseCollectablesController* Spawner() const;
+    // The band types: the player scaled and gliding, the set's band built, its items counted.
+    // Returns false outside them.
+    bool StartBandSet(bool matchStart);
+    void StartTempoBand(TempoTrainingPathCreator& path, PlayerController& player, Arena& arena, GameMatch& match);
+    void StartIsometryBand(TempoTrainingPathCreator& path, PlayerController& player, Arena& arena, GameMatch& match);
+    bool IsBandType() const;
+    void Path_OnReady(BaseCollectable& item);
+    void Path_OnCollected(BaseCollectable& item);
 
     void Collectables_OnReady(BaseCollectable& item);
     void Collectables_OnCollected(BaseCollectable& item);

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "autopilot/SceneReading.h"
+#include "games/desert/DesertBandPilot.h"
 #include "games/desert/DesertCollectable.h"
 #include "games/desert/DesertEnemy.h"
 #include "games/desert/DesertPlayerController.h"
+#include "host/records/Constants.h"
 #include "match/GameMatch.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
@@ -63,6 +65,7 @@ public:
         const BoxCollider2D* body = ruvo ? ruvo->GetComponent<BoxCollider2D>() : nullptr;
         const GameMatch* match = player ? player->match() : nullptr;
         if (!player || !player->acceptInputs || !body || !match) return std::nullopt;
+        if (IsTargetTraining(match->config().trainingType)) return band_.Next(engine, *player, *match);
         const float top = match->ConfigAddedTargetSum();
         const float lo = player->MinYpos();
         const float hi = player->MaxYpos(true);
@@ -89,6 +92,9 @@ public:
         const float force = std::clamp((y - lo) / (hi - lo), 0.0f, 1.0f) * top;
         return AutopilotCall{"setForce", fmt::format("{:.2f}", force)};
     }
+
+private:
+    DesertBandPilot band_;
 };
 
 }  // namespace

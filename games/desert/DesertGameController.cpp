@@ -2,6 +2,7 @@
 
 #include "collectables/BaseCollectablesController.h"
 #include "games/desert/DesertRuvoAnimHelper.h"
+#include "host/records/Constants.h"
 #include "platform/effects/ParticleSystem.h"
 
 namespace ruvo {
@@ -22,8 +23,9 @@ void DesertGameController::StartPieces() {
     trainer.MatchStarted(Player(), Context().Area(), Context().Ui(), Audio(), Match());
     Stats().OnSeriCountChanged.Subscribe(this, &DesertGameController::StatsHandler_OnSeriCountChanged);
 
-    // Every type runs the spawner so far: the desert moves with its items.
-    const BaseCollectablesController* spawner = trainer.GetCollectablesController();
+    // The desert moves with its items, or with the band in the band trainings.
+    const BaseCollectablesController* spawner =
+        IsTargetTraining(Match().config().trainingType) ? nullptr : trainer.GetCollectablesController();
     const float speed = spawner ? spawner->getMoveSpeed() : kGuidedBackgroundSpeed;
     Context().Ui().SetBackgroundMoveSpeed(speed);
     if (DesertRuvoAnimHelper* helper = Player().animHelper.Get())
