@@ -283,17 +283,21 @@ void TempoTrainingPathCreator::RedrawBand() {
 
 void TempoTrainingPathCreator::PlaceAhead() {
     const double until = static_cast<double>(-PathX() + arenaWidth_ / 2.0f + kBuildAhead);
+    PlaceItems(until);
+    PlaceObstacleRows(until);
+}
+
+void TempoTrainingPathCreator::PlaceItems(double untilX) {
     while (!itemRuns_.empty()) {
         ItemRun& run = itemRuns_.front();
         while (run.next < run.count) {
             const double k = static_cast<double>(run.next) * static_cast<double>(COLLECTABLES_DISTANCE);
-            if (run.x0 + k > until) return;
+            if (run.x0 + k > untilX) return;
             PlaceItem({static_cast<float>(run.x0 + k), run.y0 + static_cast<float>(k) * run.slope, kItemZ});
             ++run.next;
         }
         itemRuns_.pop_front();
     }
-    PlaceObstacleRows(until);
 }
 
 void TempoTrainingPathCreator::PlaceItem(Vec3 at) {

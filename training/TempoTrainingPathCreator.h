@@ -148,6 +148,7 @@ private:
     void Extend();
     void RedrawBand();
     void PlaceAhead();
+    void PlaceItems(double untilX);
     void PlaceItem(Vec3 at);
     void PlaceObstacleRows(double untilX);
     void TryObstacle(std::size_t row, double x);

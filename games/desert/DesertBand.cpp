@@ -25,10 +25,11 @@ using namespace desert_art;
 constexpr int kBandOrder = kSandOrder + 2;
 constexpr int kObstacleOrder = kItemOrder - 2;
 // The rocks lie on the sand: their middle half their height over the ground.
-constexpr float kRockY = kSandTop + kRockSize.y / 2.0f - 0.1f;
+constexpr float kRockY = kSandTop + kRockSize.y / 2.0f - 0.05f;
 constexpr float kJellyBobSeconds = 1.6f;
-constexpr float kGroundRoom = 1.4f;
-constexpr float kJellyRoom = 2.6f;
+constexpr Vec2 kRockRoom{1.0f, 1.0f};
+constexpr Vec2 kCactusRoom{0.9f, 0.6f};
+constexpr Vec2 kJellyRoom{1.6f, 1.3f};
 
 Template GemTemplate() {
     return {"BandGem", [](GameObject& root) {
@@ -38,12 +39,13 @@ Template GemTemplate() {
             }};
 }
 
-// Obstacles are scenery: their box only keeps the next ones (and the band) at a distance, the
-// floating jellyfish a wider one so the air stays open.
-Template ObstacleTemplate(const art_kit::SizedArt& look, bool floats) {
-    return {look.art->name, [look, floats](GameObject& root) {
+// Obstacles are scenery: their box (the picture's size × `room`) only keeps the next ones and
+// the band at a distance — a cactus's the upper part of its trunk, a jellyfish's wider than it
+// so the air stays open.
+Template ObstacleTemplate(const art_kit::SizedArt& look, Vec2 room, bool floats) {
+    return {look.art->name, [look, room, floats](GameObject& root) {
                 Picture(root, look.art, look.size, kObstacleOrder);
-                root.AddComponent<BoxCollider2D>(look.size * (floats ? kJellyRoom : kGroundRoom)).SetTrigger(true);
+                root.AddComponent<BoxCollider2D>(look.size * room).SetTrigger(true);
                 if (!floats) return;
                 using namespace animator_sheet;
                 static const auto bob = Animations("jellyfish", {}, {Looping("idle", kJellyBobSeconds)}, {});
@@ -71,9 +73,9 @@ TempoTrainingPathCreator& BuildDesertBand(Engine& engine, GameObject& arena) {
     path.collectablePrefab = GemTemplate();
     path.useCustomBigPrefabsY = true;
     path.customBigObstacleY = kRockY;
-    for (const auto& rock : kRocks) path.rockPrefabs.push_back(ObstacleTemplate(rock, false));
-    for (const auto& plant : kPlants) path.plantPrefabs.push_back(ObstacleTemplate(plant, false));
-    for (const auto& jelly : kJellyfish) path.jellyFishPrefabs.push_back(ObstacleTemplate(jelly, true));
+    for (const auto& rock : kRocks) path.rockPrefabs.push_back(ObstacleTemplate(rock, kRockRoom, false));
+    for (const auto& plant : kPlants) path.plantPrefabs.push_back(ObstacleTemplate(plant, kCactusRoom, false));
+    for (const auto& jelly : kJellyfish) path.jellyFishPrefabs.push_back(ObstacleTemplate(jelly, kJellyRoom, true));
     band.SetActive(false);
     return path;
 }

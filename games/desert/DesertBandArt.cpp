@@ -72,8 +72,8 @@ const Art kRockRound = Rock("rock round", {{-0.75f, -0.5f}, {-0.6f, 0.1f}, {-0.2
                             Color::Hex(0x8D6E63));
 const Art kRockFlat = Rock("rock flat", {{-0.8f, -0.5f}, {-0.7f, -0.1f}, {-0.1f, 0.15f}, {0.6f, 0.05f}, {0.8f, -0.5f}},
                            Color::Hex(0xA1887F));
-const Art kCactusTall = Cactus("cactus tall", 1.7f, true);
-const Art kCactusSmall = Cactus("cactus small", 1.2f, false);
+const Art kCactusTall = Cactus("cactus tall", 2.7f, true);
+const Art kCactusSmall = Cactus("cactus small", 2.0f, false);
 const Art kJellyPink = Jelly("jellyfish pink", Color::Hex(0xF48FB1));
 const Art kJellyBlue = Jelly("jellyfish blue", Color::Hex(0x81D4FA));
 

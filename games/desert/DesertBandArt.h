@@ -15,11 +15,12 @@ inline constexpr Vec2 kBandGemSize{0.6f, 0.6f};
 /// Rocks lying on the sand.
 extern const Art kRockRound;
 extern const Art kRockFlat;
-inline constexpr Vec2 kRockSize{1.6f, 1.1f};
-/// Cacti standing on the sand.
+inline constexpr Vec2 kRockSize{1.3f, 0.8f};
+/// Cacti standing on the sand, their trunk down to the picture's bottom (a row at y −3 puts
+/// their foot on the sand at −4.4).
 extern const Art kCactusTall;
 extern const Art kCactusSmall;
-inline constexpr Vec2 kCactusSize{1.2f, 1.8f};
+inline constexpr Vec2 kCactusSize{1.3f, 2.8f};
 /// Jellyfish floating in the air.
 extern const Art kJellyPink;
 extern const Art kJellyBlue;
