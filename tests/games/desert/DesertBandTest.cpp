@@ -13,6 +13,7 @@
 
 #include "match/CollectionStats.h"
 #include "platform/GameObject.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/LineRenderer.h"
 #include "tests/games/desert/DesertHost.h"
 #include "training/BandCollectable.h"
@@ -111,6 +112,21 @@ TEST(DesertBand, TheIsometryBandIsStraightAtTheTopWithItemsFromPastRuvoToItsEnd)
     const TempoTrainingPathCreator& band = Band(host);
     EXPECT_THAT(SplinePoints(band), Pointwise(NearPoint(), std::vector<Vec2>{{-2, 0}, {118, 0}}));
     EXPECT_FALSE(band.started()) << "built whole: neither extended nor trimmed";
+    host.Frames(1);
+    // The obstacles keep off the band (its centre ± 0.62) and off one another.
+    std::vector<std::pair<Vec2, Vec2>> boxes;
+    for (const Transform* child : band.transform().Children())
+        if (const auto* box = child->gameObject().GetComponent<BoxCollider2D>())
+            boxes.push_back({Vec2{child->LocalPosition()}, box->Size()});
+    ASSERT_GT(boxes.size(), 5u) << "rows placed from the start";
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const auto [at, size] = boxes[i];
+        EXPECT_GT(std::fabs(at.y), 0.62f + size.y / 2.0f) << "an obstacle on the band at x " << at.x;
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(std::fabs(at.x - boxes[j].first.x) < (size.x + boxes[j].second.x) / 2.0f &&
+                         std::fabs(at.y - boxes[j].first.y) < (size.y + boxes[j].second.y) / 2.0f)
+                << "two obstacles overlap at x " << at.x;
+    }
     ItemLog items;
     for (int i = 0; i < DesertHost::FramesIn(35.0); ++i) {
         host.Push(DesertHost::kStep, 10.0f);
