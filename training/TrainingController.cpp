@@ -22,7 +22,12 @@ void TrainingController::MatchStarted(PlayerController& player, Arena& arena, UI
     ui_ = ui;
     audio_ = audio;
     match_ = match;
-    if (StartBandSet(true)) return;
+    // What an earlier match of another type left running stops: its band, or its items.
+    if (StartBandSet(true)) {
+        if (BaseCollectablesController* spawner = collectablesController.Get()) spawner->MatchEnded();
+        return;
+    }
+    if (TempoTrainingPathCreator* path = tempoTrainingPathCreator.Get()) path->gameObject().SetActive(false);
     BaseCollectablesController* spawner = Spawner();
     if (!spawner) return;
     // Subscribe replaces a handler already there, so a second match never doubles one.

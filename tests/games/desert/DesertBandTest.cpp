@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "games/desert/DesertCollectable.h"
 #include "match/CollectionStats.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Collider2D.h"
@@ -270,6 +271,23 @@ TEST(DesertBand, TheAutopilotFollowsEachBandAndReportsItsFlagsAndRate) {
         EXPECT_LE(stats["TempoSuccessPercent"], 100.0f);
         EXPECT_GT(stats["collectablesCollected"], 0.8 * static_cast<double>(stats["collectablesAbleToCollect"]));
     }
+}
+
+TEST(DesertBand, AMatchOfAnotherTypeStopsWhatTheLastOneLeftRunning) {
+    DesertHost host;
+    ASSERT_TRUE(host.Start(Config("TEMPO", 30, kTempo1211, kTwoSets)).Ok());
+    const GameObject& band = Band(host).gameObject();
+    host.Push(2.0, 10.0f);
+    ASSERT_TRUE(host.Start(Config("PLAIN", 30, "{}", kTwoSets)).Ok());
+    host.Push(2.0, 10.0f);
+    EXPECT_FALSE(band.ActiveInHierarchy()) << "no band in the plain type";
+    EXPECT_TRUE(host.engine().FindObjectsOfType<BandCollectable>().empty());
+    EXPECT_FALSE(host.engine().FindObjectsOfType<DesertCollectable>().empty());
+
+    ASSERT_TRUE(host.Start(Config("ISOMETRY", 30, "{}", kTwoSets)).Ok());
+    host.Push(1.0, 10.0f);
+    EXPECT_TRUE(host.engine().FindObjectsOfType<DesertCollectable>().empty()) << "no plain items on the band";
+    EXPECT_EQ(host.Ruvo().transform().LocalScale().x, 0.65f);
 }
 
 }  // namespace
