@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,6 @@
 namespace ruvo::testing {
 namespace {
 
-using ::testing::HasSubstr;
 using ::testing::Pointwise;
 
 constexpr float kBottom = -3.4f;
