@@ -4,6 +4,12 @@
 #include <limits>
 #include <vector>
 
+#include "host/records/Constants.h"
+#include "input/Arena.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/LineRenderer.h"
+#include "presentation/scenery/MovingEndlessBackground.h"
+#include "tests/support/MatchFixture.h"
 #include "training/BandSpline.h"
 #include "training/TempoTrainingPathCreator.h"
 
@@ -41,6 +47,37 @@ TEST(TempoTrainingPathCreator, RepetitionsAreWholeCyclesSaturatedAndNoneForACycl
     } cases[] = {{52, 5, 10}, {4, 5, 0}, {30, 0, 0}, {30, -5, 0}, {1e30, 5, kMax}, {-10, 5, 0},
                  {30, std::numeric_limits<double>::quiet_NaN(), 0}};
     for (const auto& c : cases) EXPECT_EQ(Creator::RepetitionsIn(c.duration, c.cycle), c.reps) << c.duration << " / " << c.cycle;
+}
+
+// A configuration that fixes the direction of travel.
+struct DirectedConfig : testing::TestConfig, MoveDirectionSupport {
+    bool up = true;
+    bool IsMoveDirectionUp() const override { return up; }
+};
+
+struct DirectedMatch : GameMatch {
+    DirectedMatch() : GameMatch(std::make_shared<const DirectedConfig>()) {}
+};
+
+TEST(TempoTrainingPathCreator, EachSetUpTakesTheDirectionOfItsOwnConfiguration) {
+    testing::MatchFixtureOf<DirectedMatch, testing::TestHandler> f;
+    Arena& arena = f.engine.CreateObject("Arena").AddComponent<Arena>();
+    arena.size = {20.0f, 11.0f};
+    GameObject& object = f.engine.CreateObject("Band");
+    object.AddComponent<LineRenderer>();
+    object.AddComponent<EdgeCollider2D>();
+    object.AddComponent<MovingEndlessBackground>();
+    Creator& band = object.AddComponent<Creator>();
+    for (const bool up : {false, true, false}) {
+        auto config = std::make_shared<DirectedConfig>();
+        config->up = up;
+        config->tempoTrainingConfig = {1, 2, 1, 1};
+        config->setConfigs = {{20.0f, 0.12f}};
+        f.match.StartMatch(config);
+        band.CreateTempoTrainingPath(f.match, arena, -2.0f, PathBounds{0.0f, -6.0f});
+        ASSERT_EQ(band.spline().Count(), 5u);
+        EXPECT_EQ(band.spline().Point(0).at, Vec2(-2.0f, up ? -6.0f : 6.0f)) << (up ? "up" : "down");
+    }
 }
 
 TEST(BandSpline, DrawsLevelSpansCutToTheWindowAndEasesBetweenLevels) {
