@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "collectables/BaseCollectablesController.h"
+#include "host/records/Constants.h"
 #include "input/Arena.h"
 #include "input/PlayerController.h"
 #include "match/GameMatch.h"
@@ -10,6 +11,7 @@
 #include "presentation/UIHelper.h"
 #include "presentation/audio/AudioController.h"
 #include "presentation/hud/MatchUI.h"
+#include "training/TempoTrainingPathCreator.h"
 #include "training/repcount/RepCountController.h"
 
 namespace ruvo {
@@ -24,9 +26,11 @@ void TrainingController::MatchStarted(PlayerController& player, Arena& arena, UI
     route_ = RouteOf(match.config().trainingType);
     const bool spawnerWasRunning = spawnerRunning_;
     spawnerRunning_ = false;
-    // A bubble left from a repetition-count match has no place in another type's match.
+    // What an earlier match of another type left has no place in this one: its bubble, its band.
     if (route_ != TrainingRoute::RepCount)
         if (RepCountController* reps = repCountController.Get()) reps->Withdraw();
+    if (!IsBandRoute())
+        if (TempoTrainingPathCreator* path = tempoTrainingPathCreator.Get()) path->gameObject().SetActive(false);
     SetUp(true);
     // Items of an earlier match's spawner would count in this one.
     if (spawnerWasRunning && !spawnerRunning_)
@@ -41,8 +45,8 @@ void TrainingController::SetUp(bool newMatch) {
     switch (route_) {
         case TrainingRoute::Plain: return SetUpPlain(newMatch);
         case TrainingRoute::RepCount: return SetUpRepCount();
-        case TrainingRoute::Isometry: return SetUpIsometry(newMatch);
-        case TrainingRoute::Tempo: return SetUpTempo(newMatch);
+        case TrainingRoute::Isometry: return SetUpBand(newMatch);
+        case TrainingRoute::Tempo: return SetUpBand(newMatch);
     }
 }
 
@@ -69,16 +73,19 @@ void TrainingController::SetUpRepCount() {
     reps->MatchStarted(*player_, match_->config(), *arena_);
 }
 
-void TrainingController::SetUpIsometry(bool newMatch) { SetUpPlain(newMatch); }
-
-void TrainingController::SetUpTempo(bool newMatch) { SetUpPlain(newMatch); }
-
 void TrainingController::SetEnded() {
     if (BaseCollectablesController* spawner = RunningSpawner()) spawner->SetEnded();
 }
 
 void TrainingController::MatchEnded() {
     if (BaseCollectablesController* spawner = RunningSpawner()) spawner->MatchEnded();
+    // The band scrolls on; only its extension stops.
+    if (IsBandRoute())
+        if (TempoTrainingPathCreator* path = tempoTrainingPathCreator.Get()) path->MatchEnded();
+}
+
+void TrainingController::UpdateIsometryIsOnTarget(bool isOnTarget) {
+    if (TempoTrainingPathCreator* path = tempoTrainingPathCreator.Get()) path->TogglePathSuccessfullyFollowed(isOnTarget);
 }
 
 void TrainingController::UpdateIsometrySuccessRateStats(float successRate) {
@@ -99,6 +106,52 @@ BaseCollectablesController* TrainingController::Spawner() const {
     BaseCollectablesController* spawner = collectablesController.Get();
     if (!spawner) engine().log().Warning("training controller '{}': the scene gives it no spawner", Name());
     return spawner;
+}
+
+bool TrainingController::IsBandRoute() const {
+    return route_ == TrainingRoute::Isometry || route_ == TrainingRoute::Tempo;
+}
+
+// Every set start builds the set's band anew.
+void TrainingController::SetUpBand(bool newMatch) {
+    TempoTrainingPathCreator* path = tempoTrainingPathCreator.Get();
+    if (!path) {
+        engine().log().Warning("training controller '{}': the scene gives it no band", Name());
+        return;
+    }
+    if (route_ == TrainingRoute::Tempo) {
+        if (newMatch) engine().log().Info("TEMPO");
+        StartTempoBand(*path, *player_, *arena_, *match_);
+    } else {
+        if (newMatch) engine().log().Info("ISOMETRY");
+        StartIsometryBand(*path, *player_, *arena_, *match_);
+    }
+    path->OnCollectableReadyForCollection.Subscribe(this, &TrainingController::Path_OnReady);
+    path->OnCollectableCollected.Subscribe(this, &TrainingController::Path_OnCollected);
+}
+
+void TrainingController::StartTempoBand(TempoTrainingPathCreator& path, PlayerController& player, Arena& arena,
+                                        GameMatch& match) {
+    player.ScalePlayer(kBandPlayerScale);
+    player.SetTrainingMode(std::string(TrainingType::TEMPO));
+    path.gameObject().SetActive(true);
+    path.CreateTempoTrainingPath(match, arena, player.GetPlayerStartX(), player.GetMaxMinBounds());
+}
+
+void TrainingController::StartIsometryBand(TempoTrainingPathCreator& path, PlayerController& player, Arena& arena,
+                                           GameMatch& match) {
+    player.ScalePlayer(kBandPlayerScale);
+    player.SetTrainingMode(std::string(TrainingType::ISOMETRY));
+    path.gameObject().SetActive(true);
+    path.CreateIsometryPath(match, arena, player.GetPlayerStartX(), player.GetMaxMinBounds());
+}
+
+void TrainingController::Path_OnReady(BaseCollectable& /*item*/) {
+    if (GameMatch* match = match_.Get()) match->CollectableReadyForCollection();
+}
+
+void TrainingController::Path_OnCollected(BaseCollectable& /*item*/) {
+    if (GameMatch* match = match_.Get()) match->CollectableCollected();
 }
 
 void TrainingController::Collectables_OnReady(BaseCollectable& /*item*/) {

@@ -6,10 +6,12 @@
 // Each training type has its own set-up (TrainingRoute). The plain type runs the scene's
 // collectables controller: its items and enemies count in the match and sound, and its waves
 // are announced on the HUD. The repetition-count type places the repetition bubble next to the
-// player; the host's repetitions burst it, and the match ends the set at its target. The
-// isometry and tempo types run the plain set-up until their band exists. The training calls are
-// live in every type: success rates go to the set's record as the host sent them, and
-// repetitions count up to the configuration's target.
+// player; the host's repetitions burst it, and the match ends the set at its target. "TEMPO" and
+// "ISOMETRY" scale the player to 0.65 and build the set's band at every set start
+// (TempoTrainingPathCreator); its items count in the match, it scrolls on past a set end, and
+// the host's on-target flags colour it. The training calls are live in every type: success rates
+// go to the set's record as the host sent them, and repetitions count up to the configuration's
+// target.
 #pragma once
 
 #include <string_view>
@@ -28,6 +30,7 @@ class BaseCollectablesController;
 class GameMatch;
 class PlayerController;
 class RepCountController;
+class TempoTrainingPathCreator;
 class UIHelper;
 
 class TrainingController : public Component, public TrainingCalls {
@@ -35,10 +38,14 @@ public:
     /// The HUD's text when a wave of items is due.
     static constexpr const char* kWaveAnnouncement = "Incoming Wave!!";
 
-    /// Set with the scene: the item spawner of the plain type and the repetition bubble's
+    /// Set with the scene: the item spawner of the plain type, the repetition bubble's
     /// controller.
     Ref<BaseCollectablesController> collectablesController;
     Ref<RepCountController> repCountController;
+    /// Set with the scene: the band of the "TEMPO" and "ISOMETRY" types.
+    Ref<TempoTrainingPathCreator> tempoTrainingPathCreator;
+    /// The player's share of its scene size while it follows a band.
+    static constexpr float kBandPlayerScale = 0.65f;
 
     /// Keeps the match's pieces, then sets up the match's training type (its exact text).
     void MatchStarted(PlayerController& player, Arena& arena, UIHelper& ui, AudioController& audio, GameMatch& match);
@@ -54,9 +61,9 @@ public:
     BaseCollectablesController* RunningSpawner() const { return spawnerRunning_ ? collectablesController.Get() : nullptr; }
     TrainingRoute route() const { return route_; }
 
-    /// No band is shown in these types, so there is nothing to colour.
-    void UpdateIsometryIsOnTarget(bool /*isOnTarget*/) override {}
-    void UpdateTempoIsOnTarget(bool /*isOnTarget*/) override {}
+    /// The band's colour: white on target, magenta not.
+    void UpdateIsometryIsOnTarget(bool isOnTarget) override;
+    void UpdateTempoIsOnTarget(bool isOnTarget) override { UpdateIsometryIsOnTarget(isOnTarget); }
     /// The host's rate, kept as the set's TempoSuccessPercent exactly as sent.
     void UpdateIsometrySuccessRateStats(float successRate) override;
     void UpdateTempoSuccessRateStats(float successRate) override;
@@ -69,10 +76,15 @@ private:
     void SetUp(bool newMatch);
     void SetUpPlain(bool newMatch);
     void SetUpRepCount();
-    void SetUpIsometry(bool newMatch);
-    void SetUpTempo(bool newMatch);
+    // The band types: the player scaled and gliding, the set's band built, its items counted.
+    void SetUpBand(bool newMatch);
 
     BaseCollectablesController* Spawner() const;
+    void StartTempoBand(TempoTrainingPathCreator& path, PlayerController& player, Arena& arena, GameMatch& match);
+    void StartIsometryBand(TempoTrainingPathCreator& path, PlayerController& player, Arena& arena, GameMatch& match);
+    bool IsBandRoute() const;
+    void Path_OnReady(BaseCollectable& item);
+    void Path_OnCollected(BaseCollectable& item);
 
     void Collectables_OnReady(BaseCollectable& item);
     void Collectables_OnCollected(BaseCollectable& item);

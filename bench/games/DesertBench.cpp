@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bench/games/RunningMatch.h"
+#include "training/TempoTrainingPathCreator.h"
 
 namespace {
 
@@ -43,5 +44,25 @@ void DesertRepCountFrame(benchmark::State& state) {
     state.counters["live objects"] = static_cast<double>(module.engine().ActiveScene().Objects().size());
 }
 BENCHMARK(DesertRepCountFrame);
+// A "TEMPO" set of an hour, its band scrolling at full speed, timed state.range(0) minutes in: the
+// frame's cost and the live objects are the same early and late in the set.
+void DesertTempoBandFrameMinutesIntoAnHour(benchmark::State& state) {
+    Module module;
+    bench::StartRunningMatch(module, "KANGAROO_DESERT", "DesertManager",
+                             R"({"durationSec": 3600, "difficulty": 5, "trainingType": "TEMPO",
+                                 "tempoTrainingConfig": {"concentric": 1, "hold": 2, "eccentric": 1, "pause": 1},
+                                 "setConfigs": [{"target": 20, "errorMargin": 0.12}]})",
+                             60.0 * static_cast<double>(state.range(0)));
+    int frame = 0;
+    for (auto _ : state) {
+        const float force = 20.0f + 10.0f * std::sin(static_cast<float>(frame++) * 0.05f);
+        module.Call("DesertManager", "setForce", std::to_string(force));
+        module.Frame(bench::kStep);
+    }
+    state.counters["live objects"] = static_cast<double>(module.engine().ActiveScene().Objects().size());
+    if (const auto* band = module.engine().FindObjectOfType<TempoTrainingPathCreator>())
+        state.counters["band objects"] = static_cast<double>(band->liveObjects());
+}
+BENCHMARK(DesertTempoBandFrameMinutesIntoAnHour)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

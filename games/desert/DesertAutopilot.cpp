@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "autopilot/SceneReading.h"
+#include "games/desert/DesertBandPilot.h"
 #include "games/desert/DesertCollectable.h"
 #include "games/desert/DesertEnemy.h"
 #include "games/desert/DesertPlayerController.h"
@@ -70,6 +71,7 @@ public:
         const BoxCollider2D* body = ruvo ? ruvo->GetComponent<BoxCollider2D>() : nullptr;
         const GameMatch* match = player ? player->match() : nullptr;
         if (!player || !player->acceptInputs || !body || !match) return std::nullopt;
+        if (IsTargetTraining(match->config().trainingType)) return band_.Next(engine, *player, *match);
         const float top = match->ConfigAddedTargetSum();
         const float lo = player->MinYpos();
         const float hi = player->MaxYpos(true);
@@ -120,6 +122,7 @@ private:
 
     bool pushing_ = true;
     std::optional<double> restingSince_;
+    DesertBandPilot band_;
 };
 
 }  // namespace

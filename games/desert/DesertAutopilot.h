@@ -38,7 +38,7 @@ std::optional<float> PlanDesertY(const DesertRider& rider, std::span<const Deser
 
 /// Reads Ruvo (DesertPlayerController::kObjectName), his walking trigger, the DesertCollectable
 /// items still running and the DesertEnemy animals that can still hit him, and sends setForce
-/// for PlanDesertY's height while he takes input.
+/// for PlanDesertY's height while he takes input; in the band trainings DesertBandPilot plays.
 std::unique_ptr<Autopilot> MakeDesertAutopilot();
 
 }  // namespace ruvo

@@ -13,6 +13,7 @@
 #include "entry/MatchPieces.h"
 #include "games/desert/DesertArt.h"
 #include "games/desert/DesertAudioController.h"
+#include "games/desert/DesertBand.h"
 #include "games/desert/DesertCloudSpawner.h"
 #include "games/desert/DesertCollectable.h"
 #include "games/desert/DesertCollectablesController.h"
@@ -43,6 +44,7 @@
 #include "presentation/scenery/MovingEndlessBackground.h"
 #include "presentation/scenery/SceneKit.h"
 #include "presentation/scenery/StatePose.h"
+#include "training/TempoTrainingPathCreator.h"
 #include "training/TrainingController.h"
 #include "training/repcount/RepCountCollectable.h"
 #include "training/repcount/RepCountController.h"
@@ -435,6 +437,7 @@ World BuildWorld(Engine& engine) {
         auto& trainer = Child(engine, "TrainingController", root, {0.0f, 0.0f}).AddComponent<TrainingController>();
         trainer.collectablesController = spawner;
         trainer.repCountController = BuildRepBubble(engine, root, arenaObject);
+        trainer.tempoTrainingPathCreator = BuildDesertBand(engine, arenaObject);
 
         world.audio = &GameSound<DesertAudioController>(engine, root, "DesertAudioController", Theme());
         world.audio->gainSfx = {Chime(), 0.8f};
