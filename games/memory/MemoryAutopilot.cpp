@@ -102,6 +102,8 @@ const std::vector<Ref<MemoryCard>> kNoCards;
 
 class MemoryAutopilot final : public Autopilot {
 public:
+    std::string_view UpcomingMethod(const Engine&) override { return kSetPlatformForces; }
+
     std::optional<AutopilotCall> Next(const Engine& engine) override {
         const MemoryPlayerController* cursor = cursor_.Get(engine);
         const Arena* arena = cursor != nullptr ? cursor->AreaOfMovement() : nullptr;

@@ -10,6 +10,7 @@
 #include "autopilot/SceneReading.h"
 #include "autopilot/SendThrottle.h"
 #include "games/surf/SurfCollectable.h"
+#include "games/surf/SurfCollectablesController.h"
 #include "games/surf/SurfEnemy.h"
 #include "games/surf/SurfPlayerController.h"
 #include "input/Arena.h"
@@ -241,6 +242,8 @@ std::optional<SurfFaller> FallerOf(const ParentFrame& frame, const Component& th
 
 class SurfAutopilot final : public Autopilot {
 public:
+    std::string_view UpcomingMethod(const Engine&) override { return kSetPlatformForces; }
+
     std::optional<AutopilotCall> Next(const Engine& engine) override {
         const SurfPlayerController* player = player_.Get(engine);
         const GameObject* surfer = player != nullptr ? &player->gameObject() : nullptr;
@@ -261,18 +264,21 @@ public:
         const SurfRider rider{at.x, player->targetX, player->speed, offset.x, size.x / 2.0f,
                               at.y + offset.y - size.y / 2.0f, at.y + offset.y + size.y / 2.0f, at.y};
 
-        // Items and enemies both move straight: one pass over the scene finds both kinds.
+        // Items and enemies as the spawner keeps them in play.
         std::vector<SurfFaller> items;
         std::vector<SurfFaller> enemies;
-        for (const StraightMover* mover : engine.FindObjectsOfType<StraightMover>()) {
-            if (const auto* item = dynamic_cast<const SurfCollectable*>(mover)) {
-                if (item->started() && !item->collected())
-                    if (const auto faller = FallerOf(frame, *item, item->moveSpeed())) items.push_back(*faller);
-            } else if (const auto* enemy = dynamic_cast<const SurfEnemy*>(mover)) {
-                if (enemy->started() && enemy->canHit())
-                    if (const auto faller = FallerOf(frame, *enemy, enemy->moveSpeed())) enemies.push_back(*faller);
+        if (const SurfCollectablesController* spawner = spawner_.Get(engine))
+            for (const Ref<GameObject>& live : spawner->liveItems()) {
+                const GameObject* thing = live.Get();
+                if (thing == nullptr) continue;
+                if (const auto* item = thing->GetComponent<SurfCollectable>()) {
+                    if (Findable(*item) && item->started() && !item->collected())
+                        if (const auto faller = FallerOf(frame, *item, item->moveSpeed())) items.push_back(*faller);
+                } else if (const auto* enemy = thing->GetComponent<SurfEnemy>()) {
+                    if (Findable(*enemy) && enemy->started() && enemy->canHit())
+                        if (const auto faller = FallerOf(frame, *enemy, enemy->moveSpeed())) enemies.push_back(*faller);
+                }
             }
-        }
 
         const float x = PlanSurfX(rider, items, enemies, extent);
         return AutopilotCall{std::string(kSetPlatformForces), PlatformForcesText(BalanceForces(-x / extent))};
@@ -280,6 +286,7 @@ public:
 
 private:
     Kept<SurfPlayerController> player_;
+    Kept<SurfCollectablesController> spawner_;
 };
 
 }  // namespace
