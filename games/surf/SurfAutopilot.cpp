@@ -161,10 +161,22 @@ struct Hits {
 // as far as the way still to go allows at each moment.
 Hits FirstHits(const SurfRider& rider, float to, std::span<const SurfFaller> enemies) {
     const auto steps = static_cast<int>(std::ceil(kEnemyHorizon / kSample));
+    // However he leans, his trigger stays within this height of his pivot (a little more for
+    // rounding): a moment when no enemy is that high needs no glide worked out.
+    const float halfHeight = (rider.top - rider.bottom) / 2.0f;
+    const float band = std::fabs((rider.top + rider.bottom) / 2.0f - rider.pivotY) +
+                       std::hypot(rider.halfWidth, halfHeight) + 1e-3f;
+    const auto anyLevel = [&](double t) {
+        return std::ranges::any_of(enemies, [&](const SurfFaller& enemy) {
+            const auto y = static_cast<float>(static_cast<double>(enemy.y) - static_cast<double>(enemy.fall) * t);
+            return y - enemy.radius < rider.pivotY + band && y + enemy.radius > rider.pivotY - band;
+        });
+    };
     Hits first;
     for (const double delay : kDelays)
         for (int i = 0; i <= steps && i * kSample < first.touch; ++i) {
             const double t = i * kSample;
+            if (!anyLevel(t)) continue;
             const float x = GlideAt(rider, to, delay, t);
             const Cover cover = Leaning(rider, kRollPerUnit * ((t <= delay ? rider.target : to) - x));
             for (const SurfFaller& enemy : enemies) {
