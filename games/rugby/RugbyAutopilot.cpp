@@ -94,21 +94,26 @@ Vec2 PlanRugbyPlace(const RugbyRuvoView& ruvo, std::span<const RugbyBallView> ba
     // The first ball an opponent leaves him free to reach.
     for (const RugbyBallView& ball : byUrgency)
         if (clear(onHisAxes(ball.at))) return onHisAxes(ball.at);
-    // None: along his one axis, the clear place nearest the first ball; none clear, stay.
+    // None: along his one axis, the clear place nearest the first ball (the first of equally
+    // near ones); none clear, stay. The places are tried nearest first.
     const bool alongX = ruvo.sideways;
     const float half = alongX ? ruvo.halfArena.x : ruvo.halfArena.y;
-    Vec2 best = ruvo.at;
-    float bestWay = std::numeric_limits<float>::infinity();
+    struct Place {
+        Vec2 at;
+        float way;
+    };
+    std::vector<Place> places;
+    places.reserve(kPlaces);
     for (int i = 0; i < kPlaces; ++i) {
         const float along = -half + 2.0f * half * static_cast<float>(i) / (kPlaces - 1);
         const Vec2 place = alongX ? Vec2{along, wanted.y} : Vec2{wanted.x, along};
         const float way = glm::length(place - wanted);
-        if (way < bestWay && clear(place)) {
-            best = place;
-            bestWay = way;
-        }
+        if (way < std::numeric_limits<float>::infinity()) places.push_back({place, way});
     }
-    return best;
+    std::ranges::stable_sort(places, {}, &Place::way);
+    for (const Place& place : places)
+        if (clear(place.at)) return place.at;
+    return ruvo.at;
 }
 
 namespace {
