@@ -13,9 +13,9 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "autopilot/Autopilot.h"
 #include "platform/Math.h"
@@ -49,7 +49,10 @@ public:
 
 private:
     std::map<int, std::string> seen_;
-    std::set<int> faceUp_;
+    // The cards face up at the last look, and this look's, kept between looks so that a look
+    // allocates nothing.
+    std::vector<int> faceUp_;
+    std::vector<int> faceUpNow_;
     std::optional<int> waiting_;
 };
 
