@@ -6,11 +6,8 @@ namespace ruvo::app {
 
 bool AutopilotDriver::BeforeFrame(PlayHost& host) {
     if (host.EntryObject().empty()) return true;
-    const std::optional<AutopilotCall> call = pilot_->Next(host.engine());
-    if (!call) return true;
-    auto sends = sends_.find(call->method);
-    if (sends == sends_.end()) sends = sends_.emplace(call->method, SendThrottle{}).first;
-    if (sends->second.Due(call->argument, host.Clock())) host.Call(host.EntryObject(), call->method, call->argument);
+    if (const std::optional<AutopilotCall> call = paced_.Due(host.engine(), host.Clock()))
+        host.Call(host.EntryObject(), call->method, call->argument);
     return true;
 }
 

@@ -3,29 +3,27 @@
 // an autopilot's play replays exactly.
 #pragma once
 
-#include <map>
 #include <memory>
-#include <string>
 
 #include "app/Play.h"
 #include "autopilot/Autopilot.h"
-#include "autopilot/SendThrottle.h"
+#include "autopilot/PacedAutopilot.h"
 
 namespace ruvo::app {
 
-/// Plays by an autopilot: before each frame it asks for the autopilot's call and makes it to
-/// the entry object, each method's value only when it changed and at most once every
-/// kSendInterval (SendThrottle), so that the printed play stays readable.
+/// Plays by an autopilot: before each frame it makes the autopilot's call to the entry object,
+/// each method's value only when it changed and at most once every kSendInterval
+/// (PacedAutopilot), so that the printed play stays readable.
 class AutopilotDriver final : public PlayDriver {
 public:
-    explicit AutopilotDriver(std::unique_ptr<Autopilot> pilot) : pilot_(std::move(pilot)) {}
+    explicit AutopilotDriver(std::unique_ptr<Autopilot> pilot) : pilot_(std::move(pilot)), paced_(*pilot_) {}
 
     bool BeforeFrame(PlayHost& host) override;
     bool AfterFrame(PlayHost&) override { return true; }
 
 private:
     std::unique_ptr<Autopilot> pilot_;
-    std::map<std::string, SendThrottle, std::less<>> sends_;
+    PacedAutopilot paced_;
 };
 
 /// The driver that plays `host`'s game by its autopilot when its options ask for one

@@ -1,5 +1,6 @@
 // Stand-ins for the pieces of ruvo that draw, in a build without the SDL backend (the fuzz
-// build): they refuse, saying why.
+// build), and in the headless `ruvo`, which hands a command that draws over before it could
+// reach them: they refuse, saying why.
 #include <fmt/format.h>
 
 #include "app/Picture.h"

@@ -6,6 +6,9 @@
 //
 // A closed pipe is a failed write like any other: SIGPIPE is ignored, and the write's error
 // ends the run with status 1.
+//
+// Built with RUVO_DRAWING_PROGRAM (the headless `ruvo`), a command that draws runs that program
+// instead (DrawingProgram.h).
 
 #include <array>
 #include <cerrno>
@@ -21,6 +24,7 @@
 #include <fmt/format.h>
 
 #include "app/CommandLine.h"
+#include "app/DrawingProgram.h"
 #include "app/Games.h"
 #include "app/Play.h"
 #include "app/Record.h"
@@ -113,6 +117,12 @@ int Version(Args args) {
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+#ifdef RUVO_DRAWING_PROGRAM
+    if (ruvo::app::DrawsAnything(args)) {
+        PrintError(fmt::format("ruvo: {}\n", ruvo::app::HandOver(RUVO_DRAWING_PROGRAM, argv)));
+        return ruvo::app::kExitFailure;
+    }
+#endif
     if (args.empty()) {
         PrintError("ruvo: a command is missing\ntry 'ruvo --help'\n");
         return kExitUsage;

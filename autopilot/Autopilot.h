@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/Engine.h"
 
@@ -23,8 +24,13 @@ struct AutopilotCall {
 class Autopilot {
 public:
     virtual ~Autopilot() = default;
-    /// Asked on the host's turn before each frame: the call the player's forces would make
-    /// now, or none while there is nothing to play (no match running, no scene yet).
+    /// Asked on the host's turn before each frame: the method of the call the player would make
+    /// now, known before planning it, so that the host plans the call (Next) only when one of
+    /// that method could go; empty when not known beforehand, and then Next is asked every
+    /// time. It may name a method while Next finds nothing to play.
+    virtual std::string_view UpcomingMethod(const Engine&) { return {}; }
+    /// The call the player's forces would make now, or none while there is nothing to play (no
+    /// match running, no scene yet); of the method UpcomingMethod named, when it named one.
     virtual std::optional<AutopilotCall> Next(const Engine& engine) = 0;
 };
 

@@ -20,6 +20,8 @@ public:
     /// Whether to send `text` at `clock` (seconds on the host's clock); remembers it when so.
     /// A non-finite clock sends nothing.
     bool Due(std::string_view text, double clock);
+    /// Whether a value that differs from the last one sent would go at `clock`.
+    bool Open(double clock) const;
 
 private:
     std::string last_;

@@ -50,14 +50,15 @@ public:
     bool started() const { return started_; }
     /// Every item and enemy spawned and still in play.
     const std::vector<Ref<GameObject>>& liveItems() const { return liveItems_; }
+    /// Keeps a spawned object in play until it is gone or cleared; also one placed by hand,
+    /// as a scene sketched in a test is.
+    void Track(GameObject& spawned) { liveItems_.push_back(spawned); }
 
 protected:
     void StartSpawning() { started_ = true; }
     /// Spawning stops; everything in play that still exists is destroyed.
     void StopAndClear();
 
-    /// Keeps a spawned object in play until it is gone or cleared.
-    void Track(GameObject& spawned) { liveItems_.push_back(spawned); }
     /// Takes the object of `instanceId` out of play: a clear no longer destroys it.
     void Untrack(int instanceId);
     /// Passes on `item`'s ready and collected reports (through CollectableReady and

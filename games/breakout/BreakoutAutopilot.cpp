@@ -136,6 +136,8 @@ float InnerFace(const Engine& engine, const ParentFrame& frame, const char* name
 
 class BreakoutAutopilot final : public Autopilot {
 public:
+    std::string_view UpcomingMethod(const Engine&) override { return kSetPlatformForces; }
+
     std::optional<AutopilotCall> Next(const Engine& engine) override {
         const BreakoutPlayerController* player = player_.Get(engine);
         const BreakoutBall* ball = ball_.Get(engine);

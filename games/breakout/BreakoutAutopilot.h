@@ -1,8 +1,8 @@
-// The Breakout autopilot: a skilled player at the platforms. Before each frame it reads the
-// court — the board and its round edge collider, the ball and its velocity, the side walls and
-// the bricks still standing — plans where the board should be, and leans so that it goes there,
-// through the module's own mapping in reverse (targetX = -v × reach, v the left-right balance,
-// reach = W/2 - 0.95 × half the board's width).
+// The Breakout autopilot: a skilled player at the platforms. Before a frame where its call could
+// go, it reads the court — the board and its round edge collider, the ball and its velocity, the
+// side walls and the bricks still standing — plans where the board should be, and leans so that it
+// goes there, through the module's own mapping in reverse (targetX = -v × reach, v the left-right
+// balance, reach = W/2 - 0.95 × half the board's width).
 //
 // The plan: while the ball rests on the board, stand under the lowest brick (the one nearest
 // the board among the lowest), so the kick-off straight up hits it. While the ball rises, follow

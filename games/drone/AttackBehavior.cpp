@@ -13,6 +13,7 @@ void AttackBehavior::Update() {
     const GameObject* point = firePoint.Get();
     if (!projectile.build || !point) return;
     GameObject& shot = engine().Instantiate(projectile);
+    shots_.Add(shot);
     shot.transform().SetPosition(point->transform().Position());
     shot.transform().SetRotation(point->transform().Rotation());
     if (auto* flying = shot.GetComponent<BossProjectile>()) flying->arena = arena;

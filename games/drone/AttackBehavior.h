@@ -5,6 +5,7 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Scene.h"
+#include "platform/Spawn.h"
 
 namespace ruvo {
 
@@ -18,11 +19,15 @@ public:
     Ref<Arena> arena;
     float fireRate = 1.0f;
 
+    /// The shots fired.
+    const SpawnedList& shots() const { return shots_; }
+
 protected:
     void Update() override;
 
 private:
     float timer_ = 0.0f;
+    SpawnedList shots_;
 };
 
 }  // namespace ruvo

@@ -17,6 +17,7 @@ void BombSpawnBehavior::Update() {
     const Transform& own = transform();
     const Vec3 at = own.Position() + own.Forward() * spawnDistance;
     GameObject& bomb = engine().Instantiate(bombPrefab);
+    bombs_.Add(bomb);
     bomb.transform().SetPosition(at);
     bomb.transform().SetRotation(BossCornerBehavior::UpTowards(own.Rotation(), aim->transform().Position() - at));
     if (auto* homing = bomb.GetComponent<BombFollowTarget>()) {

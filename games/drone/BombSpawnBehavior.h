@@ -5,6 +5,7 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Scene.h"
+#include "platform/Spawn.h"
 
 namespace ruvo {
 
@@ -20,11 +21,15 @@ public:
     float spawnInterval = 3.0f;
     float spawnDistance = 2.0f;
 
+    /// The bombs dropped.
+    const SpawnedList& bombs() const { return bombs_; }
+
 protected:
     void Update() override;
 
 private:
     float timer_ = 0.0f;
+    SpawnedList bombs_;
 };
 
 }  // namespace ruvo

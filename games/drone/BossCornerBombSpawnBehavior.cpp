@@ -19,6 +19,7 @@ void BossCornerBombSpawnBehavior::OnEnable() {
 void BossCornerBombSpawnBehavior::OnTurned() {
     if (bombPrefab.build) {
         GameObject& bomb = engine().Instantiate(bombPrefab);
+        bombs_.Add(bomb);
         bomb.transform().SetPosition(transform().Position());
         if (auto* homing = bomb.GetComponent<BombFollowTarget>()) {
             homing->target = target;

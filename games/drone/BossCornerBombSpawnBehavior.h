@@ -5,6 +5,7 @@
 
 #include "games/drone/BossCornerBehavior.h"
 #include "platform/Scene.h"
+#include "platform/Spawn.h"
 
 namespace ruvo {
 
@@ -18,12 +19,16 @@ public:
     Template bombPrefab;
     Ref<GameObject> target;
 
+    /// The bombs dropped.
+    const SpawnedList& bombs() const { return bombs_; }
+
 protected:
     void OnEnable() override;
     void OnTurned() override;
 
 private:
     int firstCornerIdx_ = -1;
+    SpawnedList bombs_;
 };
 
 }  // namespace ruvo

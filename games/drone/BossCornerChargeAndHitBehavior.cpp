@@ -67,6 +67,7 @@ Ref<GameObject> BossCornerChargeAndHitBehavior::WarningBar(int towardsCorner) {
     const Vec3 from = transform().Position();
     const Vec3 corner = Corner(towardsCorner);
     GameObject& bar = engine().Instantiate(redOverlayPrefab);
+    bars_.Add(bar);
     Transform& t = bar.transform();
     const Vec3 middle = (from + Vec3{corner.x, corner.y, from.z}) / 2.0f;
     t.SetPosition({middle.x, middle.y, transform().LocalPosition().z});

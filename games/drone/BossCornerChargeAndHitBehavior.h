@@ -7,6 +7,7 @@
 #include "games/drone/BossCornerBehavior.h"
 #include "platform/Routine.h"
 #include "platform/Scene.h"
+#include "platform/Spawn.h"
 
 namespace ruvo {
 
@@ -31,6 +32,9 @@ public:
 
     void OnTriggerEnter(GameObject& other) override;
 
+    /// The warning bars shown.
+    const SpawnedList& bars() const { return bars_; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -49,6 +53,7 @@ private:
     int firstCornerIdx_ = -1;
     Ref<GameObject> leftOverlay_;
     Ref<GameObject> rightOverlay_;
+    SpawnedList bars_;
 };
 
 }  // namespace ruvo

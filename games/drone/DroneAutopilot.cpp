@@ -1,6 +1,7 @@
 #include "games/drone/DroneAutopilot.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <vector>
@@ -9,11 +10,16 @@
 
 #include "autopilot/PlatformForcesCall.h"
 #include "autopilot/SceneReading.h"
+#include "games/drone/AttackBehavior.h"
 #include "games/drone/Baloon.h"
 #include "games/drone/BombFollowTarget.h"
+#include "games/drone/BombSpawnBehavior.h"
+#include "games/drone/BossCornerBombSpawnBehavior.h"
 #include "games/drone/BossCornerChargeAndHitBehavior.h"
 #include "games/drone/BossPhasesHandler.h"
 #include "games/drone/BossProjectile.h"
+#include "games/drone/DroneCollectablesController.h"
+#include "games/drone/DroneGameController.h"
 #include "games/drone/DronePlayerController.h"
 #include "host/records/Constants.h"
 #include "input/Arena.h"
@@ -73,30 +79,67 @@ Vec2 PlanDroneTarget(Vec2 drone, std::span<const Vec2> baloons, std::span<const 
 
 namespace {
 
+template <class T>
+const T* On(const GameObject* object) {
+    return object != nullptr ? object->GetComponent<T>() : nullptr;
+}
+
+// The copies on `lists` that carry a T taking part in the game, in the order they were made.
+template <class T>
+std::vector<const GameObject*> Made(std::initializer_list<const SpawnedList*> lists) {
+    std::vector<const GameObject*> found;
+    for (const SpawnedList* list : lists) {
+        if (list == nullptr) continue;
+        for (const Ref<GameObject>& copy : list->copies())
+            if (const GameObject* made = copy.Get())
+                if (const T* piece = made->GetComponent<T>(); piece != nullptr && Findable(*piece)) found.push_back(made);
+    }
+    std::ranges::sort(found, {}, &GameObject::InstanceId);
+    return found;
+}
+
 class DroneAutopilot final : public Autopilot {
 public:
+    std::string_view UpcomingMethod(const Engine&) override { return kSetPlatformForces; }
+
     std::optional<AutopilotCall> Next(const Engine& engine) override {
-        const DronePlayerController* drone = engine.FindObjectOfType<DronePlayerController>();
+        const DronePlayerController* drone = drone_.Get(engine);
         const Arena* arena = drone != nullptr ? drone->AreaOfMovement() : nullptr;
         if (drone == nullptr || !drone->acceptInputs || arena == nullptr) return std::nullopt;
 
         const ParentFrame frame(drone->transform().Parent());
         const auto at = [&](const GameObject& o) { return Vec2(frame.PositionOf(o.transform())); };
         std::vector<Vec2> baloons;
-        for (const Baloon* b : engine.FindObjectsOfType<Baloon>())
-            if (b->IsStarted()) baloons.push_back(at(b->gameObject()));
+        if (const DroneCollectablesController* spawner = baloons_.Get(engine))
+            for (const Baloon* b : spawner->Baloons())
+                if (Findable(*b) && b->IsStarted()) baloons.push_back(at(b->gameObject()));
         std::vector<DroneThreat> threats;
         const auto point = [&](const GameObject& o, float reach) { threats.push_back({at(o), at(o), reach}); };
-        for (const BombFollowTarget* bomb : engine.FindObjectsOfType<BombFollowTarget>()) point(bomb->gameObject(), kBombReach);
-        for (const BossProjectile* shot : engine.FindObjectsOfType<BossProjectile>()) point(shot->gameObject(), kShotReach);
-        for (const BossPhasesHandler* boss : engine.FindObjectsOfType<BossPhasesHandler>()) point(boss->gameObject(), kBossReach);
+        // The boss and what it sends: its bombs, shots and warning bars, as its phases keep them.
+        const DroneGameController* game = game_.Get(engine);
+        const BossPhasesHandler* boss = game != nullptr ? game->boss.Get() : nullptr;
+        const GameObject* bossObject = boss != nullptr ? &boss->gameObject() : nullptr;
+        const auto* dropping = On<BombSpawnBehavior>(bossObject);
+        const auto* bombing = On<BossCornerBombSpawnBehavior>(bossObject);
+        const auto* shooting = On<AttackBehavior>(bossObject);
+        const auto* guns = On<BossCornerChargeAndHitBehavior>(bossObject);
+        for (const GameObject* bomb : Made<BombFollowTarget>({dropping ? &dropping->bombs() : nullptr,
+                                                              bombing ? &bombing->bombs() : nullptr}))
+            point(*bomb, kBombReach);
+        for (const GameObject* shot : Made<BossProjectile>({shooting ? &shooting->shots() : nullptr}))
+            point(*shot, kShotReach);
+        if (boss != nullptr && Findable(*boss)) point(*bossObject, kBossReach);
         // A warning bar shows where a beam will run; a gun shown is a beam live now.
-        for (GameObject* bar : engine.FindObjectsWithTag(BossCornerChargeAndHitBehavior::kWarningTag)) {
-            const Transform& t = bar->transform();
-            const Vec2 half = Vec2(math::Rotate(t.Rotation(), {t.LossyScale().x / 2.0f, 0.0f, 0.0f}));
-            threats.push_back({at(*bar) - half, at(*bar) + half, kBeamReach});
-        }
-        for (const BossCornerChargeAndHitBehavior* guns : engine.FindObjectsOfType<BossCornerChargeAndHitBehavior>())
+        if (guns != nullptr)
+            for (const Ref<GameObject>& shown : guns->bars().copies()) {
+                const GameObject* bar = shown.Get();
+                if (bar == nullptr || !bar->ActiveInHierarchy() || !bar->CompareTag(BossCornerChargeAndHitBehavior::kWarningTag))
+                    continue;
+                const Transform& t = bar->transform();
+                const Vec2 half = Vec2(math::Rotate(t.Rotation(), {t.LossyScale().x / 2.0f, 0.0f, 0.0f}));
+                threats.push_back({at(*bar) - half, at(*bar) + half, kBeamReach});
+            }
+        if (guns != nullptr && Findable(*guns))
             for (const Ref<GameObject>* gun : {&guns->gunLeftParent, &guns->gunRightParent})
                 if (const GameObject* g = gun->Get(); g && g->ActiveInHierarchy() && g->transform().Parent()) {
                     const Transform& mount = *g->transform().Parent();
@@ -111,6 +154,11 @@ public:
         return AutopilotCall{std::string(kSetPlatformForces), PlatformForcesText(CursorForces(target, arena->size, range))};
     }
 
+private:
+    // The drone, the balloons' spawner, and the game that knows the boss: one of each in the scene.
+    Kept<DronePlayerController> drone_;
+    Kept<DroneCollectablesController> baloons_;
+    Kept<DroneGameController> game_;
 };
 
 }  // namespace

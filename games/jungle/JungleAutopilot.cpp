@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "autopilot/PlatformForcesCall.h"
+#include "autopilot/SceneReading.h"
 #include "games/jungle/JungleCollectable.h"
 #include "games/jungle/JungleEnemy.h"
+#include "games/jungle/JungleItemsHandler.h"
 #include "games/jungle/JungleMatch.h"
 #include "games/jungle/JunglePlayerController.h"
 #include "host/records/Constants.h"
@@ -72,67 +74,103 @@ Vec2 PlanJunglePlace(const JungleSteering& ruvo, std::span<const JungleComer> fr
 
 namespace {
 
-std::optional<JungleComer> ComerOf(const Component& thing) {
-    const auto* volume = thing.gameObject().GetComponent<BoxTrigger3D>();
+std::optional<JungleComer> ComerOf(const GameObject& thing) {
+    const auto* volume = thing.GetComponent<BoxTrigger3D>();
     if (!volume || !volume->IsActiveAndEnabled()) return std::nullopt;
     return JungleComer{thing.transform().LocalPosition() + volume->Offset(), volume->Size()};
 }
 
 class JungleAutopilot final : public Autopilot {
 public:
-    std::optional<AutopilotCall> Next(const Engine& engine) override {
-        const GameObject* object = engine.FindObject(JunglePlayerController::kObjectName);
-        const auto* player = object ? object->GetComponent<JunglePlayerController>() : nullptr;
-        const auto* volume = object ? object->GetComponent<BoxTrigger3D>() : nullptr;
-        const JungleMatch* match = engine.FindObjectOfType<JungleMatch>();
-        const Arena* arena = player ? player->AreaOfMovement() : nullptr;
-        if (!player || !player->IsActiveAndEnabled() || !player->acceptInputs || !volume || !match || !arena)
-            return std::nullopt;
-
-        const JungleGameConfig& config = match->Config();
-        const JungleGameModeEnum mode = config.GetGameModeEnum();
-        const OrientationTypeEnum orientation = config.GetOrientationTypeEnum();
-        const bool platforms = mode == JungleGameModeEnum::FORCE_PLATFORMS;
-        const bool platformsSideways =
-            mode == JungleGameModeEnum::FORCE_PLATORM_AND_SENS ||
-            (platforms && (orientation == OrientationTypeEnum::HORIZONTAL || orientation == OrientationTypeEnum::BOTH));
-        const bool platformsUpDown =
-            platforms && (orientation == OrientationTypeEnum::VERTICAL || orientation == OrientationTypeEnum::BOTH);
-        const bool forceUpDown = !platforms || orientation == OrientationTypeEnum::UNKNOWN;
-
-        const Vec3 at = object->transform().LocalPosition();
-        JungleSteering ruvo{{at.x, at.y}, volume->Offset(), volume->Size(), platformsSideways,
-                            platformsUpDown || forceUpDown, player->Reach(), player->HeightReach()};
-        std::vector<JungleComer> fruits, enemies;
-        for (const JungleCollectable* fruit : engine.FindObjectsOfType<JungleCollectable>())
-            if (const auto comer = ComerOf(*fruit)) fruits.push_back(*comer);
-        for (const JungleEnemy* enemy : engine.FindObjectsOfType<JungleEnemy>())
-            if (const auto comer = ComerOf(*enemy)) enemies.push_back(*comer);
-        const Vec2 place = PlanJunglePlace(ruvo, fruits, enemies);
-
+    std::string_view UpcomingMethod(const Engine& engine) override {
+        const std::optional<River> river = Look(engine);
+        if (!river) return {};
         // Where both inputs steer him, each goes in turn.
         sendForce_ = !sendForce_;
-        const bool bothInputs = platformsSideways && forceUpDown;
-        if (forceUpDown && (sendForce_ || !bothInputs)) return ForceCall(place.y, ruvo.band, mode, match->GetCurrentSetTarget());
-        if (!platformsSideways && !platformsUpDown) return std::nullopt;
+        const bool bothInputs = river->platformsSideways && river->forceUpDown;
+        sendingForce_ = river->forceUpDown && (sendForce_ || !bothInputs);
+        return sendingForce_ ? kSetForce : kSetPlatformForces;
+    }
+
+    std::optional<AutopilotCall> Next(const Engine& engine) override {
+        const std::optional<River> river = Look(engine);
+        if (!river) return std::nullopt;
+        const Vec3 at = river->player->transform().LocalPosition();
+        JungleSteering ruvo{{at.x, at.y}, river->volume->Offset(), river->volume->Size(), river->platformsSideways,
+                            river->platformsUpDown || river->forceUpDown, river->player->Reach(),
+                            river->player->HeightReach()};
+        std::vector<JungleComer> fruits, enemies;
+        if (const JungleItemsHandler* spawner = spawner_.Get(engine))
+            for (const Ref<GameObject>& item : spawner->liveItems()) {
+                const GameObject* thing = item.Get();
+                if (thing == nullptr || !thing->ActiveInHierarchy()) continue;
+                const auto* fruit = thing->GetComponent<JungleCollectable>();
+                const auto* enemy = fruit ? nullptr : thing->GetComponent<JungleEnemy>();
+                if ((fruit == nullptr || !Findable(*fruit)) && (enemy == nullptr || !Findable(*enemy))) continue;
+                if (const auto comer = ComerOf(*thing)) (fruit ? fruits : enemies).push_back(*comer);
+            }
+        const Vec2 place = PlanJunglePlace(ruvo, fruits, enemies);
+
+        const JungleGameConfig& config = river->match->Config();
+        if (sendingForce_) return ForceCall(place.y, ruvo.band, config.GetGameModeEnum(), river->match->GetCurrentSetTarget());
+        if (!river->platformsSideways && !river->platformsUpDown) return std::nullopt;
         // The module's mapping: targetX = -c1 × W/2, targetY = c2 × band.
-        const Vec2 aim{platformsSideways ? place.x : 0.0f, platformsUpDown ? place.y : 0.0f};
-        const PlatformForces forces = CursorForces(aim, {arena->Width(), 2.0f * ruvo.band},
+        const Vec2 aim{river->platformsSideways ? place.x : 0.0f, river->platformsUpDown ? place.y : 0.0f};
+        const PlatformForces forces = CursorForces(aim, {river->arena->Width(), 2.0f * ruvo.band},
                                                    PlatformSensorType::GetRangeOfInterestSizePerSensor(config.platformSensorType));
         return AutopilotCall{std::string(kSetPlatformForces), PlatformForcesText(forces)};
     }
 
 private:
+    static constexpr std::string_view kSetForce = "setForce";
+
+    // Ruvo taking input, and the axes each input steers him on.
+    struct River {
+        const JunglePlayerController* player = nullptr;
+        const BoxTrigger3D* volume = nullptr;
+        const JungleMatch* match = nullptr;
+        const Arena* arena = nullptr;
+        bool platformsSideways = false;
+        bool platformsUpDown = false;
+        bool forceUpDown = false;
+    };
+
+    std::optional<River> Look(const Engine& engine) {
+        const JunglePlayerController* player = player_.Get(engine);
+        const auto* volume = player ? player->gameObject().GetComponent<BoxTrigger3D>() : nullptr;
+        const JungleMatch* match = match_.Get(engine);
+        const Arena* arena = player ? player->AreaOfMovement() : nullptr;
+        if (!player || !player->IsActiveAndEnabled() || !player->acceptInputs || !volume || !match || !arena)
+            return std::nullopt;
+        const JungleGameConfig& config = match->Config();
+        const JungleGameModeEnum mode = config.GetGameModeEnum();
+        const OrientationTypeEnum orientation = config.GetOrientationTypeEnum();
+        const bool platforms = mode == JungleGameModeEnum::FORCE_PLATFORMS;
+        River river{player, volume, match, arena};
+        river.platformsSideways =
+            mode == JungleGameModeEnum::FORCE_PLATORM_AND_SENS ||
+            (platforms && (orientation == OrientationTypeEnum::HORIZONTAL || orientation == OrientationTypeEnum::BOTH));
+        river.platformsUpDown =
+            platforms && (orientation == OrientationTypeEnum::VERTICAL || orientation == OrientationTypeEnum::BOTH);
+        river.forceUpDown = !platforms || orientation == OrientationTypeEnum::UNKNOWN;
+        return river;
+    }
+
     // The single force that puts his height at `y`: 0 for the bottom of the band, the target for
     // its top (the reverse where the mode inverts it).
     static std::optional<AutopilotCall> ForceCall(float y, float band, JungleGameModeEnum mode, float target) {
         if (!(band > 0.0f) || !(target > 0.0f) || !std::isfinite(target)) return std::nullopt;
         float n = math::Clamp(y / band, -1.0f, 1.0f);
         if (mode == JungleGameModeEnum::FORCE_PLATORM_AND_SENS) n = -n;
-        return AutopilotCall{"setForce", FloatText((n + 1.0f) / 2.0f * target)};
+        return AutopilotCall{std::string(kSetForce), FloatText((n + 1.0f) / 2.0f * target)};
     }
 
+    Kept<JunglePlayerController> player_;
+    Kept<JungleMatch> match_;
+    Kept<JungleItemsHandler> spawner_;
+    // The input this frame's call goes by, chosen in turn when both steer.
     bool sendForce_ = false;
+    bool sendingForce_ = false;
 };
 
 }  // namespace

@@ -1,9 +1,9 @@
-// The Jungle autopilot: a skilled player at the sensors this match uses. Before each frame it
-// reads the river — Ruvo and where he heads, the fruits and the enemies coming along the depth
-// axis — and steers him, on the axes the game mode and orientation give him, to the nearest fruit
-// he can still touch, unless an enemy near him would touch him there: then to the place closest
-// to it that keeps him clear. The height goes by the single force (inverted where the mode
-// says) or by the up/down platforms, the side by the left-right balance, through the module's
+// The Jungle autopilot: a skilled player at the sensors this match uses. Before a frame where its
+// call could go, it reads the river — Ruvo and where he heads, the fruits and the enemies coming
+// along the depth axis — and steers him, on the axes the game mode and orientation give him, to the
+// nearest fruit he can still touch, unless an enemy near him would touch him there: then to the
+// place closest to it that keeps him clear. The height goes by the single force (inverted where the
+// mode says) or by the up/down platforms, the side by the left-right balance, through the module's
 // mappings in reverse; where both inputs steer, it sends each in turn.
 #pragma once
 

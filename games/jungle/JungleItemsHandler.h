@@ -60,6 +60,9 @@ public:
     int moveIndex() const { return moveIndex_; }
     /// The fruits and enemies spawned that are still about.
     std::size_t LiveItemCount() const { return liveItems_.size(); }
+    /// Those fruits and enemies in the order they came; ones gone since the last spawn read
+    /// as empty.
+    const std::vector<Ref<GameObject>>& liveItems() const { return liveItems_; }
 
 protected:
     void Update() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "autopilot/PlatformForcesCall.h"
@@ -45,16 +46,16 @@ std::optional<int> MemoryPlan::Next(std::span<const MemoryCardView> cards, Vec2 
     // What this look shows: faces, and the cards turned up since the last look. The dealer pairs
     // the cards in the order they turn: the first waits, the second is judged with it (a matched
     // one leaves play at once).
-    std::set<int> faceUp;
+    faceUpNow_.clear();
     for (const MemoryCardView& card : cards) {
         if (!card.faceUp) continue;
-        faceUp.insert(card.id);
+        faceUpNow_.push_back(card.id);
         if (!card.face.empty()) seen_[card.id] = card.face;
-        if (faceUp_.contains(card.id)) continue;
+        if (std::ranges::find(faceUp_, card.id) != faceUp_.end()) continue;
         if (waiting_) waiting_.reset();
         else if (card.inPlay) waiting_ = card.id;
     }
-    faceUp_ = std::move(faceUp);
+    std::swap(faceUp_, faceUpNow_);
     // Faces of cards no longer dealt (paired away, or of a match that ended) are forgotten.
     std::erase_if(seen_, [&](const auto& entry) {
         return std::ranges::none_of(cards, [&](const MemoryCardView& c) { return c.id == entry.first; });
@@ -102,6 +103,8 @@ const std::vector<Ref<MemoryCard>> kNoCards;
 
 class MemoryAutopilot final : public Autopilot {
 public:
+    std::string_view UpcomingMethod(const Engine&) override { return kSetPlatformForces; }
+
     std::optional<AutopilotCall> Next(const Engine& engine) override {
         const MemoryPlayerController* cursor = cursor_.Get(engine);
         const Arena* arena = cursor != nullptr ? cursor->AreaOfMovement() : nullptr;
@@ -109,7 +112,8 @@ public:
 
         // Cards and cursor in the frame the cursor moves in; a face is read only off a face-up card.
         const ParentFrame frame(cursor->transform().Parent());
-        std::vector<MemoryCardView> cards;
+        std::vector<MemoryCardView>& cards = cards_;
+        cards.clear();
         const MemoryItemsHandler* dealer = dealer_.Get(engine);
         for (const Ref<MemoryCard>& dealt : dealer != nullptr ? dealer->memoryCards() : kNoCards) {
             const MemoryCard* card = dealt.Get();
@@ -133,6 +137,7 @@ private:
     Kept<MemoryPlayerController> cursor_;
     Kept<MemoryItemsHandler> dealer_;
     MemoryPlan plan_;
+    std::vector<MemoryCardView> cards_;  // this look's, kept so that a look allocates nothing
 };
 
 }  // namespace

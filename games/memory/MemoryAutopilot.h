@@ -1,8 +1,9 @@
-// The Memory autopilot: a player with a good memory at the platforms. Before each frame it reads
-// the cards — where each lies, whether it is face up, and the face a face-up card shows (it
-// remembers every face it has seen face up, and never looks under a face-down card) — picks the
-// card to open and rests the cursor on it until it turns, through the module's own mapping in
-// reverse (CursorForces: targetX = -c1 × W/2, targetY = c2 × H/2, c1 and c2 the two balances).
+// The Memory autopilot: a player with a good memory at the platforms. Before a frame where its call
+// could go, it reads the cards — where each lies, whether it is face up, and the face a face-up
+// card shows (it remembers every face it has seen face up, and never looks under a face-down card)
+// — picks the card to open and rests the cursor on it until it turns, through the module's own
+// mapping in reverse (CursorForces: targetX = -c1 × W/2, targetY = c2 × H/2, c1 and c2 the two
+// balances).
 //
 // The choice: the partner of the card waiting for its pair when that face has been seen, else
 // an unseen card; with no card waiting, both cards of a face already seen, else an unseen card.
@@ -12,9 +13,9 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "autopilot/Autopilot.h"
 #include "platform/Math.h"
@@ -48,7 +49,10 @@ public:
 
 private:
     std::map<int, std::string> seen_;
-    std::set<int> faceUp_;
+    // The cards face up at the last look, and this look's, kept between looks so that a look
+    // allocates nothing.
+    std::vector<int> faceUp_;
+    std::vector<int> faceUpNow_;
     std::optional<int> waiting_;
 };
 

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "autopilot/PlatformForcesCall.h"
+#include "autopilot/SceneReading.h"
 #include "games/rugby/RugbyBall.h"
+#include "games/rugby/RugbyBallSpawner.h"
+#include "games/rugby/RugbyEnemiesHandler.h"
 #include "games/rugby/RugbyEnemy.h"
 #include "games/rugby/RugbyPlayerController.h"
 #include "host/records/Constants.h"
@@ -29,9 +31,25 @@ constexpr int kPlaces = 81;
 // Ruvo's glide covers this share of the way in the time he is given (rate 6: 95 % in 0.5 s).
 constexpr float kGlideSeconds = 0.5f;
 
+// Rounding in the moments below is far less than this.
+constexpr float kRounding = 1e-3f;
+
+// True when, on an axis, the whole of `runner`'s run over the horizon lies further than its reach
+// from the whole of the way from `from` to `place`: then no moment brings them near.
+bool FarApart(const RugbyRunnerView& runner, Vec2 from, Vec2 place) {
+    const Vec2 runEnd = runner.at + runner.velocity * (kHorizon + kSample);
+    for (const int axis : {0, 1}) {
+        const float runLow = std::min(runner.at[axis], runEnd[axis]), runHigh = std::max(runner.at[axis], runEnd[axis]);
+        const float wayLow = std::min(from[axis], place[axis]), wayHigh = std::max(from[axis], place[axis]);
+        if (std::max(runLow - wayHigh, wayLow - runHigh) >= runner.reach[axis] + kRounding) return true;
+    }
+    return false;
+}
+
 // True when `runner` comes within its reach of `place` at some moment of the horizon, or of the
 // way from `from` to `place` during the glide.
 bool Crosses(const RugbyRunnerView& runner, Vec2 from, Vec2 place) {
+    if (FarApart(runner, from, place)) return false;
     for (float t = 0.0f; t <= kHorizon; t += kSample) {
         const Vec2 there = runner.at + runner.velocity * t;
         const float share = std::min(t / kGlideSeconds, 1.0f);
@@ -76,30 +94,37 @@ Vec2 PlanRugbyPlace(const RugbyRuvoView& ruvo, std::span<const RugbyBallView> ba
     // The first ball an opponent leaves him free to reach.
     for (const RugbyBallView& ball : byUrgency)
         if (clear(onHisAxes(ball.at))) return onHisAxes(ball.at);
-    // None: along his one axis, the clear place nearest the first ball; none clear, stay.
+    // None: along his one axis, the clear place nearest the first ball (the first of equally
+    // near ones); none clear, stay. The places are tried nearest first.
     const bool alongX = ruvo.sideways;
     const float half = alongX ? ruvo.halfArena.x : ruvo.halfArena.y;
-    Vec2 best = ruvo.at;
-    float bestWay = std::numeric_limits<float>::infinity();
+    struct Place {
+        Vec2 at;
+        float way;
+    };
+    std::vector<Place> places;
+    places.reserve(kPlaces);
     for (int i = 0; i < kPlaces; ++i) {
         const float along = -half + 2.0f * half * static_cast<float>(i) / (kPlaces - 1);
         const Vec2 place = alongX ? Vec2{along, wanted.y} : Vec2{wanted.x, along};
         const float way = glm::length(place - wanted);
-        if (way < bestWay && clear(place)) {
-            best = place;
-            bestWay = way;
-        }
+        if (way < std::numeric_limits<float>::infinity()) places.push_back({place, way});
     }
-    return best;
+    std::ranges::stable_sort(places, {}, &Place::way);
+    for (const Place& place : places)
+        if (clear(place.at)) return place.at;
+    return ruvo.at;
 }
 
 namespace {
 
 class RugbyAutopilot final : public Autopilot {
 public:
+    std::string_view UpcomingMethod(const Engine&) override { return kSetPlatformForces; }
+
     std::optional<AutopilotCall> Next(const Engine& engine) override {
-        const GameObject* object = engine.FindObject(RugbyPlayerController::kObjectName);
-        const RugbyPlayerController* player = object ? object->GetComponent<RugbyPlayerController>() : nullptr;
+        const RugbyPlayerController* player = player_.Get(engine);
+        const GameObject* object = player ? &player->gameObject() : nullptr;
         const Arena* arena = player ? player->AreaOfMovement() : nullptr;
         const RugbyGameConfig* config = player ? player->config() : nullptr;
         if (!player || !player->IsActiveAndEnabled() || !player->acceptInputs || !arena || !config) return std::nullopt;
@@ -115,35 +140,33 @@ public:
 
         const double now = engine.time().Now();
         std::vector<RugbyBallView> balls;
-        std::map<int, double> landed;
-        for (const RugbyBall* ball : engine.FindObjectsOfType<RugbyBall>()) {
-            if (!ball->IsAlive()) continue;
-            const Transform& t = ball->transform();
-            const float scale = t.LocalScale().x;
-            const float landsIn = ball->isFalling() ? std::max(scale - ball->finalScale, 0.0f) / ball->speed : 0.0f;
-            // A landed ball's marker reddens as it waits: the autopilot times it from its landing.
-            float waited = 0.0f;
-            if (landsIn <= 0.0f) {
-                const auto seen = landedAt_.find(ball->gameObject().InstanceId());
-                const double since = seen != landedAt_.end() ? seen->second : now;
-                landed[ball->gameObject().InstanceId()] = since;
-                waited = static_cast<float>(now - since);
+        if (const RugbyBallSpawner* spawner = balls_.Get(engine))
+            for (const Ref<RugbyBall>& spawned : spawner->spawnedBalls()) {
+                const RugbyBall* ball = spawned.Get();
+                if (ball == nullptr || !Findable(*ball)) continue;
+                const Transform& t = ball->transform();
+                const float scale = t.LocalScale().x;
+                const float landsIn = ball->isFalling() ? std::max(scale - ball->finalScale, 0.0f) / ball->speed : 0.0f;
+                // A landed ball's marker reddens as it waits.
+                const std::optional<double> landed = ball->landedAt();
+                const float waited = landed ? static_cast<float>(now - *landed) : 0.0f;
+                balls.push_back({{t.LocalPosition().x, t.LocalPosition().y}, landsIn, waited});
             }
-            balls.push_back({{t.LocalPosition().x, t.LocalPosition().y}, landsIn, waited});
-        }
-        landedAt_ = std::move(landed);
         std::vector<RugbyRunnerView> runners;
-        for (const RugbyEnemy* enemy : engine.FindObjectsOfType<RugbyEnemy>()) {
-            if (!enemy->IsAlive() || enemy->hitPlayer()) continue;
-            const Vec3 p = enemy->transform().LocalPosition();
-            const Vec2 velocity = enemy->moveHorizontal() ? Vec2{enemy->moveSpeed(), 0.0f} : Vec2{0.0f, -enemy->moveSpeed()};
-            const CircleCollider2D* body = enemy->gameObject().GetComponent<CircleCollider2D>();
-            // A wavy runner swings up to 1 to either side of its line, which lies within 1 of it.
-            const float swing = enemy->moveSineWave() ? 2.0f * RugbyEnemy::amplitude : 0.0f;
-            const float touch = (body ? body->Radius() : 0.5f) + ruvoRadius + kMargin;
-            const Vec2 reach = enemy->moveHorizontal() ? Vec2{touch, touch + swing} : Vec2{touch + swing, touch};
-            runners.push_back({{p.x, p.y}, velocity, reach});
-        }
+        if (const RugbyEnemiesHandler* opponents = enemies_.Get(engine))
+            for (const Ref<RugbyEnemy>& spawned : opponents->spawnedEnemies()) {
+                const RugbyEnemy* enemy = spawned.Get();
+                if (enemy == nullptr || !Findable(*enemy) || enemy->hitPlayer()) continue;
+                const Vec3 p = enemy->transform().LocalPosition();
+                const Vec2 velocity =
+                    enemy->moveHorizontal() ? Vec2{enemy->moveSpeed(), 0.0f} : Vec2{0.0f, -enemy->moveSpeed()};
+                const CircleCollider2D* body = enemy->gameObject().GetComponent<CircleCollider2D>();
+                // A wavy runner swings up to 1 to either side of its line, which lies within 1 of it.
+                const float swing = enemy->moveSineWave() ? 2.0f * RugbyEnemy::amplitude : 0.0f;
+                const float touch = (body ? body->Radius() : 0.5f) + ruvoRadius + kMargin;
+                const Vec2 reach = enemy->moveHorizontal() ? Vec2{touch, touch + swing} : Vec2{touch + swing, touch};
+                runners.push_back({{p.x, p.y}, velocity, reach});
+            }
         const Vec2 place = PlanRugbyPlace(ruvo, balls, runners);
         const float range = PlatformSensorType::GetRangeOfInterestSizePerSensor(config->platformSensorType);
         return AutopilotCall{std::string(kSetPlatformForces),
@@ -152,7 +175,9 @@ public:
 
 private:
     static constexpr float kMargin = 0.15f;
-    std::map<int, double> landedAt_;
+    Kept<RugbyPlayerController> player_;
+    Kept<RugbyBallSpawner> balls_;
+    Kept<RugbyEnemiesHandler> enemies_;
 };
 
 }  // namespace

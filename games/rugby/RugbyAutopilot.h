@@ -1,7 +1,7 @@
-// The Rugby autopilot: a skilled player at the platforms. Before each frame it reads the pitch —
-// Ruvo, the balls with their size (how high they still are) and the opponents running at him —
-// and steers Ruvo through the module's own mapping in reverse (CursorForces: targetX = -c1 ×
-// W/2, targetY = c2 × H/2).
+// The Rugby autopilot: a skilled player at the platforms. Before a frame where its call could go,
+// it reads the pitch — Ruvo, the balls with their size (how high they still are) and the opponents
+// running at him — and steers Ruvo through the module's own mapping in reverse (CursorForces:
+// targetX = -c1 × W/2, targetY = c2 × H/2).
 //
 // The plan: the ball that comes down first (a landed one before any still falling, the one
 // waiting longest first) is where he heads, on the axes he runs on. With opponents about, he
@@ -50,9 +50,10 @@ std::optional<RugbyBallView> FirstBall(std::span<const RugbyBallView> balls);
 Vec2 PlanRugbyPlace(const RugbyRuvoView& ruvo, std::span<const RugbyBallView> balls,
                     std::span<const RugbyRunnerView> runners);
 
-/// The Rugby autopilot: reads RugbyRuvo, his arena and configuration, the RugbyBall balls and
-/// the RugbyEnemy opponents that have not touched him, and sends setPlatformForces
-/// (CursorForces) for PlanRugbyPlace's place while Ruvo takes input.
+/// The Rugby autopilot: reads RugbyRuvo, his arena and configuration, the RugbyBall balls (each
+/// timed from its landing) and the RugbyEnemy opponents that have not touched him, from their
+/// spawners' lists, and sends setPlatformForces (CursorForces) for PlanRugbyPlace's place while
+/// Ruvo takes input.
 std::unique_ptr<Autopilot> MakeRugbyAutopilot();
 
 }  // namespace ruvo

@@ -6,6 +6,7 @@
 // least factor. Ruvo (the object named "RugbyRuvo") catches it by touching its trigger.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/render/Color.h"
@@ -44,6 +45,8 @@ public:
 
     bool isFalling() const { return isFalling_; }
     bool isCollectable() const { return isCollectable_; }
+    /// When it landed (game seconds); none before.
+    std::optional<double> landedAt() const { return landed_ ? std::optional<double>(groundedAt_) : std::nullopt; }
     /// What a catch would be worth now, before the least factor.
     float collectOnTimeFactor() const { return collectOnTimeFactor_; }
 

@@ -4,9 +4,12 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "autopilot/SceneReading.h"
 #include "games/smoothie/SmoothieCollectable.h"
+#include "games/smoothie/SmoothieCollectablesController.h"
 #include "games/smoothie/SmoothiePlayerController.h"
 #include "platform/physics/Collider2D.h"
 
@@ -22,8 +25,10 @@ namespace {
 
 class SmoothieAutopilot final : public Autopilot {
 public:
+    std::string_view UpcomingMethod(const Engine&) override { return kSetForce; }
+
     std::optional<AutopilotCall> Next(const Engine& engine) override {
-        const SmoothiePlayerController* player = engine.FindObjectOfType<SmoothiePlayerController>();
+        const SmoothiePlayerController* player = player_.Get(engine);
         if (player == nullptr || !player->IsActiveAndEnabled() || !player->acceptInputs) return std::nullopt;
         const GameObject& ruvo = player->gameObject();
         const BoxCollider2D* trigger = ruvo.GetComponent<BoxCollider2D>();
@@ -34,8 +39,10 @@ public:
 
         // The nearest fruit still in front of his trigger's back edge.
         std::optional<Circle> next;
-        for (const SmoothieCollectable* fruit : engine.FindObjectsOfType<SmoothieCollectable>()) {
-            if (!fruit->started() || fruit->collected()) continue;
+        const SmoothieCollectablesController* spawner = spawner_.Get(engine);
+        for (const Ref<GameObject>& live : spawner != nullptr ? spawner->liveItems() : kNothing) {
+            const SmoothieCollectable* fruit = live.Get() != nullptr ? live->GetComponent<SmoothieCollectable>() : nullptr;
+            if (fruit == nullptr || !Findable(*fruit) || !fruit->started() || fruit->collected()) continue;
             const std::optional<Circle> body = TriggerCircle(frame, fruit->gameObject());
             if (!body || body->centre.x + body->radius < at.x - halfWidth) continue;
             if (!next || body->centre.x < next->centre.x) next = body;
@@ -44,8 +51,15 @@ public:
         const std::optional<float> force =
             SmoothieForceFor(next->centre.y, player->GetPlayerNewY(-1.0f), player->GetPlayerNewY(1.0f), player->configTarget());
         if (!force) return std::nullopt;
-        return AutopilotCall{"setForce", fmt::format("{:.2f}", *force)};
+        return AutopilotCall{std::string(kSetForce), fmt::format("{:.2f}", *force)};
     }
+
+private:
+    static constexpr std::string_view kSetForce = "setForce";
+    static inline const std::vector<Ref<GameObject>> kNothing;
+
+    Kept<SmoothiePlayerController> player_;
+    Kept<SmoothieCollectablesController> spawner_;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "autopilot/SceneReading.h"
 #include "autopilot/SendThrottle.h"
 #include "games/surf/SurfCollectable.h"
+#include "games/surf/SurfCollectablesController.h"
 #include "games/surf/SurfEnemy.h"
 #include "games/surf/SurfPlayerController.h"
 #include "input/Arena.h"
@@ -129,18 +130,30 @@ struct Cover {
     float top = 0.0f;
 };
 
-Cover Leaning(const SurfRider& rider, float degrees) {
+// His trigger's shape as a lean turns it, the same however far he leans.
+struct LeanShape {
+    explicit LeanShape(const SurfRider& rider)
+        : halfHeight((rider.top - rider.bottom) / 2.0f),
+          above((rider.top + rider.bottom) / 2.0f - rider.pivotY),
+          corner(std::hypot(rider.halfWidth, halfHeight)),
+          cornerDown(std::atan2(rider.halfWidth, halfHeight)) {}
+
+    float halfHeight;
+    float above;  // the trigger's middle over the pivot
+    // A corner reaches furthest from the middle at the lean where it points straight down.
+    float corner;
+    float cornerDown;
+};
+
+Cover Leaning(const SurfRider& rider, const LeanShape& shape, float degrees) {
     const float turn = std::min(std::fabs(degrees), kMostLean) * math::kDegToRad;
     const float c = std::cos(turn), s = std::sin(turn);
-    const float halfHeight = (rider.top - rider.bottom) / 2.0f;
-    const float above = (rider.top + rider.bottom) / 2.0f - rider.pivotY;  // the trigger's middle over the pivot
-    // A corner reaches furthest from the middle at the lean where it points straight down.
-    const float corner = std::hypot(rider.halfWidth, halfHeight);
-    const float reach = std::atan2(rider.halfWidth, halfHeight) <= turn ? corner : rider.halfWidth * s + halfHeight * c;
+    const float reach = shape.cornerDown <= turn ? shape.corner : rider.halfWidth * s + shape.halfHeight * c;
     return {rider.triggerOffsetX * c,
-            rider.halfWidth * c + halfHeight * s + std::fabs(above) * s + std::fabs(rider.triggerOffsetX) * (1.0f - c),
-            rider.pivotY + std::min(above * c, above) - reach,
-            rider.pivotY + std::max(above, above * c) + reach};
+            rider.halfWidth * c + shape.halfHeight * s + std::fabs(shape.above) * s +
+                std::fabs(rider.triggerOffsetX) * (1.0f - c),
+            rider.pivotY + std::min(shape.above * c, shape.above) - reach,
+            rider.pivotY + std::max(shape.above, shape.above * c) + reach};
 }
 
 // The soonest an enemy would touch him and the soonest one would come within the clearance of
@@ -156,35 +169,87 @@ struct Hits {
     bool SameAs(const Hits& other) const { return touch == other.touch && near == other.near; }
 };
 
-// The hits on the way to `to` or while there, for any delay of the call, his trigger leaning
-// as far as the way still to go allows at each moment.
-Hits FirstHits(const SurfRider& rider, float to, std::span<const SurfFaller> enemies) {
-    const auto steps = static_cast<int>(std::ceil(kEnemyHorizon / kSample));
-    Hits first;
-    for (const double delay : kDelays)
-        for (int i = 0; i <= steps && i * kSample < first.touch; ++i) {
+// The moments the enemies are watched at, and what at each does not depend on the place he
+// goes to — the enemies' heights, his glide's share still to go — worked out once for every
+// place weighed.
+class Lookahead {
+public:
+    Lookahead(const SurfRider& rider, std::span<const SurfFaller> enemies)
+        : rider_(rider), enemies_(enemies), shape_(rider), moments_(static_cast<int>(std::ceil(kEnemyHorizon / kSample)) + 1) {
+        const auto remaining = [&](double seconds) {
+            return static_cast<float>(std::exp(-static_cast<double>(rider.rate) * seconds));
+        };
+        // However he leans, his trigger stays within this height of his pivot (a little more
+        // for rounding): a moment when no enemy is that high needs no glide worked out.
+        const float band = std::fabs(shape_.above) + shape_.corner + 1e-3f;
+        heights_.resize(static_cast<std::size_t>(moments_) * enemies.size());
+        for (int i = 0; i < moments_; ++i) {
             const double t = i * kSample;
-            const float x = GlideAt(rider, to, delay, t);
-            const Cover cover = Leaning(rider, kRollPerUnit * ((t <= delay ? rider.target : to) - x));
-            for (const SurfFaller& enemy : enemies) {
+            bool level = false;
+            for (std::size_t e = 0; e < enemies.size(); ++e) {
+                const SurfFaller& enemy = enemies[e];
                 const auto y = static_cast<float>(static_cast<double>(enemy.y) - static_cast<double>(enemy.fall) * t);
-                if (!(y - enemy.radius < cover.top && y + enemy.radius > cover.bottom)) continue;
-                const float apart = std::fabs(x + cover.offsetX - enemy.x) - cover.halfWidth - enemy.radius;
-                if (apart < kClearance) first.near = std::min(first.near, t);
-                if (apart < 0.0f) first.touch = std::min(first.touch, t);
+                heights_[static_cast<std::size_t>(i) * enemies.size() + e] = y;
+                level = level || (y - enemy.radius < rider.pivotY + band && y + enemy.radius > rider.pivotY - band);
             }
+            level_.push_back(level);
+            fromNow_.push_back(remaining(t));
+            for (std::size_t d = 0; d < kDelays.size(); ++d) afterDelay_[d].push_back(remaining(t - kDelays[d]));
         }
-    return first;
-}
+        for (std::size_t d = 0; d < kDelays.size(); ++d) atDelay_[d] = remaining(kDelays[d]);
+    }
+
+    // The hits on the way to `to` or while there, for any delay of the call, his trigger leaning
+    // as far as the way still to go allows at each moment.
+    Hits FirstHits(float to) const {
+        Hits first;
+        for (std::size_t d = 0; d < kDelays.size(); ++d)
+            for (int i = 0; i < moments_ && i * kSample < first.touch; ++i) {
+                if (!level_[static_cast<std::size_t>(i)]) continue;
+                const double t = i * kSample;
+                const float x = GlideAt(to, d, i);
+                const Cover cover = Leaning(rider_, shape_, kRollPerUnit * ((t <= kDelays[d] ? rider_.target : to) - x));
+                for (std::size_t e = 0; e < enemies_.size(); ++e) {
+                    const SurfFaller& enemy = enemies_[e];
+                    const float y = heights_[static_cast<std::size_t>(i) * enemies_.size() + e];
+                    if (!(y - enemy.radius < cover.top && y + enemy.radius > cover.bottom)) continue;
+                    const float apart = std::fabs(x + cover.offsetX - enemy.x) - cover.halfWidth - enemy.radius;
+                    if (apart < kClearance) first.near = std::min(first.near, t);
+                    if (apart < 0.0f) first.touch = std::min(first.touch, t);
+                }
+            }
+        return first;
+    }
+
+private:
+    // Where he is at moment `i` with delay `d`, as GlideAt has it, from the shares worked out.
+    float GlideAt(float to, std::size_t d, int i) const {
+        const auto moment = static_cast<std::size_t>(i);
+        if (i * kSample <= kDelays[d]) return rider_.target + (rider_.x - rider_.target) * fromNow_[moment];
+        const float turned = rider_.target + (rider_.x - rider_.target) * atDelay_[d];
+        return to + (turned - to) * afterDelay_[d][moment];
+    }
+
+    const SurfRider& rider_;
+    std::span<const SurfFaller> enemies_;
+    LeanShape shape_;
+    int moments_;
+    std::vector<float> heights_;  // a row of the enemies' heights for each moment
+    std::vector<bool> level_;     // whether any enemy is within his reach's height then
+    std::vector<float> fromNow_;  // the share of his glide still to go at each moment
+    std::array<float, kDelays.size()> atDelay_{};
+    std::array<std::vector<float>, kDelays.size()> afterDelay_;
+};
 
 // The place nearest `wanted` that no enemy comes near; when every place is come near, the one
 // touched last, then come near last.
 float Clear(const SurfRider& rider, float wanted, float hold, float extent, std::span<const SurfFaller> enemies) {
+    const Lookahead ahead(rider, enemies);
     float best = wanted;
-    Hits bestHits = FirstHits(rider, wanted, enemies);
+    Hits bestHits = ahead.FirstHits(wanted);
     if (bestHits.None()) return wanted;
     const auto better = [&](float place) {
-        const Hits hits = FirstHits(rider, place, enemies);
+        const Hits hits = ahead.FirstHits(place);
         if (hits.LaterThan(bestHits) || (hits.SameAs(bestHits) && std::fabs(place - wanted) < std::fabs(best - wanted))) {
             best = place;
             bestHits = hits;
@@ -241,6 +306,8 @@ std::optional<SurfFaller> FallerOf(const ParentFrame& frame, const Component& th
 
 class SurfAutopilot final : public Autopilot {
 public:
+    std::string_view UpcomingMethod(const Engine&) override { return kSetPlatformForces; }
+
     std::optional<AutopilotCall> Next(const Engine& engine) override {
         const SurfPlayerController* player = player_.Get(engine);
         const GameObject* surfer = player != nullptr ? &player->gameObject() : nullptr;
@@ -261,18 +328,21 @@ public:
         const SurfRider rider{at.x, player->targetX, player->speed, offset.x, size.x / 2.0f,
                               at.y + offset.y - size.y / 2.0f, at.y + offset.y + size.y / 2.0f, at.y};
 
-        // Items and enemies both move straight: one pass over the scene finds both kinds.
+        // Items and enemies as the spawner keeps them in play.
         std::vector<SurfFaller> items;
         std::vector<SurfFaller> enemies;
-        for (const StraightMover* mover : engine.FindObjectsOfType<StraightMover>()) {
-            if (const auto* item = dynamic_cast<const SurfCollectable*>(mover)) {
-                if (item->started() && !item->collected())
-                    if (const auto faller = FallerOf(frame, *item, item->moveSpeed())) items.push_back(*faller);
-            } else if (const auto* enemy = dynamic_cast<const SurfEnemy*>(mover)) {
-                if (enemy->started() && enemy->canHit())
-                    if (const auto faller = FallerOf(frame, *enemy, enemy->moveSpeed())) enemies.push_back(*faller);
+        if (const SurfCollectablesController* spawner = spawner_.Get(engine))
+            for (const Ref<GameObject>& live : spawner->liveItems()) {
+                const GameObject* thing = live.Get();
+                if (thing == nullptr) continue;
+                if (const auto* item = thing->GetComponent<SurfCollectable>()) {
+                    if (Findable(*item) && item->started() && !item->collected())
+                        if (const auto faller = FallerOf(frame, *item, item->moveSpeed())) items.push_back(*faller);
+                } else if (const auto* enemy = thing->GetComponent<SurfEnemy>()) {
+                    if (Findable(*enemy) && enemy->started() && enemy->canHit())
+                        if (const auto faller = FallerOf(frame, *enemy, enemy->moveSpeed())) enemies.push_back(*faller);
+                }
             }
-        }
 
         const float x = PlanSurfX(rider, items, enemies, extent);
         return AutopilotCall{std::string(kSetPlatformForces), PlatformForcesText(BalanceForces(-x / extent))};
@@ -280,6 +350,7 @@ public:
 
 private:
     Kept<SurfPlayerController> player_;
+    Kept<SurfCollectablesController> spawner_;
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
-// The Surf autopilot: a skilled surfer at the platforms. Before each frame it reads the sea —
-// the surfer and his trigger, the items and the enemies falling towards him — plans where he
-// should glide to, and leans so that he goes there, through the module's own mapping in reverse
-// (targetX = -v × (0.9 × W / 2), v the left-right balance).
+// The Surf autopilot: a skilled surfer at the platforms. Before a frame where its call could go, it
+// reads the sea — the surfer and his trigger, the items and the enemies falling towards him — plans
+// where he should glide to, and leans so that he goes there, through the module's own mapping in
+// reverse (targetX = -v × (0.9 × W / 2), v the left-right balance).
 //
 // The plan looks ahead along the surfer's glide (towards his target by the follow rate, after
 // the delay a throttled call may take): he goes under the lowest item he can still catch before
@@ -53,7 +53,7 @@ float PlanSurfX(const SurfRider& rider, std::span<const SurfFaller> items, std::
 
 /// The Surf autopilot: reads the surfer (the SurfPlayerController), his BoxCollider2D and the
 /// arena, the SurfCollectable items not yet caught and the SurfEnemy enemies that can still
-/// hit him, each by its CircleCollider2D, and sends setPlatformForces (BalanceForces) for
+/// hit him, as the spawner keeps them in play, each by its CircleCollider2D, and sends setPlatformForces (BalanceForces) for
 /// PlanSurfX's place while the surfer takes input.
 std::unique_ptr<Autopilot> MakeSurfAutopilot();
 

@@ -32,5 +32,16 @@ TEST(SendThrottle, AnEventWithoutAValueAlwaysGoesAndLeavesTheStreamAlone) {
     EXPECT_FALSE(throttle.Due("", std::nan("")));
 }
 
+TEST(SendThrottle, IsOpenWhenAChangedValueWouldGo) {
+    SendThrottle throttle;
+    EXPECT_TRUE(throttle.Open(0.0)) << "nothing sent yet";
+    ASSERT_TRUE(throttle.Due("a", 1.0));
+    EXPECT_FALSE(throttle.Open(1.0 + 5 * kFrame));
+    EXPECT_TRUE(throttle.Open(1.0 + 6 * kFrame));
+    EXPECT_FALSE(throttle.Due("a", 1.0 + 6 * kFrame)) << "open, yet an unchanged value stays";
+    EXPECT_TRUE(throttle.Open(1.0 + 7 * kFrame)) << "and it stays open";
+    EXPECT_FALSE(throttle.Open(std::nan("")));
+}
+
 }  // namespace
 }  // namespace ruvo

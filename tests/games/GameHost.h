@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "autopilot/Autopilot.h"
-#include "autopilot/SendThrottle.h"
+#include "autopilot/PacedAutopilot.h"
 #include "games/Catalog.h"
 #include "platform/ui/Pointer.h"
 #include "tests/support/HostDriver.h"
@@ -50,13 +50,16 @@ public:
         Drive(seconds, "setPlatformForces", fmt::format(R"({{"first": {}, "second": {}}})", first, second));
     }
     /// Frames for `seconds` (or until "GameEnded_" arrives, with `untilEnd`), the game's
-    /// autopilot's calls sent before each as the play's driver sends them: a changed value at
-    /// most ten times a second.
+    /// autopilot's calls sent before each as the play's driver sends them (PacedAutopilot): a
+    /// changed value of each method at most ten times a second.
     void Autopilot(double seconds, bool untilEnd = false) {
-        if (!pilot_ && game_->makeAutopilot != nullptr) pilot_ = game_->makeAutopilot();
+        if (!pilot_ && game_->makeAutopilot != nullptr) {
+            pilot_ = game_->makeAutopilot();
+            paced_ = std::make_unique<PacedAutopilot>(*pilot_);
+        }
         if (!pilot_) throw std::logic_error("this game has no autopilot");
         for (int i = 0; i < FramesIn(seconds) && !(untilEnd && CountStartingWith("GameEnded_") > 0); ++i) {
-            if (const auto call = pilot_->Next(engine()); call && throttle_.Due(call->argument, clock_)) {
+            if (const auto call = paced_->Due(engine(), clock_)) {
                 Call(manager_, call->method, call->argument);
                 pilotCallsAt_.push_back(clock_);
             }
@@ -94,7 +97,7 @@ private:
     const GameDescriptor* game_ = nullptr;
     std::string manager_;
     std::unique_ptr<ruvo::Autopilot> pilot_;
-    SendThrottle throttle_;
+    std::unique_ptr<PacedAutopilot> paced_;
     double clock_ = 0.0;
     std::vector<double> pilotCallsAt_;
 };

@@ -1,4 +1,5 @@
-// A template's copy that must carry a component: returned with it, or destroyed at once.
+// A template's copy that must carry a component: returned with it, or destroyed at once; and the
+// list a spawner keeps of its copies.
 #include "platform/Spawn.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,25 @@ TEST(InstantiateWith, GivesTheCopysPieceOrDestroysACopyWithoutIt) {
     EXPECT_EQ(InstantiateWith<Piece>(engine, without, &parent.transform()), nullptr);
     engine.Frame(1.0 / 60);
     EXPECT_EQ(parent.transform().ChildCount(), 1u) << "the copy without its piece is gone";
+}
+
+TEST(SpawnedList, KeepsTheCopiesInTheOrderMadeAndDropsTheGoneAtTheNextAdd) {
+    Engine engine;
+    SpawnedList list;
+    GameObject& first = engine.CreateObject("First");
+    GameObject& second = engine.CreateObject("Second");
+    list.Add(first);
+    list.Add(second);
+    engine.Destroy(first);
+    engine.Frame(1.0 / 60);
+    ASSERT_EQ(list.copies().size(), 2u);
+    EXPECT_FALSE(list.copies()[0]) << "a gone copy reads as empty until the next add";
+
+    GameObject& third = engine.CreateObject("Third");
+    list.Add(third);
+    ASSERT_EQ(list.copies().size(), 2u);
+    EXPECT_EQ(list.copies()[0].Get(), &second);
+    EXPECT_EQ(list.copies()[1].Get(), &third);
 }
 
 }  // namespace

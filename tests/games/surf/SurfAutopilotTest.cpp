@@ -229,7 +229,8 @@ struct CatchWatcher : Component {
     void Caught(BaseCollectable&) { caught = true; }
 };
 
-// A sea set by hand: the spawner stopped, one item beyond an enemy that is level with the surfer.
+// A sea set by hand: the spawner stopped, one item beyond an enemy that is level with the surfer,
+// both put into play as the spawner's own.
 TEST(SurfAutopilot, WaitsForAnEnemyToPassAndThenCatchesTheItemBeyondIt) {
     testing::SurfHost host;
     ASSERT_TRUE(host.Start(R"({"durationSec":60,"difficulty":1,"distributionLeft":0,"distributionRight":0})").Ok());
@@ -250,6 +251,8 @@ TEST(SurfAutopilot, WaitsForAnEnemyToPassAndThenCatchesTheItemBeyondIt) {
     enemyObject.transform().SetLocalPosition({2.5f, -1.5f, 0.0f});
     auto* enemy = enemyObject.GetComponent<SurfEnemy>();
     enemy->Initialize(kFall);
+    spawner->Track(itemObject);
+    spawner->Track(enemyObject);
     CatchWatcher& watcher = engine.CreateObject("Watcher").AddComponent<CatchWatcher>();
     item->OnCollectableCollected.Subscribe(&watcher, &CatchWatcher::Caught);
     const Ref<SurfEnemy> passing = *enemy;
