@@ -26,15 +26,6 @@ void DrawList::Reset(int screenWidth, int screenHeight, Rgba8 clearColor) {
     texts.clear();
 }
 
-void DrawList::AddTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
-    if (items.empty() || items.back().kind != DrawItem::Kind::Triangles)
-        items.push_back({DrawItem::Kind::Triangles, static_cast<std::uint32_t>(vertices.size()), 0});
-    vertices.push_back(a);
-    vertices.push_back(b);
-    vertices.push_back(c);
-    items.back().count += 3;
-}
-
 void DrawList::AddText(DrawText text) {
     if (items.empty() || items.back().kind != DrawItem::Kind::Text)
         items.push_back({DrawItem::Kind::Text, static_cast<std::uint32_t>(texts.size()), 0});

@@ -51,6 +51,10 @@ private:
 struct Scratch {
     std::vector<int> prev, next;
     std::vector<Vec2> normals, inLeft, inRight, outLeft, outRight;
+    /// By segments a quarter (2 to 16): the unit circle's points of a rounded box's four
+    /// corners, each quarter from its start to its end, made when first asked for.
+    std::vector<Vec2> roundCorners[17];
+    std::span<const Vec2> RoundCorners(int perCorner);
 };
 
 /// Segments for a whole ellipse whose larger radius is `radiusPixels` on screen: enough that
