@@ -87,7 +87,9 @@ struct DrawList {
     void AddTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
         if (items.empty() || items.back().kind != DrawItem::Kind::Triangles)
             items.push_back({DrawItem::Kind::Triangles, static_cast<std::uint32_t>(vertices.size()), 0});
-        vertices.insert(vertices.end(), {a, b, c});
+        vertices.push_back(a);
+        vertices.push_back(b);
+        vertices.push_back(c);
         items.back().count += 3;
     }
     void AddText(DrawText text);

@@ -250,8 +250,8 @@ void DrawListBuilder::OutlineOf(const Shape& shape, const Affine& local, Vec2 ha
         const int n = render_detail::EllipseSegments(radius);
         // Round the unit circle by repeated turns of one segment: two multiplications a point
         // instead of a sine and a cosine.
-        const float step = 2.0f * math::kPi / static_cast<float>(n);
-        const float cs = std::cos(step), sn = std::sin(step);
+        const Vec2 turn = scratch_->SegmentTurn(n);
+        const float cs = turn.x, sn = turn.y;
         Vec2 u(1.0f, 0.0f);
         for (int i = 0; i < n; ++i) {
             ring_.push_back(local(half * u));

@@ -65,18 +65,6 @@ Affine operator*(const Affine& m, const Affine& n) {
             m.b * n.c + m.d * n.d,  m.a * n.tx + m.c * n.ty + m.tx, m.b * n.tx + m.d * n.ty + m.ty};
 }
 
-void TriangleSink::Add(Vec2 a, Vec2 b, Vec2 c, Rgba8 color) {
-    if (!(std::fabs(Turn(a, b, c)) > 0.0f)) return;  // no area, or not finite
-    const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
-    const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
-    if (maxX <= clip_.left || minX >= clip_.right || maxY <= clip_.top || minY >= clip_.bottom) return;
-    if (minX >= clip_.left && maxX <= clip_.right && minY >= clip_.top && maxY <= clip_.bottom) {
-        list_.AddTriangle({a.x, a.y, color}, {b.x, b.y, color}, {c.x, c.y, color});
-        return;
-    }
-    AddClipped(a, b, c, color);
-}
-
 // Cuts the triangle down to the clip box, one side of the box at a time, and fans the rest.
 void TriangleSink::AddClipped(Vec2 a, Vec2 b, Vec2 c, Rgba8 color) {
     // Exactly, a triangle cut by four sides has at most seven corners; rounding can bend the
@@ -130,6 +118,15 @@ std::span<const Vec2> Scratch::RoundCorners(int perCorner) {
         }
     }
     return points;
+}
+
+Vec2 Scratch::SegmentTurn(int segments) {
+    Vec2& turn = segmentTurns[segments];
+    if (turn == Vec2(0.0f)) {
+        const float step = 2.0f * math::kPi / static_cast<float>(segments);
+        turn = {std::cos(step), std::sin(step)};
+    }
+    return turn;
 }
 
 int EllipseSegments(float radiusPixels) {
