@@ -45,8 +45,8 @@ public:
     void Add(Vec2 a, Vec2 b, Vec2 c, Rgba8 color) {
         const Vec2 u = b - a, v = c - a;
         if (!(std::fabs(u.x * v.y - u.y * v.x) > 0.0f)) return;  // no area, or not finite
-        const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
-        const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
+        const float minX = std::min(std::min(a.x, b.x), c.x), maxX = std::max(std::max(a.x, b.x), c.x);
+        const float minY = std::min(std::min(a.y, b.y), c.y), maxY = std::max(std::max(a.y, b.y), c.y);
         if (maxX <= clip_.left || minX >= clip_.right || maxY <= clip_.top || minY >= clip_.bottom) return;
         if (minX >= clip_.left && maxX <= clip_.right && minY >= clip_.top && maxY <= clip_.bottom) {
             list_.AddTriangle({a.x, a.y, color}, {b.x, b.y, color}, {c.x, c.y, color});
