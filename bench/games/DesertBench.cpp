@@ -11,10 +11,12 @@ namespace {
 
 using namespace ruvo;
 
+constexpr const char* kConfig =
+    R"({"durationSec": 100000, "difficulty": 10, "setConfigs": [{"target": 20}]})";
+
 void DesertFrameAtDifficultyTen(benchmark::State& state) {
     Module module;
-    bench::StartRunningMatch(module, "KANGAROO_DESERT", "DesertManager",
-                             R"({"durationSec": 100000, "difficulty": 10, "setConfigs": [{"target": 20}]})", 10.0);
+    bench::StartRunningMatch(module, "KANGAROO_DESERT", "DesertManager", kConfig, 10.0);
     int frame = 0;
     for (auto _ : state) {
         const float force = 10.0f + 10.0f * std::sin(static_cast<float>(frame++) * 0.05f);
@@ -24,5 +26,13 @@ void DesertFrameAtDifficultyTen(benchmark::State& state) {
     state.counters["live objects"] = static_cast<double>(module.engine().ActiveScene().Objects().size());
 }
 BENCHMARK(DesertFrameAtDifficultyTen);
+
+// The draw list of that match ten seconds in, as a host drawing every frame pays it.
+void DesertDrawListAtDifficultyTen(benchmark::State& state) {
+    Module module;
+    bench::StartRunningMatch(module, "KANGAROO_DESERT", "DesertManager", kConfig, 10.0);
+    bench::TimeDrawList(state, module);
+}
+BENCHMARK(DesertDrawListAtDifficultyTen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
