@@ -1,10 +1,10 @@
 #include "platform/render/Tessellate.h"
 
-#include "platform/render/EarClip.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+#include "platform/render/EarClip.h"
 
 namespace ruvo::render_detail {
 
@@ -20,12 +20,6 @@ constexpr float kFlat = 1e-5f;
 float Cross(Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; }
 // Twice the signed area of (a, b, c).
 float Turn(Vec2 a, Vec2 b, Vec2 c) { return Cross(b - a, c - a); }
-
-// Inside or on the border of the triangle (a, b, c) whose turn has the sign of `s`.
-bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c, float s) {
-    return Turn(a, b, p) * s >= 0.0f && Turn(b, c, p) * s >= 0.0f && Turn(c, a, p) * s >= 0.0f;
-}
-
 
 // Drops each point that repeats the one before it (and, for a ring, a last point that repeats
 // the first).
@@ -47,6 +41,10 @@ void DropRepeats(std::vector<Vec2>& points, bool ring) {
     }
 }
 
+// Inside or on the border of the triangle (a, b, c) whose turn has the sign of `s`.
+bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c, float s) {
+    return Turn(a, b, p) * s >= 0.0f && Turn(b, c, p) * s >= 0.0f && Turn(c, a, p) * s >= 0.0f;
+}
 
 }  // namespace
 
