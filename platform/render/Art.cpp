@@ -106,7 +106,8 @@ ArtBoxes BoxesOf(const Art& art) {
             case Shape::Kind::Ellipse: {
                 // A turned box still fits within the circle around its corners.
                 const Vec2 half = glm::abs(s.size) * 0.5f;
-                take(s.center, std::fmod(s.degrees, 360.0f) == 0.0f ? half : Vec2(glm::length(half)));
+                const bool upright = s.degrees == 0.0f || std::fmod(s.degrees, 360.0f) == 0.0f;
+                take(s.center, upright ? half : Vec2(glm::length(half)));
                 break;
             }
             case Shape::Kind::Polygon:

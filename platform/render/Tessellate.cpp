@@ -52,6 +52,8 @@ Affine Affine::Translate(Vec2 offset) { return {1.0f, 0.0f, 0.0f, 1.0f, offset.x
 
 Affine Affine::Rotate(float degrees) {
     const float radians = degrees * math::kDegToRad;
+    // Most shapes are not turned: cos(±0) is 1 and sin(±0) is ±0, without the calls.
+    if (radians == 0.0f) return {1.0f, radians, -radians, 1.0f, 0.0f, 0.0f};
     const float cs = std::cos(radians), sn = std::sin(radians);
     return {cs, sn, -sn, cs, 0.0f, 0.0f};
 }
