@@ -160,6 +160,7 @@ struct SdlCanvas::Impl {
     std::size_t refusals = 0;
     long long frame = 0;
     int width = 0, height = 0;  // of the frame being painted
+    bool opaqueCanvas = false;  // the frame's clear is opaque, so every pixel stays so
     std::vector<DrawVertex> kept;  // an item's triangles, when they cannot go to SDL as listed
     bool warnedNoFont = false, warnedGeometry = false, warnedVertices = false;
     std::array<bool, kTextFailures> warnedText{};
@@ -229,6 +230,25 @@ struct SdlCanvas::Impl {
             first = kept.data();
             count = kept.size();
         }
+        // Over an opaque canvas, a triangle of one opaque colour covers what lies beneath: it
+        // is painted without blending, to the same pixels. SDL's software renderer blends each
+        // triangle through a scratch surface of its bounding box, which costs more than all
+        // else in a picture.
+        const auto covers = [this](const DrawVertex* t) {
+            return opaqueCanvas && t[0].color.a == 255 && t[0].color == t[1].color && t[0].color == t[2].color;
+        };
+        for (std::size_t run = 0; run < count;) {
+            const bool opaque = covers(first + run);
+            std::size_t end = run + 3;
+            while (end < count && covers(first + end) == opaque) end += 3;
+            SDL_SetRenderDrawBlendMode(renderer, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            Geometry(first + run, end - run);
+            run = end;
+        }
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
+
+    void Geometry(const DrawVertex* first, std::size_t count) {
         const int stride = static_cast<int>(sizeof(DrawVertex));
         if (SDL_RenderGeometryRaw(renderer, nullptr, &first->x, stride, reinterpret_cast<const SDL_Color*>(&first->color),
                                   stride, nullptr, 0, static_cast<int>(count), nullptr, 0, 0) != 0 &&
@@ -406,6 +426,7 @@ void SdlCanvas::Draw(const DrawList& list) {
     Impl& d = *impl_;
     ++d.frame;
     SDL_GetRendererOutputSize(d.renderer, &d.width, &d.height);
+    d.opaqueCanvas = list.clear.a == 255;
     SDL_SetRenderDrawBlendMode(d.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(d.renderer, list.clear.r, list.clear.g, list.clear.b, list.clear.a);
     SDL_RenderClear(d.renderer);

@@ -12,10 +12,12 @@ namespace {
 
 using namespace ruvo;
 
+constexpr const char* kConfig =
+    R"({"durationSec": 100000, "difficulty": 10, "setConfigs": [{"target": 20}]})";
+
 void DesertFrameAtDifficultyTen(benchmark::State& state) {
     Module module;
-    bench::StartRunningMatch(module, "KANGAROO_DESERT", "DesertManager",
-                             R"({"durationSec": 100000, "difficulty": 10, "setConfigs": [{"target": 20}]})", 10.0);
+    bench::StartRunningMatch(module, "KANGAROO_DESERT", "DesertManager", kConfig, 10.0);
     int frame = 0;
     for (auto _ : state) {
         const float force = 10.0f + 10.0f * std::sin(static_cast<float>(frame++) * 0.05f);
@@ -44,6 +46,7 @@ void DesertRepCountFrame(benchmark::State& state) {
     state.counters["live objects"] = static_cast<double>(module.engine().ActiveScene().Objects().size());
 }
 BENCHMARK(DesertRepCountFrame);
+
 // A "TEMPO" set of an hour, its band scrolling at full speed, timed state.range(0) minutes in: the
 // frame's cost and the live objects are the same early and late in the set.
 void DesertTempoBandFrameMinutesIntoAnHour(benchmark::State& state) {
@@ -64,5 +67,13 @@ void DesertTempoBandFrameMinutesIntoAnHour(benchmark::State& state) {
         state.counters["band objects"] = static_cast<double>(band->liveObjects());
 }
 BENCHMARK(DesertTempoBandFrameMinutesIntoAnHour)->Arg(1)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+// The draw list of that match ten seconds in, as a host drawing every frame pays it.
+void DesertDrawListAtDifficultyTen(benchmark::State& state) {
+    Module module;
+    bench::StartRunningMatch(module, "KANGAROO_DESERT", "DesertManager", kConfig, 10.0);
+    bench::TimeDrawList(state, module);
+}
+BENCHMARK(DesertDrawListAtDifficultyTen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

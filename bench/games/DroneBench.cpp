@@ -13,11 +13,12 @@ namespace {
 
 using namespace ruvo;
 
+constexpr const char* kConfig =
+    R"({"difficulty": 10, "spawnPattern": "PHASE_ENABLED_RANDOM", "platformSensorType": "PLATES"})";
+
 void DroneFrameOfABossMatch(benchmark::State& state) {
     Module module;
-    bench::StartRunningMatch(module, "DRONE", "DroneManager",
-                             R"({"difficulty": 10, "spawnPattern": "PHASE_ENABLED_RANDOM", "platformSensorType": "PLATES"})",
-                             1.0);
+    bench::StartRunningMatch(module, "DRONE", "DroneManager", kConfig, 1.0);
     int frame = 0;
     for (auto _ : state) {
         const float t = static_cast<float>(frame++) * 0.01f;
@@ -30,5 +31,13 @@ void DroneFrameOfABossMatch(benchmark::State& state) {
     state.counters["live objects"] = static_cast<double>(module.engine().ActiveScene().Objects().size());
 }
 BENCHMARK(DroneFrameOfABossMatch);
+
+// The draw list of that match a second in, as a host drawing every frame pays it.
+void DroneDrawListOfABossMatch(benchmark::State& state) {
+    Module module;
+    bench::StartRunningMatch(module, "DRONE", "DroneManager", kConfig, 1.0);
+    bench::TimeDrawList(state, module);
+}
+BENCHMARK(DroneDrawListOfABossMatch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

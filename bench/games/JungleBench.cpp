@@ -9,12 +9,13 @@ namespace {
 
 using namespace ruvo;
 
+constexpr const char* kConfig =
+    R"({"durationSec": 100000, "difficulty": 10, "gameMode": "FORCE_PLATFORMS",)"
+    R"( "orientationType": "BOTH", "setSides": ["NONE"], "setConfigs": [{"target": 20}]})";
+
 void JungleFrameAtDifficultyTen(benchmark::State& state) {
     Module module;
-    bench::StartRunningMatch(module, "JUNGLE", "JungleManager",
-                             R"({"durationSec": 100000, "difficulty": 10, "gameMode": "FORCE_PLATFORMS",)"
-                             R"( "orientationType": "BOTH", "setSides": ["NONE"], "setConfigs": [{"target": 20}]})",
-                             10.0);
+    bench::StartRunningMatch(module, "JUNGLE", "JungleManager", kConfig, 10.0);
     int frame = 0;
     for (auto _ : state) {
         module.Call("JungleManager", "setPlatformForces", bench::SwingingForces(frame++));
@@ -23,5 +24,13 @@ void JungleFrameAtDifficultyTen(benchmark::State& state) {
     state.counters["live objects"] = static_cast<double>(module.engine().ActiveScene().Objects().size());
 }
 BENCHMARK(JungleFrameAtDifficultyTen);
+
+// The draw list of that match ten seconds in, as a host drawing every frame pays it.
+void JungleDrawListAtDifficultyTen(benchmark::State& state) {
+    Module module;
+    bench::StartRunningMatch(module, "JUNGLE", "JungleManager", kConfig, 10.0);
+    bench::TimeDrawList(state, module);
+}
+BENCHMARK(JungleDrawListAtDifficultyTen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,12 +8,13 @@ namespace {
 
 using namespace ruvo;
 
+constexpr const char* kConfig =
+    R"({"durationSec": 100000, "difficulty": 10, "distributionLeft": 1, "distributionRight": 1,)"
+    R"( "orientationType": "HORIZONTAL"})";
+
 void RugbyFrameAtDifficultyTen(benchmark::State& state) {
     Module module;
-    bench::StartRunningMatch(module, "KANGAROO_RUGBY", "RugbyManager",
-                             R"({"durationSec": 100000, "difficulty": 10, "distributionLeft": 1, "distributionRight": 1,)"
-                             R"( "orientationType": "HORIZONTAL"})",
-                             10.0);
+    bench::StartRunningMatch(module, "KANGAROO_RUGBY", "RugbyManager", kConfig, 10.0);
     int frame = 0;
     for (auto _ : state) {
         module.Call("RugbyManager", "setPlatformForces", bench::SwingingForces(frame++));
@@ -22,5 +23,13 @@ void RugbyFrameAtDifficultyTen(benchmark::State& state) {
     state.counters["live objects"] = static_cast<double>(module.engine().ActiveScene().Objects().size());
 }
 BENCHMARK(RugbyFrameAtDifficultyTen);
+
+// The draw list of that match ten seconds in, as a host drawing every frame pays it.
+void RugbyDrawListAtDifficultyTen(benchmark::State& state) {
+    Module module;
+    bench::StartRunningMatch(module, "KANGAROO_RUGBY", "RugbyManager", kConfig, 10.0);
+    bench::TimeDrawList(state, module);
+}
+BENCHMARK(RugbyDrawListAtDifficultyTen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

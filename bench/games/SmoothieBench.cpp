@@ -13,10 +13,12 @@ namespace {
 
 using namespace ruvo;
 
+constexpr const char* kConfig =
+    R"({"durationSec": 100000, "setConfigs": [{"target": 10}], "difficulty": 10})";
+
 void SmoothieFrameAtDifficultyTen(benchmark::State& state) {
     Module module;
-    bench::StartRunningMatch(module, "KANGAROO_SMOOTHIE", "SmoothieManager",
-                             R"({"durationSec": 100000, "setConfigs": [{"target": 10}], "difficulty": 10})", 10.0);
+    bench::StartRunningMatch(module, "KANGAROO_SMOOTHIE", "SmoothieManager", kConfig, 10.0);
     int frame = 0;
     for (auto _ : state) {
         const float force = 5.0f + 5.0f * std::sin(static_cast<float>(frame++) * 0.05f);
@@ -26,5 +28,13 @@ void SmoothieFrameAtDifficultyTen(benchmark::State& state) {
     state.counters["live objects"] = static_cast<double>(module.engine().ActiveScene().Objects().size());
 }
 BENCHMARK(SmoothieFrameAtDifficultyTen);
+
+// The draw list of that match ten seconds in, as a host drawing every frame pays it.
+void SmoothieDrawListAtDifficultyTen(benchmark::State& state) {
+    Module module;
+    bench::StartRunningMatch(module, "KANGAROO_SMOOTHIE", "SmoothieManager", kConfig, 10.0);
+    bench::TimeDrawList(state, module);
+}
+BENCHMARK(SmoothieDrawListAtDifficultyTen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

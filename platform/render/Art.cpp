@@ -81,12 +81,24 @@ Shape Label(std::string text, Vec2 at, float height, Color color, TextAlign alig
 
 namespace {
 
-ArtBounds BoxAround(const Art& art, bool withLabels) {
-    Vec2 lo(INFINITY), hi(-INFINITY);
-    const auto take = [&](Vec2 p, Vec2 pad) {
+// One box being grown.
+struct Growing {
+    Vec2 lo{INFINITY}, hi{-INFINITY};
+    void Take(Vec2 p, Vec2 pad) {
         lo = glm::min(lo, p - pad);
         hi = glm::max(hi, p + pad);
-    };
+    }
+    ArtBounds Bounds() const {
+        if (!(lo.x <= hi.x && lo.y <= hi.y)) return {};
+        return {lo, hi};
+    }
+};
+
+}  // namespace
+
+ArtBoxes BoxesOf(const Art& art) {
+    Growing shapes, labels;
+    const auto take = [&](Vec2 p, Vec2 pad) { shapes.Take(p, pad); };
     for (const Shape& s : art.shapes) {
         switch (s.kind) {
             case Shape::Kind::Rect:
@@ -94,7 +106,8 @@ ArtBounds BoxAround(const Art& art, bool withLabels) {
             case Shape::Kind::Ellipse: {
                 // A turned box still fits within the circle around its corners.
                 const Vec2 half = glm::abs(s.size) * 0.5f;
-                take(s.center, std::fmod(s.degrees, 360.0f) == 0.0f ? half : Vec2(glm::length(half)));
+                const bool upright = s.degrees == 0.0f || std::fmod(s.degrees, 360.0f) == 0.0f;
+                take(s.center, upright ? half : Vec2(glm::length(half)));
                 break;
             }
             case Shape::Kind::Polygon:
@@ -107,23 +120,24 @@ ArtBounds BoxAround(const Art& art, bool withLabels) {
                 break;
             }
             case Shape::Kind::Label: {
-                if (!withLabels || s.text.size() > kMaxTextBytes || !std::isfinite(s.height)) break;
+                if (s.text.size() > kMaxTextBytes || !std::isfinite(s.height)) break;
                 const float h = std::fabs(s.height);
                 const float w = kTextWidthPerByte * h * static_cast<float>(s.text.size());
                 const float left = s.align == TextAlign::Left ? 0.0f : (s.align == TextAlign::Center ? -0.5f * w : -w);
-                take(s.center + Vec2(left + 0.5f * w, 0.0f), Vec2(0.5f * w, 0.6f * h));
+                labels.Take(s.center + Vec2(left + 0.5f * w, 0.0f), Vec2(0.5f * w, 0.6f * h));
                 break;
             }
         }
     }
-    if (!(lo.x <= hi.x && lo.y <= hi.y)) return {};
-    return {lo, hi};
+    Growing all = labels;
+    all.lo = glm::min(all.lo, shapes.lo);
+    all.hi = glm::max(all.hi, shapes.hi);
+    return {shapes.Bounds(), all.Bounds()};
 }
 
-}  // namespace
 
-ArtBounds BoundsOf(const Art& art) { return BoxAround(art, true); }
+ArtBounds BoundsOf(const Art& art) { return BoxesOf(art).withLabels; }
 
-ArtBounds ShapeBoundsOf(const Art& art) { return BoxAround(art, false); }
+ArtBounds ShapeBoundsOf(const Art& art) { return BoxesOf(art).shapes; }
 
 }  // namespace ruvo

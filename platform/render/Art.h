@@ -85,5 +85,10 @@ struct ArtBounds {
 ArtBounds BoundsOf(const Art& art);
 /// The same box leaving the labels out.
 ArtBounds ShapeBoundsOf(const Art& art);
+/// Both boxes, in one pass over the shapes.
+struct ArtBoxes {
+    ArtBounds shapes, withLabels;
+};
+ArtBoxes BoxesOf(const Art& art);
 
 }  // namespace ruvo

@@ -9,7 +9,10 @@ namespace {
 std::uint8_t ToByte(float channel) {
     if (!(channel > 0.0f)) return 0;  // NaN too
     if (channel >= 1.0f) return 255;
-    return static_cast<std::uint8_t>(std::lround(channel * 255.0f));
+    // Rounded half up, as lround would: the fraction of a float in (0, 255) is exact.
+    const float scaled = channel * 255.0f;
+    const int whole = static_cast<int>(scaled);
+    return static_cast<std::uint8_t>(scaled - static_cast<float>(whole) >= 0.5f ? whole + 1 : whole);
 }
 
 }  // namespace
@@ -24,15 +27,6 @@ void DrawList::Reset(int screenWidth, int screenHeight, Rgba8 clearColor) {
     items.clear();
     vertices.clear();
     texts.clear();
-}
-
-void DrawList::AddTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
-    if (items.empty() || items.back().kind != DrawItem::Kind::Triangles)
-        items.push_back({DrawItem::Kind::Triangles, static_cast<std::uint32_t>(vertices.size()), 0});
-    vertices.push_back(a);
-    vertices.push_back(b);
-    vertices.push_back(c);
-    items.back().count += 3;
 }
 
 void DrawList::AddText(DrawText text) {

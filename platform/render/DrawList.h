@@ -84,7 +84,14 @@ struct DrawList {
     std::size_t TriangleCount() const { return vertices.size() / 3; }
 
     /// Appends, merging with the last item when it is of the same kind.
-    void AddTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c);
+    void AddTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c) {
+        if (items.empty() || items.back().kind != DrawItem::Kind::Triangles)
+            items.push_back({DrawItem::Kind::Triangles, static_cast<std::uint32_t>(vertices.size()), 0});
+        vertices.push_back(a);
+        vertices.push_back(b);
+        vertices.push_back(c);
+        items.back().count += 3;
+    }
     void AddText(DrawText text);
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/PolygonCut.h"
 #include "platform/render/Tessellate.h"
 
 namespace ruvo {
@@ -73,7 +74,8 @@ Vec2 ScreenToWorld(const Camera2D& camera, Vec2 screen, Vec2 pixel) {
     return camera.center + Vec2((pixel.x - m.tx) / m.a, (pixel.y - m.ty) / m.d);
 }
 
-DrawListBuilder::DrawListBuilder(DrawList& list) : list_(list), scratch_(std::make_unique<render_detail::Scratch>()) {}
+DrawListBuilder::DrawListBuilder(DrawList& list)
+    : list_(list), scratch_(std::make_unique<render_detail::Scratch>()), cuts_(std::make_unique<render_detail::PolygonCuts>()) {}
 
 DrawListBuilder::~DrawListBuilder() = default;
 
@@ -187,7 +189,8 @@ void DrawListBuilder::DrawArt(const Art& art, const Affine& map, const PixelRect
             box.Take(map(corner));
         return box;
     };
-    if (!placed(ShapeBoundsOf(art)).WithinReach() || !placed(BoundsOf(art)).Meets(clip)) return;
+    const ArtBoxes boxes = BoxesOf(art);
+    if (!placed(boxes.shapes).WithinReach() || !placed(boxes.withLabels).Meets(clip)) return;
 
     TriangleSink sink(list_, clip);
     const float lengthScale = LengthScale(map);
@@ -210,7 +213,14 @@ void DrawListBuilder::DrawArt(const Art& art, const Affine& map, const PixelRect
             case Shape::Kind::Polygon:
                 if (shape.points.size() > static_cast<std::size_t>(kMaxPolygonCorners)) break;
                 for (const Vec2& p : shape.points) ring_.push_back(map(p));
-                if (AllWithin()) render_detail::FillPolygon(sink, ring_, color, *scratch_);
+                if (!AllWithin()) break;
+                // The cut made once in art units, where it is the one the screen would make.
+                if (const render_detail::PolygonCut& cut = cuts_->For(shape); render_detail::CutsAlikeUnder(cut, map)) {
+                    for (std::size_t i = 0; i + 2 < cut.triangles.size(); i += 3)
+                        sink.Add(ring_[cut.triangles[i]], ring_[cut.triangles[i + 1]], ring_[cut.triangles[i + 2]], color);
+                } else {
+                    render_detail::FillPolygon(sink, ring_, color, *scratch_);
+                }
                 break;
             case Shape::Kind::Polyline:
                 for (const Vec2& p : shape.points) ring_.push_back(map(p));
@@ -240,8 +250,8 @@ void DrawListBuilder::OutlineOf(const Shape& shape, const Affine& local, Vec2 ha
         const int n = render_detail::EllipseSegments(radius);
         // Round the unit circle by repeated turns of one segment: two multiplications a point
         // instead of a sine and a cosine.
-        const float step = 2.0f * math::kPi / static_cast<float>(n);
-        const float cs = std::cos(step), sn = std::sin(step);
+        const Vec2 turn = scratch_->SegmentTurn(n);
+        const float cs = turn.x, sn = turn.y;
         Vec2 u(1.0f, 0.0f);
         for (int i = 0; i < n; ++i) {
             ring_.push_back(local(half * u));
@@ -254,12 +264,8 @@ void DrawListBuilder::OutlineOf(const Shape& shape, const Affine& local, Vec2 ha
     const int perCorner = std::clamp(render_detail::EllipseSegments(r * LengthScale(local)) / 4, 2, 16);
     const Vec2 centres[4] = {{half.x - r, half.y - r}, {-half.x + r, half.y - r}, {-half.x + r, -half.y + r},
                              {half.x - r, -half.y + r}};
-    for (int corner = 0; corner < 4; ++corner) {
-        for (int i = 0; i <= perCorner; ++i) {
-            const float t = 0.5f * math::kPi * (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(perCorner));
-            ring_.push_back(local(centres[corner] + r * Vec2(std::cos(t), std::sin(t))));
-        }
-    }
+    const std::span<const Vec2> turns = scratch_->RoundCorners(perCorner);
+    for (std::size_t k = 0; k < turns.size(); ++k) ring_.push_back(local(centres[k / (perCorner + 1)] + r * turns[k]));
 }
 
 void DrawListBuilder::FillRing(TriangleSink& sink, Rgba8 color) {

@@ -35,6 +35,7 @@ struct Affine;
 struct PixelRect;
 class TriangleSink;
 struct Scratch;
+class PolygonCuts;
 }  // namespace render_detail
 
 /// A normalised rectangle of the screen: x and y from its bottom-left corner, 0..1.
@@ -114,6 +115,7 @@ private:
     Camera2D camera_;
     std::vector<Vec2> ring_;  // the outline being cut, in pixels
     std::unique_ptr<render_detail::Scratch> scratch_;
+    std::unique_ptr<render_detail::PolygonCuts> cuts_;  // each polygon's cut, made once
 };
 
 }  // namespace ruvo

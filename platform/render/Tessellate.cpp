@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/render/EarClip.h"
+
 namespace ruvo::render_detail {
 
 namespace {
@@ -18,7 +20,6 @@ constexpr float kFlat = 1e-5f;
 float Cross(Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; }
 // Twice the signed area of (a, b, c).
 float Turn(Vec2 a, Vec2 b, Vec2 c) { return Cross(b - a, c - a); }
-
 
 // Drops each point that repeats the one before it (and, for a ring, a last point that repeats
 // the first).
@@ -51,6 +52,8 @@ Affine Affine::Translate(Vec2 offset) { return {1.0f, 0.0f, 0.0f, 1.0f, offset.x
 
 Affine Affine::Rotate(float degrees) {
     const float radians = degrees * math::kDegToRad;
+    // Most shapes are not turned: cos(±0) is 1 and sin(±0) is ±0, without the calls.
+    if (radians == 0.0f) return {1.0f, radians, -radians, 1.0f, 0.0f, 0.0f};
     const float cs = std::cos(radians), sn = std::sin(radians);
     return {cs, sn, -sn, cs, 0.0f, 0.0f};
 }
@@ -62,45 +65,35 @@ Affine operator*(const Affine& m, const Affine& n) {
             m.b * n.c + m.d * n.d,  m.a * n.tx + m.c * n.ty + m.tx, m.b * n.tx + m.d * n.ty + m.ty};
 }
 
-void TriangleSink::Add(Vec2 a, Vec2 b, Vec2 c, Rgba8 color) {
-    if (!(std::fabs(Turn(a, b, c)) > 0.0f)) return;  // no area, or not finite
-    const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
-    const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
-    if (maxX <= clip_.left || minX >= clip_.right || maxY <= clip_.top || minY >= clip_.bottom) return;
-    if (minX >= clip_.left && maxX <= clip_.right && minY >= clip_.top && maxY <= clip_.bottom) {
-        list_.AddTriangle({a.x, a.y, color}, {b.x, b.y, color}, {c.x, c.y, color});
-        return;
-    }
-    AddClipped(a, b, c, color);
-}
-
 // Cuts the triangle down to the clip box, one side of the box at a time, and fans the rest.
 void TriangleSink::AddClipped(Vec2 a, Vec2 b, Vec2 c, Rgba8 color) {
     // Exactly, a triangle cut by four sides has at most seven corners; rounding can bend the
     // cut outline a little and add one or two. The array leaves room for that, and a corner
     // beyond it is left out rather than written past the end.
     constexpr int kMostCorners = 16;
-    std::array<Vec2, kMostCorners> poly{a, b, c}, next{};
+    std::array<Vec2, kMostCorners> first{a, b, c}, second{};
+    Vec2* poly = first.data();
+    Vec2* next = second.data();
     int count = 3;
+    // One side of the box: keeps the part whose `axis` coordinate is at least (keepAbove) or at
+    // most `bound`. A side all corners are within leaves them as they are.
     const auto clipSide = [&](int axis, float bound, bool keepAbove) {
         const auto inside = [&](Vec2 p) { return keepAbove ? p[axis] >= bound : p[axis] <= bound; };
+        if (std::all_of(poly, poly + count, inside)) return;
         int out = 0;
-        const auto keep = [&](Vec2 p) {
-            if (out < kMostCorners) next[out++] = p;
-        };
         for (int i = 0; i < count; ++i) {
             const Vec2 p = poly[i];
-            const Vec2 q = poly[(i + 1) % count];
+            const Vec2 q = poly[i + 1 < count ? i + 1 : 0];
             const bool pIn = inside(p), qIn = inside(q);
-            if (pIn) keep(p);
-            if (pIn != qIn) {
+            if (pIn && out < kMostCorners) next[out++] = p;
+            if (pIn != qIn && out < kMostCorners) {
                 const float t = (bound - p[axis]) / (q[axis] - p[axis]);
                 Vec2 cut = p + (q - p) * t;
                 cut[axis] = bound;
-                keep(cut);
+                next[out++] = cut;
             }
         }
-        poly = next;
+        std::swap(poly, next);
         count = out;
     };
     clipSide(0, clip_.left, true);
@@ -112,6 +105,28 @@ void TriangleSink::AddClipped(Vec2 a, Vec2 b, Vec2 c, Rgba8 color) {
         if (std::fabs(Turn(p, q, r)) > 0.0f)
             list_.AddTriangle({p.x, p.y, color}, {q.x, q.y, color}, {r.x, r.y, color});
     }
+}
+
+std::span<const Vec2> Scratch::RoundCorners(int perCorner) {
+    std::vector<Vec2>& points = roundCorners[perCorner];
+    if (points.empty()) {
+        for (int corner = 0; corner < 4; ++corner) {
+            for (int i = 0; i <= perCorner; ++i) {
+                const float t = 0.5f * math::kPi * (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(perCorner));
+                points.emplace_back(std::cos(t), std::sin(t));
+            }
+        }
+    }
+    return points;
+}
+
+Vec2 Scratch::SegmentTurn(int segments) {
+    Vec2& turn = segmentTurns[segments];
+    if (turn == Vec2(0.0f)) {
+        const float step = 2.0f * math::kPi / static_cast<float>(segments);
+        turn = {std::cos(step), std::sin(step)};
+    }
+    return turn;
 }
 
 int EllipseSegments(float radiusPixels) {
@@ -129,6 +144,42 @@ void FillConvex(TriangleSink& sink, std::span<const Vec2> ring, Rgba8 color) {
     for (std::size_t i = 1; i + 1 < ring.size(); ++i) sink.Add(ring[0], ring[i], ring[i + 1], color);
 }
 
+namespace {
+
+// A ring of pixels whose triangles go to a sink.
+struct PixelRing {
+    using Value = float;
+    std::span<const Vec2> at;
+    TriangleSink& sink;
+    Rgba8 color;
+
+    float Turn(int i, int j, int k) const { return render_detail::Turn(at[Index(i)], at[Index(j)], at[Index(k)]); }
+    bool Convex(int n, float s) const {
+        bool convex = true;
+        for (int i = 0; i < n && convex; ++i) convex = Turn((i + n - 1) % n, i, (i + 1) % n) * s >= 0.0f;
+        return convex;
+    }
+    bool IsEar(int ia, int i, int ic, const std::vector<int>& next, float s) const {
+        const Vec2 a = at[Index(ia)], b = at[Index(i)], c = at[Index(ic)];
+        if (!(render_detail::Turn(a, b, c) * s > 0.0f)) return false;
+        for (int j = next[Index(ic)]; j != ia; j = next[Index(j)]) {
+            const Vec2 p = at[Index(j)];
+            if (p == a || p == b || p == c) continue;
+            if (InTriangle(p, a, b, c, s)) return false;
+        }
+        return true;
+    }
+    void Emit(int i, int j, int k) const { sink.Add(at[Index(i)], at[Index(j)], at[Index(k)], color); }
+    bool Flat(int i, int j, int k, float turn) const {
+        const Vec2 a = at[Index(i)], b = at[Index(j)], c = at[Index(k)];
+        const float reach = glm::dot(b - a, b - a) + glm::dot(c - b, c - b);
+        return std::fabs(turn) <= kFlat * reach + kNoArea;
+    }
+    static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+};
+
+}  // namespace
+
 void FillPolygon(TriangleSink& sink, std::vector<Vec2>& ring, Rgba8 color, Scratch& scratch) {
     DropRepeats(ring, true);
     const int n = static_cast<int>(ring.size());
@@ -139,74 +190,8 @@ void FillPolygon(TriangleSink& sink, std::vector<Vec2>& ring, Rgba8 color, Scrat
     double doubled = 0.0;  // summed in double: long thin outlines lose their area in float
     for (int i = 0; i < n; ++i) doubled += static_cast<double>(Cross(ring[i], ring[(i + 1) % n]));
     if (!(std::fabs(doubled) > static_cast<double>(kNoArea))) return;
-    const float s = doubled > 0.0 ? 1.0f : -1.0f;
-
-    const auto at = [&](int i) { return ring[i]; };
-    bool convex = true;
-    for (int i = 0; i < n && convex; ++i)
-        convex = Turn(at((i + n - 1) % n), at(i), at((i + 1) % n)) * s >= 0.0f;
-    if (convex) {
-        FillConvex(sink, ring, color);
-        return;
-    }
-
-    // Ear clipping over a ring of links: cut off a corner whose triangle turns the polygon's
-    // way and holds no other corner, until three remain.
-    auto& prev = scratch.prev;
-    auto& next = scratch.next;
-    prev.resize(n);
-    next.resize(n);
-    for (int i = 0; i < n; ++i) {
-        prev[i] = (i + n - 1) % n;
-        next[i] = (i + 1) % n;
-    }
-    const auto isEar = [&](int i) {
-        const int ia = prev[i], ic = next[i];
-        const Vec2 a = at(ia), b = at(i), c = at(ic);
-        if (!(Turn(a, b, c) * s > 0.0f)) return false;
-        for (int j = next[ic]; j != ia; j = next[j]) {
-            const Vec2 p = at(j);
-            if (p == a || p == b || p == c) continue;  // a self-touching polygon repeats corners
-            if (InTriangle(p, a, b, c, s)) return false;
-        }
-        return true;
-    };
-    const auto unlink = [&](int i) {
-        const int ia = prev[i], ic = next[i];
-        next[ia] = ic;
-        prev[ic] = ia;
-    };
-
-    int remaining = n, corner = 0, misses = 0;
-    while (remaining > 3) {
-        if (isEar(corner)) {
-            sink.Add(at(prev[corner]), at(corner), at(next[corner]), color);
-            const int after = next[corner];
-            unlink(corner);
-            --remaining;
-            corner = after;
-            misses = 0;
-            continue;
-        }
-        corner = next[corner];
-        if (++misses < remaining) continue;
-        // A whole round without an ear: the rest is degenerate. Drop one corner that adds no
-        // area (a spike or a straight run) and go on; when there is none, give up on the rest.
-        int flat = -1;
-        for (int k = 0, i = corner; k < remaining && flat < 0; ++k, i = next[i]) {
-            const Vec2 a = at(prev[i]), b = at(i), c = at(next[i]);
-            const float turn = Turn(a, b, c);
-            const float reach = glm::dot(b - a, b - a) + glm::dot(c - b, c - b);
-            if (!(turn * s > 0.0f) && std::fabs(turn) <= kFlat * reach + kNoArea) flat = i;
-        }
-        if (flat < 0) return;
-        corner = next[flat];
-        unlink(flat);
-        --remaining;
-        misses = 0;
-    }
-    if (Turn(at(prev[corner]), at(corner), at(next[corner])) * s > 0.0f)
-        sink.Add(at(prev[corner]), at(corner), at(next[corner]), color);
+    PixelRing pixels{ring, sink, color};
+    CutIntoEars(pixels, n, doubled > 0.0 ? 1.0f : -1.0f, scratch.prev, scratch.next);
 }
 
 void Stroke(TriangleSink& sink, std::vector<Vec2>& points, float halfWidth, bool closed, Rgba8 color,

@@ -3,6 +3,8 @@
 // pixels.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -39,7 +41,19 @@ struct PixelRect {
 class TriangleSink {
 public:
     TriangleSink(DrawList& list, PixelRect clip) : list_(list), clip_(clip) {}
-    void Add(Vec2 a, Vec2 b, Vec2 c, Rgba8 color);
+    // Inline: it runs for every triangle of a frame.
+    void Add(Vec2 a, Vec2 b, Vec2 c, Rgba8 color) {
+        const Vec2 u = b - a, v = c - a;
+        if (!(std::fabs(u.x * v.y - u.y * v.x) > 0.0f)) return;  // no area, or not finite
+        const float minX = std::min(std::min(a.x, b.x), c.x), maxX = std::max(std::max(a.x, b.x), c.x);
+        const float minY = std::min(std::min(a.y, b.y), c.y), maxY = std::max(std::max(a.y, b.y), c.y);
+        if (maxX <= clip_.left || minX >= clip_.right || maxY <= clip_.top || minY >= clip_.bottom) return;
+        if (minX >= clip_.left && maxX <= clip_.right && minY >= clip_.top && maxY <= clip_.bottom) {
+            list_.AddTriangle({a.x, a.y, color}, {b.x, b.y, color}, {c.x, c.y, color});
+            return;
+        }
+        AddClipped(a, b, c, color);
+    }
 
 private:
     void AddClipped(Vec2 a, Vec2 b, Vec2 c, Rgba8 color);
@@ -51,6 +65,13 @@ private:
 struct Scratch {
     std::vector<int> prev, next;
     std::vector<Vec2> normals, inLeft, inRight, outLeft, outRight;
+    /// By segments a quarter (2 to 16): the unit circle's points of a rounded box's four
+    /// corners, each quarter from its start to its end, made when first asked for.
+    std::vector<Vec2> roundCorners[17];
+    std::span<const Vec2> RoundCorners(int perCorner);
+    /// By segments of a whole ellipse (8 to 64): the cosine and sine of one segment's turn.
+    Vec2 segmentTurns[65]{};
+    Vec2 SegmentTurn(int segments);
 };
 
 /// Segments for a whole ellipse whose larger radius is `radiusPixels` on screen: enough that
