@@ -183,6 +183,7 @@ constexpr Vec2 kArenaSize{20.0f, 11.0f};
 constexpr float kCameraHalfHeight = 5.5f;
 constexpr Color kDeepSea = Color::Hex(0x0A4F7A);
 constexpr float kReefSpeed = 1.5f;
+constexpr float kRockY = -4.6f;  // the band's rocks lie on the sea floor
 
 // ---- The diver ----------------------------------------------------------------------------------
 constexpr Vec2 kDiverColliderSize{1.3f, 1.6f};
@@ -244,8 +245,11 @@ Pose Floating(float seconds, float height) {
     return floating;
 }
 
+// The band starts its floating obstacles in their idle state.
+constexpr const char* kIdle = "idle";
+
 std::shared_ptr<const AnimatorController> FloatCycle(const std::string& name, float seconds) {
-    return animator_sheet::Animations(name, {}, {animator_sheet::Looping("Float", seconds)}, {});
+    return animator_sheet::Animations(name, {}, {animator_sheet::Looping(kIdle, seconds)}, {});
 }
 
 Template ItemTemplate(const SizedArt& art) {
@@ -382,7 +386,7 @@ Template BandObstacle(const Art& art, Vec2 size, bool floats) {
                 root.AddComponent<BoxCollider2D>(size).SetTrigger(true);
                 if (!floats) return;
                 root.AddComponent<Animator>().SetController(FloatCycle("band jellyfish", 1.6f));
-                root.AddComponent<StatePose>().SetPose("Float", Floating(1.6f, 0.25f));
+                root.AddComponent<StatePose>().SetPose(kIdle, Floating(1.6f, 0.25f));
             }};
 }
 
@@ -393,6 +397,7 @@ TempoTrainingPathCreator& BuildScubaBand(Engine& engine, GameObject& arena) {
                                  root.AddComponent<BandCollectable>().collectorName = ScubaPlayerController::kObjectName;
                                  root.AddComponent<CircleCollider2D>(0.3f).SetTrigger(true);
                              }};
+    templates.bigObstacleY = kRockY;
     templates.lineOrder = look::kBandOrder;
     templates.rocks.push_back(BandObstacle(look::Rock(), {1.6f, 1.0f}, false));
     templates.plants.push_back(BandObstacle(look::Weed(), {0.6f, 1.6f}, false));

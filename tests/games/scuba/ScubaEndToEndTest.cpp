@@ -128,6 +128,54 @@ TEST(ScubaEndToEnd, TheBandsBoundsAreTheMiddleAndTheFarSideMirroredDownwards) {
     }
 }
 
+TEST(ScubaEndToEnd, TheStreamGrowsWithTheWholeDifficulty) {
+    struct Case {
+        float difficulty;
+        float speed;
+        float scale;
+        float frequency;
+    };
+    for (const Case& c : {Case{1.0f, 1.5f, 0.8f, 1.0f}, Case{10.0f, 11.0f, 1.3f, 2.5f}, Case{4.9f, 1.5f + 9.5f / 3.0f, 0.8f + 0.5f / 3.0f, 1.5f}}) {
+        SCOPED_TRACE(c.difficulty);
+        ScubaHost host;
+        ASSERT_TRUE(host.Start(Config(fmt::format(R"("difficulty": {})", c.difficulty))).Ok());
+        host.Push(0.5, 20.0f);
+        const ScubaCollectablesController& spawner = host.Spawner();
+        EXPECT_FLOAT_EQ(spawner.frequency(), c.frequency);
+        EXPECT_FLOAT_EQ(spawner.enemyScale(), c.scale);
+        const auto items = host.engine().FindObjectsOfType<ScubaCollectable>();
+        ASSERT_FALSE(items.empty());
+        for (const ScubaCollectable* item : items) {
+            EXPECT_FLOAT_EQ(item->moveSpeed(), c.speed);
+            EXPECT_FLOAT_EQ(item->transform().LocalScale().x, c.scale);
+        }
+    }
+}
+
+TEST(ScubaEndToEnd, EnemiesComeOppositeTheCrestNearerTheCentre) {
+    ScubaHost host;
+    ASSERT_TRUE(host.Start(R"({"durationSec": 30, "difficulty": 4, "direction": "TOP", "setConfigs": [{"target": 10}]})").Ok());
+    int seen = 0, paired = 0;
+    for (int i = 0; i < 600 && seen < 4; ++i) {
+        host.Push(ScubaHost::kStep, 20.0f);
+        for (const ScubaEnemy* enemy : host.engine().FindObjectsOfType<ScubaEnemy>()) {
+            const Vec3 at = enemy->transform().LocalPosition();
+            if (at.x < host.Spawner().SpawnX() - 0.05f) continue;  // only the one just spawned
+            ++seen;
+            const float offset = at.y - 0.2f;
+            EXPECT_GE(std::fabs(offset), 0.95f * 2.0f - 0.55f - 1e-4f) << "at the wave's extremes";
+            EXPECT_LE(std::fabs(offset), 2.0f - 0.55f + 1e-4f) << "0.55 nearer the centre";
+            for (const ScubaCollectable* item : host.engine().FindObjectsOfType<ScubaCollectable>())
+                if (std::fabs(item->transform().LocalPosition().x - at.x) < 0.05f) {
+                    ++paired;
+                    EXPECT_LT(offset * (item->transform().LocalPosition().y - 0.2f), 0.0f) << "opposite the item beside it";
+                }
+        }
+    }
+    EXPECT_GE(seen, 2);
+    EXPECT_EQ(paired, seen) << "each with the item spawned beside it";
+}
+
 TEST(ScubaEndToEnd, OnlyThePlainTypeSpawnsItemsAndEnemies) {
     for (const char* type : {"TEMPO", "ISOMETRY", "REPCOUNT"}) {
         for (int difficulty : {2, 10}) {
