@@ -33,9 +33,10 @@ void ScubaRepCountCollectableBubble::ShowPress(float normalizedTime) {
 
 void ScubaRepCountCollectableBubble::OnTriggerStay(GameObject& other) {
     const CircleCollider2D* reach = collider.Get();
-    if (!reach || other.Tag() != RepCountCollectable::kPlayerTag) return;
+    const Transform* bubble = transform().Parent();
+    if (!reach || !bubble || other.Tag() != RepCountCollectable::kPlayerTag) return;
     const float point = other.transform().LocalPosition().y + (isMoveDirectionUp_ ? kPressPointUp : kPressPointDown);
-    const float d = std::fabs(point - transform().LocalPosition().y);
+    const float d = std::fabs(point - bubble->LocalPosition().y);
     ShowPress(RangeTransformer::TransformRange(d, kRoundWithin, reach->Radius(), 0.0f, 1.0f));
 }
 

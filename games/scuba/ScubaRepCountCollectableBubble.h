@@ -1,7 +1,7 @@
-// ScubaRepCountCollectableBubble: the Scuba bubble's shell, pressed in as Ruvo comes near. Its
-// animation "BubblePress" is a still picture chosen by distance: fully pressed (1) at its
-// trigger's radius from Ruvo's press point, round (0) within 0.4 of it; leaving the trigger
-// lets it go round again.
+// ScubaRepCountCollectableBubble: the Scuba bubble's shell (a child of the bubble), dented as
+// Ruvo reaches it. Its animation "BubblePress" is a still picture chosen by the distance of
+// Ruvo's press point from the bubble's centre: 1 at its trigger's radius, 0 within 0.4 of the
+// centre; leaving the trigger shows 0 again.
 //
 // Physics: every step a collider tagged "Player" stays in the trigger, the press follows it.
 #pragma once

@@ -14,6 +14,7 @@
 #include "games/scuba/ScubaGameController.h"
 #include "games/scuba/ScubaMatch.h"
 #include "games/scuba/ScubaMatchUI.h"
+#include "games/scuba/ScubaRepCountCollectableBubble.h"
 #include "games/scuba/ScubaRepCountFreeFish.h"
 #include "input/Arena.h"
 #include "platform/GameObject.h"
@@ -312,6 +313,47 @@ TEST(ScubaEndToEnd, ARepetitionMatchRunsTwoSetsAndEachBurstFreesAFishThatSwimsLe
         ASSERT_EQ(host.CountStartingWith("GameEnded_"), 1);
         EXPECT_EQ(host.Report()["Repetitions"], 2);
     }
+}
+
+TEST(ScubaEndToEnd, ACollectedItemFliesToTheScoreAtItsFixedSpeed) {
+    ScubaHost host;
+    ASSERT_TRUE(host.Start(Config(R"("difficulty": 2)")).Ok());
+    host.Push(0.2, 20.0f);
+    ScubaCollectable* item = nullptr;
+    for (ScubaCollectable* live : host.engine().FindObjectsOfType<ScubaCollectable>())
+        if (!item || live->transform().LocalPosition().x > item->transform().LocalPosition().x) item = live;
+    ASSERT_NE(item, nullptr);
+    OntoTheDiver(host, item->gameObject());
+    host.Frames(1);
+    ASSERT_TRUE(item->collected());
+    const Vec3 target = host.engine().FindObject("CollectTarget")->transform().Position();
+    const Vec3 from = item->transform().Position();
+    const double seconds = static_cast<double>(std::hypot(target.x - from.x, target.y - from.y, target.z - from.z) / 25.0f);
+    const Ref<GameObject> flying(item->gameObject());
+    host.Push(seconds - 0.1, 20.0f);
+    EXPECT_TRUE(flying.IsAlive()) << "not there yet";
+    host.Push(0.15, 20.0f);
+    EXPECT_FALSE(flying.IsAlive()) << "arrived and removed";
+}
+
+TEST(ScubaEndToEnd, TheBubblePressesInAsTheDiverComesAndRoundsWhenHeLeaves) {
+    ScubaHost host;
+    ASSERT_TRUE(host.Start(R"({"difficulty": 3, "trainingType": "REPCOUNT", "targetReps": 9, "direction": "TOP",
+                              "setConfigs": [{"target": 10}]})")
+                    .Ok());
+    const Animator& press = *host.engine().FindObjectOfType<ScubaRepCountCollectableBubble>()->anim;
+    std::vector<float> pressed;
+    for (float force : {4.5f, 5.0f, 6.0f}) {
+        host.Push(0.5, force);
+        ASSERT_TRUE(press.IsInState(ScubaRepCountCollectableBubble::kPress));
+        pressed.push_back(press.NormalizedTime());
+    }
+    // His press point (1.02 over him) at 0.6625, 1.02 and 1.735 against the centre at 3 and a reach of 3.
+    EXPECT_NEAR(pressed[0], (2.3375f - 0.4f) / 2.6f, 1e-3f);
+    EXPECT_NEAR(pressed[1], (1.98f - 0.4f) / 2.6f, 1e-3f);
+    EXPECT_NEAR(pressed[2], (1.265f - 0.4f) / 2.6f, 1e-3f);
+    host.Push(1.0, 0.0f);
+    EXPECT_FLOAT_EQ(press.NormalizedTime(), 0.0f) << "round again once he left";
 }
 
 TEST(ScubaEndToEnd, LowGraphicsGivesTheReefItsCheaperLook) {
