@@ -1,6 +1,7 @@
 #include "games/desert/DesertBand.h"
 
 #include <memory>
+#include <utility>
 
 #include "games/desert/DesertArt.h"
 #include "games/desert/DesertBandArt.h"
@@ -9,11 +10,10 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorSheet.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/render/LineRenderer.h"
-#include "presentation/scenery/MovingEndlessBackground.h"
 #include "presentation/scenery/SceneKit.h"
 #include "presentation/scenery/StatePose.h"
 #include "training/BandCollectable.h"
+#include "training/BandSheet.h"
 #include "training/TempoTrainingPathCreator.h"
 
 namespace ruvo {
@@ -61,23 +61,14 @@ Template ObstacleTemplate(const art_kit::SizedArt& look, Vec2 room, bool floats)
 }  // namespace
 
 TempoTrainingPathCreator& BuildDesertBand(Engine& engine, GameObject& arena) {
-    GameObject& band = Child(engine, "TempoTrainingPathCreator", arena, {0.0f, 0.0f});
-    auto& line = band.AddComponent<LineRenderer>();
-    line.useWorldSpace = false;
-    line.sortingOrder = kBandOrder;
-    band.AddComponent<EdgeCollider2D>().SetTrigger(true);
-    auto& scroller = band.AddComponent<MovingEndlessBackground>();
-    scroller.isEndless = false;
-    scroller.speed = 0.0f;
-    auto& path = band.AddComponent<TempoTrainingPathCreator>();
-    path.collectablePrefab = GemTemplate();
-    path.useCustomBigPrefabsY = true;
-    path.customBigObstacleY = kRockY;
-    for (const auto& rock : kRocks) path.rockPrefabs.push_back(ObstacleTemplate(rock, kRockRoom, false));
-    for (const auto& plant : kPlants) path.plantPrefabs.push_back(ObstacleTemplate(plant, kCactusRoom, false));
-    for (const auto& jelly : kJellyfish) path.jellyFishPrefabs.push_back(ObstacleTemplate(jelly, kJellyRoom, true));
-    band.SetActive(false);
-    return path;
+    BandTemplates templates;
+    templates.collectable = GemTemplate();
+    templates.bigObstacleY = kRockY;
+    templates.lineOrder = kBandOrder;
+    for (const auto& rock : kRocks) templates.rocks.push_back(ObstacleTemplate(rock, kRockRoom, false));
+    for (const auto& plant : kPlants) templates.plants.push_back(ObstacleTemplate(plant, kCactusRoom, false));
+    for (const auto& jelly : kJellyfish) templates.jellyFish.push_back(ObstacleTemplate(jelly, kJellyRoom, true));
+    return BuildBand(engine, arena, std::move(templates));
 }
 
 }  // namespace ruvo

@@ -6,20 +6,9 @@
 
 namespace ruvo {
 
-TrainingController& DesertGameController::Trainer() const {
-    return Required(trainingController, "the Desert scene has no training controller");
-}
-
-void DesertGameController::PreparePieces() {
-    DesertPlayerController& player = Player();
-    player.OnSingleChannelInputChanged.Subscribe(this, &DesertGameController::Player_OnSingleChannelInputChanged);
-    player.Initialize(Match(), Context().Area());
-    Context().Ui().SetSerieToCheer(seriSizeToCheer);
-}
-
 void DesertGameController::StartPieces() {
+    TrainingGameControllerFor::StartPieces();
     TrainingController& trainer = Trainer();
-    trainer.MatchStarted(Player(), Context().Area(), Context().Ui(), Audio(), Match());
     Stats().OnSeriCountChanged.Subscribe(this, &DesertGameController::StatsHandler_OnSeriCountChanged);
 
     // Where the spawner runs, the desert moves with its items.

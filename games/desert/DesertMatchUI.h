@@ -1,18 +1,10 @@
-// DesertMatchUI: Desert's HUD — the shared one, and a congratulation for every seriToCheer
-// items in a series, with the series text pulsing at every ten.
+// DesertMatchUI: Desert's HUD, the training games' cheering one.
 #pragma once
 
-#include "presentation/hud/MatchUI.h"
+#include "presentation/hud/CheeringMatchUI.h"
 
 namespace ruvo {
 
-class DesertMatchUI : public MatchUI {
-public:
-    /// Set with the scene (through the UI helper); 0 or less never congratulates.
-    int seriToCheer = 0;
-
-    void StatsHandler_OnSeriTimeFinished() override;
-    void StatsHandler_OnSeriCountChanged(int seriCount) override;
-};
+class DesertMatchUI : public CheeringMatchUI {};
 
 }  // namespace ruvo

@@ -17,10 +17,6 @@ namespace ruvo {
 namespace {
 
 constexpr const char* kHitRoutine = "HitLook";
-// The approach and the tilt read the climb five times over.
-constexpr float kClimbGain = 5.0f;
-// Below this climb he settles back to his rest tilt.
-constexpr float kStillClimb = 0.2f;
 constexpr float kHalfTravelShare = 0.65f * 0.5f;
 
 const OptionalText kNoType;
@@ -29,8 +25,7 @@ const OptionalText kNoType;
 
 void DesertPlayerController::Awake() {
     initialPlayerScale_ = transform().LocalScale();
-    initialRotation_ = transform().LocalRotation();
-    previousPosition_ = transform().LocalPosition();
+    approach_.Rest(transform());
 }
 
 void DesertPlayerController::Initialize(GameMatch& match, Arena& rect) {
@@ -177,22 +172,7 @@ void DesertPlayerController::UpdateAnimationState() {
 }
 
 void DesertPlayerController::Move(float deltaTime) {
-    const float t = math::Clamp(deltaTime * speed, 0.0f, 1.0f);
-    const Vec3 at = transform().LocalPosition();
-    transform().SetLocalPosition(math::Lerp(at, Vec3{targetX, targetY, at.z}, t));
-    const Vec3 now = transform().LocalPosition();
-    const float dy = (now.y - previousPosition_.y) * kClimbGain;
-
-    Vec3 euler = transform().LocalEulerAngles();
-    euler.z += deltaTime * rotationSpeed * dy;
-    for (float* angle : {&euler.x, &euler.y, &euler.z})
-        if (*angle > 180.0f) *angle -= 360.0f;
-    euler.z = math::Clamp(euler.z, -kMaxTilt, kMaxTilt);
-    transform().SetLocalEulerAngles(euler);
-    if (std::fabs(dy) < kStillClimb)
-        transform().SetLocalRotation(math::Slerp(transform().LocalRotation(), initialRotation_, math::Clamp(rotationDamping * deltaTime, 0.0f, 1.0f)));
-
-    previousPosition_ = now;
+    const Vec3 now = approach_.Step(transform(), {targetX, targetY}, deltaTime, {speed, rotationSpeed, rotationDamping});
     if (DesertRuvoShadow* shadow = ruvoShadow.Get())
         shadow->UpdatePos(animHelper ? animHelper->transform().Position() : transform().Position(), now.y);
 }

@@ -21,6 +21,7 @@
 
 #include "platform/Routine.h"
 
+#include "input/HeightApproach.h"
 #include "input/PlayerController.h"
 #include "platform/Ref.h"
 
@@ -40,7 +41,7 @@ public:
     /// Above this height over the ground he is off it; below kLowJump he may still push off.
     static constexpr float kOnGround = 2.9f;
     static constexpr float kLowJump = 3.8f;
-    static constexpr float kMaxTilt = 50.0f;
+    static constexpr float kMaxTilt = HeightApproach::kMaxTilt;
 
     static constexpr const char* kJumping = "jumping";
     static constexpr const char* kFlying = "flying";
@@ -108,8 +109,7 @@ private:
     Routine HitLook();
 
     Vec3 initialPlayerScale_{1.0f};
-    Quat initialRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    Vec3 previousPosition_{0.0f};
+    HeightApproach approach_;
     bool isFlying_ = false;
     bool isJumping_ = false;
     bool glidingForMatch_ = false;

@@ -1,34 +1,10 @@
-// DesertRepCountCollectableItem: the Desert bubble's content. When the bubble bursts it is set
-// free: a copy of itemPrefab starts where the content sits and flies left on screen at speed
-// until it is beyond the arena's left edge.
+// DesertRepCountCollectableItem: the Desert bubble's content, the star set free at each burst.
 #pragma once
 
-#include "platform/Math.h"
-#include "platform/Scene.h"
-#include "training/repcount/RepCountCollectableItem.h"
+#include "training/repcount/RepCountFreeingItem.h"
 
 namespace ruvo {
 
-class DesertRepCountCollectableItem : public RepCountCollectableItem {
-public:
-    /// Set with the scene: the freed item (it carries a DesertRepCountFreeItem).
-    Template itemPrefab;
-    /// Units per second of the freed item.
-    float speed = 8.0f;
-
-    using RepCountCollectableItem::Initialize;
-    void Initialize(bool isMoveDirectionUp, float itemTargetPosX) override;
-    void OnCollected() override;
-
-    float itemTargetX() const { return itemTargetX_; }
-    /// The freed item's speed along the bubble's x: −speed in the upward bubble (turned by 180°,
-    /// so it still flies left on screen), +speed in the downward one.
-    float freedSpeed() const { return freedSpeed_; }
-
-private:
-    Vec3 startPos_{0.0f};
-    float itemTargetX_ = -5.0f;
-    float freedSpeed_ = 0.0f;
-};
+class DesertRepCountCollectableItem : public RepCountFreeingItem {};
 
 }  // namespace ruvo

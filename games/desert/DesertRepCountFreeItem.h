@@ -1,28 +1,10 @@
-// DesertRepCountFreeItem: the content set free when the Desert bubble bursts. It flies along its
-// parent's x and is removed once its world x reaches targetX.
-//
-// Every frame while started: local x −= speed × the frame's game step; then the check.
+// DesertRepCountFreeItem: the star set free when the Desert bubble bursts.
 #pragma once
 
-#include "platform/Component.h"
+#include "training/repcount/RepCountFreeItem.h"
 
 namespace ruvo {
 
-class DesertRepCountFreeItem : public Component {
-public:
-    /// Starts the flight: units per second along the parent's x (negative: towards +x), and
-    /// the world x where it is removed.
-    void Initialize(float targetX, float speed);
-
-    bool started() const { return started_; }
-
-protected:
-    void Update() override;
-
-private:
-    float targetX_ = 0.0f;
-    float speed_ = 0.0f;
-    bool started_ = false;
-};
+class DesertRepCountFreeItem : public RepCountFreeItem {};
 
 }  // namespace ruvo

@@ -4,7 +4,6 @@
 #include "games/desert/DesertScene.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +43,7 @@
 #include "presentation/scenery/MovingEndlessBackground.h"
 #include "presentation/scenery/SceneKit.h"
 #include "presentation/scenery/StatePose.h"
+#include "presentation/screens/TrainingEndLines.h"
 #include "training/TempoTrainingPathCreator.h"
 #include "training/TrainingController.h"
 #include "training/repcount/RepCountCollectable.h"
@@ -136,29 +136,6 @@ std::shared_ptr<const AudioClip> Thud() {
 std::shared_ptr<const AudioClip> Cheer() {
     return std::make_shared<const AudioClip>(
         "cheer", Melody({{523.3f, 0, 1}, {659.3f, 1, 1}, {784.0f, 2, 1}, {1046.5f, 3, 2}}, 0.08f, Tone::Wave::Triangle, 0.45f));
-}
-
-// ---- The end screen ----------------------------------------------------------------------------
-
-// `line`, shown only for the matches whose training type `shown` accepts.
-EndScreenLine Only(EndScreenLine line, bool (*shown)(const OptionalText&)) {
-    line.value = [read = std::move(line.value), shown](const GameMatch& match) -> std::optional<std::string> {
-        if (!shown(match.config().trainingType)) return std::nullopt;
-        return read(match);
-    };
-    return line;
-}
-
-bool Plain(const OptionalText& type) { return !IsTargetTraining(type) && !Is(type, TrainingType::REPCOUNT); }
-bool NotRepCount(const OptionalText& type) { return !Is(type, TrainingType::REPCOUNT); }
-bool RepCount(const OptionalText& type) { return Is(type, TrainingType::REPCOUNT); }
-bool Guided(const OptionalText& type) { return IsTargetTraining(type); }
-
-std::vector<EndScreenLine> EndLines() {
-    return {Only(end_lines::Score(), &Plain), Only(end_lines::BiggestSerie(), &NotRepCount),
-            Only(end_lines::Accuracy<DesertStats>(&DesertStats::CollectAccuracyPercentage), &Plain),
-            Only(end_lines::Accuracy<DesertStats>(&DesertStats::TempoSuccessPercent), &Guided),
-            Only(end_lines::Repetitions(), &RepCount)};
 }
 
 // ---- Builders -----------------------------------------------------------------------------------
@@ -459,7 +436,7 @@ World BuildWorld(Engine& engine) {
 void BuildDesertScene(Engine& engine) {
     const World world = BuildWorld(engine);
     const GameScreens<DesertTypes> screens = BuildGameScreens<DesertTypes>(
-        engine, *world.audio, {.title = "Desert", .accent = Color::Hex(0xF4A259), .endLines = EndLines()});
+        engine, *world.audio, {.title = "Desert", .accent = Color::Hex(0xF4A259), .endLines = TrainingEndLines<DesertStats>()});
     screens.ui.sandBackground = *world.sand;
 
     AddEntryObject<DesertManager>(engine, *world.controller,

@@ -1,6 +1,5 @@
 #include "games/desert/DesertUIHelper.h"
 
-#include "games/desert/DesertMatchUI.h"
 #include "platform/GameObject.h"
 #include "presentation/scenery/MovingEndlessBackground.h"
 
@@ -17,7 +16,5 @@ void DesertUIHelper::SetBackgroundMoveSpeed(float speed) {
     for (MovingEndlessBackground* layer : layers->gameObject().GetComponentsInChildren<MovingEndlessBackground>())
         layer->SetSpeed(speed);
 }
-
-void DesertUIHelper::SetSerieToCheer(int seriToCheer) { static_cast<DesertMatchUI&>(Hud()).seriToCheer = seriToCheer; }
 
 }  // namespace ruvo

@@ -15,8 +15,6 @@ public:
 
     /// Every MovingEndlessBackground under sandBackground's parent scrolls at `speed`.
     void SetBackgroundMoveSpeed(float speed);
-    /// The series length the HUD congratulates at.
-    void SetSerieToCheer(int seriToCheer);
 };
 
 }  // namespace ruvo

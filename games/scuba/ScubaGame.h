@@ -1,15 +1,17 @@
-// Scuba as the game catalogue lists it: not built yet, so its scene is empty; its manager
-// will answer to the entry object's name.
+// Scuba as the game catalogue lists it.
 #pragma once
 
 #include "games/GameDescriptor.h"
+#include "games/scuba/ScubaManager.h"
+#include "games/scuba/ScubaScene.h"
 
 namespace ruvo {
 
 inline constexpr GameDescriptor kScubaGame{
     .gameType = "KANGAROO_SCUBA",
     .sceneName = "ScubaGame",
-    .entryObject = "ScubaManager",
+    .entryObject = ScubaManager::kObjectName,
+    .buildScene = &BuildScubaScene,
     .demoMembers = R"("difficulty":5,"direction":"TOP")",
 };
 

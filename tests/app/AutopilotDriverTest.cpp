@@ -124,9 +124,10 @@ TEST(AutopilotFor, GivesADriverWhenTheOptionsAskForTheGamesAutopilot) {
         {"KANGAROO_SURFING", Pilot::Autopilot, true, true, 0},
         {"KANGAROO_SURFING", Pilot::Idle, false, false, 0},
         {"KANGAROO_MEMORY", Pilot::Default, false, true, 0},
-        {"KANGAROO_SCUBA", Pilot::Default, false, false, 0},  // idle, and nothing to say
-        {"KANGAROO_SCUBA", Pilot::Autopilot, false, false, 1},
-        {"KANGAROO_SCUBA", Pilot::Idle, false, false, 0},
+        // A type with no game, so none to pilot: idle, said only when asked for.
+        {"BALANCE_ASSESSMENT", Pilot::Default, false, false, 0},
+        {"BALANCE_ASSESSMENT", Pilot::Autopilot, false, false, 1},
+        {"BALANCE_ASSESSMENT", Pilot::Idle, false, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.gameType << " pilot " << static_cast<int>(c.pilot) << " window " << c.window);

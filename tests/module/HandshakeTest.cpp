@@ -172,12 +172,13 @@ TEST(HostLink, WithoutABridgeMessagesAreDroppedAndTheGameStillRuns) {
     EXPECT_EQ(module.engine().ActiveScene().Name(), kJungleGame.sceneName);
 }
 
-TEST(HostLink, AnUnbuiltGamesEntryObjectIsNoSuchObject) {
+TEST(HostLink, AnotherGamesEntryObjectIsNoSuchObject) {
     HostDriver host;
     host.Frames(1);
     host.Call("ScenesManager", "LoadGame", kScubaGame.gameType);
     host.Frames(1);
-    EXPECT_EQ(host.Call(std::string(kScubaGame.entryObject), "initGame").outcome, Outcome::NoSuchObject);
+    EXPECT_EQ(host.Call(std::string(kDesertGame.entryObject), "initGame").outcome, Outcome::NoSuchObject);
+    EXPECT_EQ(host.Count("GameInitialized"), 0);
 }
 
 // The catalogue names each game's entry object; a scene that is built must hold it under that

@@ -1,17 +1,17 @@
-#include "games/desert/DesertRepCountFreeItem.h"
+#include "training/repcount/RepCountFreeItem.h"
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 
 namespace ruvo {
 
-void DesertRepCountFreeItem::Initialize(float targetX, float speed) {
+void RepCountFreeItem::Initialize(float targetX, float speed) {
     targetX_ = targetX;
     speed_ = speed;
     started_ = true;
 }
 
-void DesertRepCountFreeItem::Update() {
+void RepCountFreeItem::Update() {
     if (!started_) return;
     Vec3 at = transform().LocalPosition();
     at.x -= speed_ * engine().time().DeltaTime();

@@ -1,24 +1,24 @@
-#include "games/desert/DesertRepCountCollectableItem.h"
+#include "training/repcount/RepCountFreeingItem.h"
 
-#include "games/desert/DesertRepCountFreeItem.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "training/repcount/RepCountFreeItem.h"
 
 namespace ruvo {
 
-void DesertRepCountCollectableItem::Initialize(bool isMoveDirectionUp, float itemTargetPosX) {
+void RepCountFreeingItem::Initialize(bool isMoveDirectionUp, float itemTargetPosX) {
     RepCountCollectableItem::Initialize(isMoveDirectionUp);
     startPos_ = transform().LocalPosition();
     itemTargetX_ = itemTargetPosX;
     freedSpeed_ = isMoveDirectionUp ? -speed : speed;
 }
 
-void DesertRepCountCollectableItem::OnCollected() {
+void RepCountFreeingItem::OnCollected() {
     RepCountCollectableItem::OnCollected();
     if (!itemPrefab.build) return;
     GameObject& freed = engine().Instantiate(itemPrefab, transform().Parent());
     freed.transform().SetLocalPosition(startPos_);
-    if (DesertRepCountFreeItem* flight = freed.GetComponent<DesertRepCountFreeItem>())
+    if (RepCountFreeItem* flight = freed.GetComponent<RepCountFreeItem>())
         flight->Initialize(itemTargetX_, freedSpeed_);
 }
 

@@ -1,4 +1,4 @@
-#include "games/desert/DesertMatchUI.h"
+#include "presentation/hud/CheeringMatchUI.h"
 
 #include "presentation/hud/CongratulationsGenerator.h"
 #include "presentation/hud/SerieScoreUI.h"
@@ -13,12 +13,12 @@ constexpr double kCongratulationMax = 2000.0;
 
 }  // namespace
 
-void DesertMatchUI::StatsHandler_OnSeriTimeFinished() {
+void CheeringMatchUI::StatsHandler_OnSeriTimeFinished() {
     MatchUI::StatsHandler_OnSeriTimeFinished();
     if (SerieScoreUI* serie = serieScoreUI.Get()) serie->HideCongrats();
 }
 
-void DesertMatchUI::StatsHandler_OnSeriCountChanged(int seriCount) {
+void CheeringMatchUI::StatsHandler_OnSeriCountChanged(int seriCount) {
     MatchUI::StatsHandler_OnSeriCountChanged(seriCount);
     SerieScoreUI* serie = serieScoreUI.Get();
     if (!serie || seriCount <= 0) return;
