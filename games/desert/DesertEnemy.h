@@ -1,34 +1,14 @@
-// DesertEnemy: an enemy on the root of an enemy template, running on the sand to x −30. It
-// hits Ruvo (the object named "desertkarl") at most once, when its trigger touches him.
-//
-// Its moveSpeed is 5 until Initialize. Needs a trigger collider on the same object.
+// DesertEnemy: an animal of the Desert stream, running on the sand to x −30. It hits Ruvo (the
+// object named "desertkarl") at most once; its hits carry no tag.
 #pragma once
 
-#include <string_view>
-
-#include "collectables/StraightMover.h"
-#include "platform/Event.h"
+#include "collectables/StreamEnemy.h"
 
 namespace ruvo {
 
-class DesertEnemy : public StraightMover {
+class DesertEnemy final : public StreamEnemy {
 public:
-    DesertEnemy() : StraightMover(Axis::X, -30.0f, 5.0f) {}
-
-    /// (the enemy object's instance id, tag); the tag is always "" (none).
-    Event<int, std::string_view> OnHitPlayer;
-
-    /// Starts the run at `speed`. A negative or non-finite speed is refused (logged).
-    void Initialize(float speed);
-    bool canHit() const { return canHit_; }
-
-    void OnTriggerEnter(GameObject& other) override;
-
-protected:
-    bool AtExit(float x) const override { return x <= exitAt; }
-
-private:
-    bool canHit_ = true;
+    DesertEnemy();
 };
 
 }  // namespace ruvo
