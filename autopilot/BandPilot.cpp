@@ -37,7 +37,9 @@ std::optional<float> BandHeightAt(std::span<const Vec2> line, float x) {
 }
 
 float TrainedPlayer::ForceFor(float y, float top) const {
-    return std::clamp((y - atNoForce) / (atFullForce - atNoForce), 0.0f, 1.0f) * top;
+    const float share = (y - atNoForce) / (atFullForce - atNoForce);
+    // Not clamped: a share of −0 (at no force, force taking him down) would send "-0.00".
+    return share > 0.0f ? std::min(share, 1.0f) * top : 0.0f;
 }
 
 std::optional<AutopilotCall> BandPilot::Next(const Engine& engine, const TrainedPlayer& player) {
