@@ -295,7 +295,62 @@ Art Bubble(int index) {
     return InBox("bubblePress" + std::to_string(index), kBubbleSize, std::move(shapes));
 }
 
+Art Pearl() {
+    return InBox("bandPearl", kBandPearlSize,
+                 {art::Circle({0.0f, 0.0f}, 0.28f, Color::Hex(0xB0BEC5)), art::Circle({0.0f, 0.0f}, 0.24f, Color::Hex(0xF5F5F5)),
+                  art::Circle({-0.08f, 0.08f}, 0.07f, Color::Hex(0xFFFFFF))});
+}
+
+// A rock on the sea floor, a few barnacles on it.
+Art SeaRock(std::string name, Vec2 size) {
+    std::vector<Shape> shapes;
+    AddInked(shapes, {Oval({0.0f, -0.05f}, size, 0.0f, Color::Hex(0x546E7A))}, 0.05f, kInk);
+    shapes.push_back(Oval({-size.x * 0.15f, size.y * 0.12f}, size * 0.45f, 0.0f, Color::Hex(0x78909C)));
+    for (const float x : {-0.3f, 0.05f, 0.35f})
+        shapes.push_back(Ring({x * size.x, size.y * 0.2f - std::fabs(x) * 0.3f}, 0.06f, 0.03f, Color::Hex(0xECEFF1)));
+    return InBox(std::move(name), kBandRockSize, std::move(shapes));
+}
+
+Art Kelp() {
+    std::vector<Shape> shapes;
+    const float bottom = -kBandPlantSize.y / 2.0f;
+    AddWeed(shapes, {-0.25f, bottom}, 2.6f, 0.3f);
+    AddWeed(shapes, {0.2f, bottom}, 2.1f, -0.3f);
+    return InBox("bandKelp", kBandPlantSize, std::move(shapes));
+}
+
+// Tube coral: upright tubes of different heights standing on the picture's bottom edge.
+Art TubeCoral() {
+    std::vector<Shape> tubes, openings;
+    const float bottom = -kBandPlantSize.y / 2.0f;
+    const struct {
+        float x, height;
+    } each[] = {{-0.35f, 1.6f}, {0.0f, 2.5f}, {0.35f, 1.1f}};
+    for (const auto& t : each) {
+        tubes.push_back(art::RoundedRect({t.x, bottom + t.height / 2.0f}, {0.3f, t.height}, 0.12f, Color::Hex(0xD15FA8)));
+        openings.push_back(Oval({t.x, bottom + t.height - 0.12f}, {0.2f, 0.1f}, 0.0f, Color::Hex(0x7B1F5A)));
+    }
+    std::vector<Shape> shapes;
+    AddInked(shapes, tubes, 0.04f, kInk);
+    shapes.insert(shapes.end(), openings.begin(), openings.end());
+    return InBox("bandCoral", kBandPlantSize, std::move(shapes));
+}
+
 }  // namespace
+
+const Art& BandPearl() { static const Art art = Pearl(); return art; }
+const Art& BandRockRound() { static const Art art = SeaRock("bandRockRound", {1.1f, 0.7f}); return art; }
+const Art& BandRockFlat() { static const Art art = SeaRock("bandRockFlat", {1.25f, 0.5f}); return art; }
+const Art& BandKelp() { static const Art art = Kelp(); return art; }
+const Art& BandCoral() { static const Art art = TubeCoral(); return art; }
+const Art& BandJellyPink() {
+    static const Art art{"bandJellyPink", PinkJellyfish().shapes};
+    return art;
+}
+const Art& BandJellyPurple() {
+    static const Art art{"bandJellyPurple", PurpleJellyfish().shapes};
+    return art;
+}
 
 const Art& FarWaterA() { static const Art art = FarWater("farWaterA", 0.0f); return art; }
 const Art& FarWaterB() { static const Art art = FarWater("farWaterB", 1.6f); return art; }

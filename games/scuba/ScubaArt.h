@@ -86,6 +86,22 @@ inline constexpr Vec2 kFreeFishSize{1.1f, 1.1f};
 const Art& CaughtFish();
 const Art& HappyFish();
 
+/// The training band's pieces, sized as Desert's so the band lays them out alike: a pearl on
+/// its centre line every unit, rocks on the sea floor, plants standing on it (drawn down to
+/// their picture's bottom edge) and small jellyfish drifting round it (the stinging ones'
+/// looks, smaller).
+inline constexpr Vec2 kBandPearlSize{0.6f, 0.6f};
+const Art& BandPearl();
+inline constexpr Vec2 kBandRockSize{1.3f, 0.8f};
+const Art& BandRockRound();
+const Art& BandRockFlat();
+inline constexpr Vec2 kBandPlantSize{1.3f, 2.8f};
+const Art& BandKelp();
+const Art& BandCoral();
+inline constexpr Vec2 kBandJellySize{1.0f, 1.3f};
+const Art& BandJellyPink();
+const Art& BandJellyPurple();
+
 /// Particles: an air bubble (rising) and a spark (stings); nearly white, tinted by the particles.
 inline constexpr Vec2 kParticleSize{0.3f, 0.3f};
 const Art& AirBubble();

@@ -31,7 +31,14 @@ std::vector<SizedArt> Sprites() {
                                  {&CaughtFish(), kFreeFishSize},
                                  {&HappyFish(), kFreeFishSize},
                                  {&AirBubble(), kParticleSize},
-                                 {&Spark(), kParticleSize}};
+                                 {&Spark(), kParticleSize},
+                                 {&BandPearl(), kBandPearlSize},
+                                 {&BandRockRound(), kBandRockSize},
+                                 {&BandRockFlat(), kBandRockSize},
+                                 {&BandKelp(), kBandPlantSize},
+                                 {&BandCoral(), kBandPlantSize},
+                                 {&BandJellyPink(), kBandJellySize},
+                                 {&BandJellyPurple(), kBandJellySize}};
     for (int i = 0; i < kBubblePresses; ++i)
         all.push_back({&BubblePress(static_cast<float>(i) / (kBubblePresses - 1)), kBubbleSize});
     return all;
