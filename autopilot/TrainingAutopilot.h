@@ -21,7 +21,6 @@
 namespace ruvo {
 
 class Component;
-class GameObject;
 
 /// Something on the stream coming towards the player, in his parent's frame: its centre and
 /// half height.
