@@ -1,5 +1,6 @@
-// The Scuba autopilot reading a small sea: the diver and one item. Force takes him up or down by
-// the match's direction, and the force it sends puts his body on the item either way.
+// The Scuba autopilot reading a small sea: the diver and one item, or the repetition bubble.
+// Force takes him up or down by the match's direction, and the force it sends puts his body on
+// the item either way; a repetition starts only once he is back where no force keeps him.
 #include "games/scuba/ScubaAutopilot.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "tests/support/MatchFixture.h"
+#include "training/repcount/RepCountCollectable.h"
+#include "training/repcount/RepCountCollectableItem.h"
 
 namespace ruvo::testing {
 namespace {
@@ -52,10 +55,10 @@ struct SmallSea : MatchFixtureOf<DiveMatch, TestHandler> {
     }
 
     // His body 0.5 above him.
-    explicit SmallSea(const char* direction) {
+    explicit SmallSea(const char* direction, const char* training = "PLAIN") {
         diverObject.AddComponent<BoxCollider2D>().SetOffset({0.0f, 0.5f});
         auto config = std::make_shared<ScubaGameConfig>();
-        config->trainingType = std::string("PLAIN");
+        config->trainingType = std::string(training);
         config->direction = std::string(direction);
         config->setConfigs.push_back({10.0f, 0.1f});
         match.StartMatch(config);
@@ -86,6 +89,29 @@ TEST(ScubaAutopilot, PushesTheForceThatTakesTheDiverToHisItemInEitherDirection) 
         sea.diver.acceptInputs = false;
         EXPECT_EQ(sea.Sent(), "nothing") << "while he takes no input";
     }
+}
+
+// Downwards, no force keeps him at the top: he rests there, not at the bottom he was pushed to.
+TEST(ScubaAutopilot, AfterABurstItWaitsForTheDiverToComeBackBeforeTheNextPush) {
+    SmallSea sea("DOWN", "REPCOUNT");
+    auto& bubble = sea.engine.CreateObject("Bubble").AddComponent<RepCountCollectable>();
+    auto& fish = bubble.gameObject().AddComponent<RepCountCollectableItem>();
+    bubble.collectableItem = fish;
+    sea.diverObject.transform().SetPosition({-6.0f, 6.5f, 0.0f});
+    EXPECT_EQ(sea.Sent(), "10.00") << "a whole bubble: push";
+    sea.diverObject.transform().SetPosition({-6.0f, -6.5f, 0.0f});
+    bubble.CollectItem();
+    EXPECT_EQ(sea.Sent(), "setRepCycleHappened");
+    fish.Reset();
+    for (int frame = 0; frame < 20; ++frame) {
+        sea.engine.Frame(0.1);
+        ASSERT_EQ(sea.Sent(), "0.00") << "still down where he pushed to, frame " << frame;
+    }
+    sea.diverObject.transform().SetPosition({-6.0f, 6.4f, 0.0f});
+    int restingFrames = 0;
+    for (; restingFrames < 20 && sea.Sent() == "0.00"; ++restingFrames) sea.engine.Frame(0.1);
+    EXPECT_EQ(sea.Sent(), "10.00") << "rested: the next push";
+    EXPECT_GE(restingFrames, 8) << "a rest of 0.8 s at the top first";
 }
 
 }  // namespace
