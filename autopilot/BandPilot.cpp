@@ -1,4 +1,4 @@
-#include "games/desert/DesertBandPilot.h"
+#include "autopilot/BandPilot.h"
 
 #include <fmt/format.h>
 
@@ -6,11 +6,10 @@
 #include <cmath>
 #include <vector>
 
-#include "games/desert/DesertPlayerController.h"
 #include "host/records/Constants.h"
 #include "match/GameMatch.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/physics/Collider2D.h"
 #include "platform/render/LineRenderer.h"
 #include "training/TempoTrainingPathCreator.h"
 
@@ -37,15 +36,18 @@ std::optional<float> BandHeightAt(std::span<const Vec2> line, float x) {
     return std::nullopt;
 }
 
-std::optional<AutopilotCall> DesertBandPilot::Next(const Engine& engine, const DesertPlayerController& player,
-                                                   const GameMatch& match) {
+float TrainedPlayer::ForceFor(float y, float top) const {
+    const float share = (y - atNoForce) / (atFullForce - atNoForce);
+    // Not clamped: a share of −0 (at no force, force taking him down) would send "-0.00".
+    return share > 0.0f ? std::min(share, 1.0f) * top : 0.0f;
+}
+
+std::optional<AutopilotCall> BandPilot::Next(const Engine& engine, const TrainedPlayer& player) {
     const TempoTrainingPathCreator* band = engine.FindObjectOfType<TempoTrainingPathCreator>();
     const LineRenderer* drawn = band ? band->gameObject().GetComponent<LineRenderer>() : nullptr;
-    const Collider2D* body = player.colliderFly.Get();
+    const GameMatch& match = *player.match;
     const float top = match.ConfigAddedTargetSum();
-    const float lo = player.MinYpos();
-    const float hi = player.MaxYpos(true);
-    if (!drawn || !body || !(top > 0.0f) || !(hi > lo)) return std::nullopt;
+    if (!drawn || !(top > 0.0f) || !(player.atFullForce != player.atNoForce)) return std::nullopt;
 
     const std::pair<std::uint64_t, int> set{match.matchesStarted(), match.currentSetIndex()};
     if (set_ != set) {
@@ -57,8 +59,8 @@ std::optional<AutopilotCall> DesertBandPilot::Next(const Engine& engine, const D
     const Vec3 origin = band->transform().Position();
     std::vector<Vec2> line;
     for (const Vec3& p : drawn->positions()) line.push_back({origin.x + p.x, origin.y + p.y});
-    const Vec3 at = player.transform().Position();
-    const float bodyOffset = body->Offset().y * player.transform().LocalScale().y;
+    const Vec3 at = player.transform->Position();
+    const float bodyOffset = player.bandBodyOffsetY;
     const double now = engine.time().Now();
 
     const std::optional<float> here = BandHeightAt(line, at.x);
@@ -75,12 +77,12 @@ std::optional<AutopilotCall> DesertBandPilot::Next(const Engine& engine, const D
             return AutopilotCall{tempo ? "setTempoSuccessRate" : "setIsometrySuccessRate", fmt::format("{:.1f}", rate)};
         }
     }
-    const float ahead = BandHeightAt(line, at.x + TempoTrainingPathCreator::PATH_SPEED * kLeadSeconds).value_or(here.value_or(lo));
-    const float force = std::clamp((ahead - bodyOffset - lo) / (hi - lo), 0.0f, 1.0f) * top;
-    return AutopilotCall{"setForce", fmt::format("{:.2f}", force)};
+    const float ahead = BandHeightAt(line, at.x + TempoTrainingPathCreator::PATH_SPEED * kLeadSeconds)
+                            .value_or(here.value_or(std::min(player.atNoForce, player.atFullForce)));
+    return AutopilotCall{"setForce", fmt::format("{:.2f}", player.ForceFor(ahead - bodyOffset, top))};
 }
 
-std::optional<AutopilotCall> DesertBandPilot::Flag(bool onTarget, bool tempo, double now) {
+std::optional<AutopilotCall> BandPilot::Flag(bool onTarget, bool tempo, double now) {
     lastFlag_ = onTarget;
     flagDueAt_ = now + kFlagEvery;
     extraAt_ = now + kExtraSpacing;
