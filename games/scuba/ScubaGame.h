@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/GameDescriptor.h"
+#include "games/scuba/ScubaAutopilot.h"
 #include "games/scuba/ScubaManager.h"
 #include "games/scuba/ScubaScene.h"
 
@@ -13,6 +14,7 @@ inline constexpr GameDescriptor kScubaGame{
     .entryObject = ScubaManager::kObjectName,
     .buildScene = &BuildScubaScene,
     .demoMembers = R"("difficulty":5,"direction":"TOP")",
+    .makeAutopilot = &MakeScubaAutopilot,
 };
 
 }  // namespace ruvo

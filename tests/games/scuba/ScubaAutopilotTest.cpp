@@ -116,3 +116,41 @@ TEST(ScubaAutopilot, AfterABurstItWaitsForTheDiverToComeBackBeforeTheNextPush) {
 
 }  // namespace
 }  // namespace ruvo::testing
+
+#include "tests/games/scuba/ScubaHost.h"
+
+namespace ruvo::testing {
+namespace {
+
+// Whole matches through the module, as `ruvo play` drives them, in either direction.
+TEST(ScubaAutopilot, PlaysEveryTrainingTypeWellInEitherDirection) {
+    struct Case {
+        const char* direction;
+        const char* members;
+    };
+    const Case cases[] = {
+        {"TOP", R"("durationSec": 30, "difficulty": 6)"},
+        {"DOWN", R"("durationSec": 30, "difficulty": 6)"},
+        {"DOWN", R"("durationSec": 10, "trainingType": "TEMPO", "tempoTrainingConfig": {"concentric": 1, "hold": 2, "eccentric": 1, "pause": 1})"},
+        {"TOP", R"("durationSec": 10, "trainingType": "ISOMETRY")"},
+        {"DOWN", R"("trainingType": "REPCOUNT", "targetReps": 3)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.direction << " " << c.members);
+        ScubaHost host(13u);
+        host.Start(fmt::format(R"({{"direction": "{}", {}, "setConfigs": [{{"target": 20, "errorMargin": 0.12}}]}})",
+                               c.direction, c.members));
+        host.Autopilot(31.0, true);
+        ASSERT_EQ(host.CountStartingWith("GameEnded_"), 1);
+        const nlohmann::json stats = host.Report();
+        if (std::string(c.members).find("REPCOUNT") != std::string::npos) {
+            EXPECT_EQ(stats["Repetitions"], 3);
+            continue;
+        }
+        EXPECT_GE(stats["CollectAccuracyPercentage"], 80);
+        EXPECT_LE(stats["EnemiesHit"], 2);
+    }
+}
+
+}  // namespace
+}  // namespace ruvo::testing
