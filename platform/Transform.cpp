@@ -31,6 +31,16 @@ const glm::mat4& Transform::WorldMatrix() const {
     return toWorld_;
 }
 
+const glm::mat4* Transform::InverseWorldMatrix() const {
+    if (stale_ & kInverseStale) {
+        const glm::mat4& toWorld = WorldMatrix();
+        invertible_ = std::fabs(glm::determinant(toWorld)) >= std::numeric_limits<float>::min();
+        if (invertible_) fromWorld_ = glm::inverse(toWorld);
+        stale_ &= ~kInverseStale;
+    }
+    return invertible_ ? &fromWorld_ : nullptr;
+}
+
 glm::mat4 Transform::LocalToWorld() const { return WorldMatrix(); }
 
 Vec3 Transform::Position() const {
@@ -68,9 +78,8 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    const glm::mat4& toWorld = WorldMatrix();
-    if (std::fabs(glm::determinant(toWorld)) >= std::numeric_limits<float>::min()) {
-        const Vec3 local(glm::inverse(toWorld) * glm::vec4(world, 1.0f));
+    if (const glm::mat4* fromWorld = InverseWorldMatrix()) {
+        const Vec3 local(*fromWorld * glm::vec4(world, 1.0f));
         if (math::IsFinite(local)) return local;
     }
     // A (nearly) zero scale flattens the space: keep the axes that still have a size, and give 0

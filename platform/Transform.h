@@ -87,13 +87,23 @@ private:
     void Changed();
     void ForgetWorld();
     const glm::mat4& WorldMatrix() const;
+    // The inverse of WorldMatrix, or nullptr where that matrix is (nearly) singular.
+    const glm::mat4* InverseWorldMatrix() const;
 
     // World values kept since they were last worked out; a set bit means one is out of date.
-    // A bit set here is set on every descendant too, so forgetting stops at a transform that
-    // has forgotten already.
-    enum : unsigned char { kMatrixStale = 1, kRotationStale = 2, kScaleStale = 4, kAllStale = 7 };
+    // Working one out here works out what it needs above first, so while every value here is
+    // out of date, every value below is too, and forgetting stops at such a transform.
+    enum : unsigned char {
+        kMatrixStale = 1,
+        kInverseStale = 2,
+        kRotationStale = 4,
+        kScaleStale = 8,
+        kAllStale = 15,
+    };
     mutable unsigned char stale_ = kAllStale;
+    mutable bool invertible_ = true;
     mutable glm::mat4 toWorld_{1.0f};
+    mutable glm::mat4 fromWorld_{1.0f};
     mutable Quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable Vec3 lossyScale_{1.0f};
 
