@@ -116,15 +116,15 @@ public:
     /// Components of type T on active, alive objects, in creation order.
     template <class T>
     T* FindObjectOfType() const {
-        for (Component* c : order_)
-            if (auto* t = dynamic_cast<T*>(c); t && Findable(*c)) return t;
+        for (const TypeIndex::Member& m : IndexOf(&AsType<T>).members)
+            if (Findable(*m.component)) return static_cast<T*>(m.asType);
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> found;
-        for (Component* c : order_)
-            if (auto* t = dynamic_cast<T*>(c); t && Findable(*c)) found.push_back(t);
+        for (const TypeIndex::Member& m : IndexOf(&AsType<T>).members)
+            if (Findable(*m.component)) found.push_back(static_cast<T*>(m.asType));
         return found;
     }
 
@@ -183,6 +183,23 @@ private:
     };
     class Busy;
 
+    // The live components of one type, in creation order, for the lookups by type: collected at
+    // the first lookup of the type, then kept as components are added and freed.
+    using TypeCast = void* (*)(Component*);
+    template <class T>
+    static void* AsType(Component* c) {
+        return dynamic_cast<T*>(c);
+    }
+    struct TypeIndex {
+        struct Member {
+            Component* component;
+            void* asType;  // the component as the type's pointer
+        };
+        TypeCast cast;  // tells the type apart: one per type in a program, or a few equal ones
+        std::vector<Member> members;
+    };
+    const TypeIndex& IndexOf(TypeCast cast) const;
+
     static bool Findable(const Component& c);
     void AttachComponent(GameObject& owner, std::unique_ptr<Component> component);
     void Refresh(Component& component);
@@ -220,6 +237,7 @@ private:
     std::shared_ptr<HostBridge> bridge_;
 
     std::vector<Component*> order_;        // every live component, in creation order
+    mutable std::vector<TypeIndex> typeIndexes_;
     // In creation order too: those yet to start, and those that may override each per-step hook
     // (every component until its hook's base body has run once).
     std::vector<Component*> unstarted_;

@@ -63,6 +63,8 @@ void Engine::AttachComponent(GameObject& owner, std::unique_ptr<Component> compo
     if (!owner.IsAlive()) c.life_->state = owner.State();
     owner.components_.push_back(std::move(component));
     order_.push_back(&c);
+    for (TypeIndex& index : typeIndexes_)
+        if (void* asType = index.cast(&c)) index.members.push_back({&c, asType});
     for (auto* list : {&unstarted_, &fixedUpdates_, &updates_, &lateUpdates_}) list->push_back(&c);
     if (buildDepth_ > 0) {
         c.pendingWake_ = true;
@@ -210,6 +212,15 @@ void Engine::MoveTree(GameObject& root, Scene& to) {
 
 bool Engine::Findable(const Component& c) { return c.IsAlive() && c.owner_->ActiveInHierarchy(); }
 
+const Engine::TypeIndex& Engine::IndexOf(TypeCast cast) const {
+    for (const TypeIndex& index : typeIndexes_)
+        if (index.cast == cast) return index;
+    TypeIndex& index = typeIndexes_.emplace_back(TypeIndex{cast, {}});
+    for (Component* c : order_)
+        if (void* asType = cast(c)) index.members.push_back({c, asType});
+    return index;
+}
+
 GameObject* Engine::FindObject(std::string_view name) const {
     for (const Scene* scene : {active_.get(), persistent_.get()})
         for (const auto& o : scene->objects_)
@@ -240,8 +251,10 @@ void Engine::Bury(GameObject& object) {
 
 void Engine::ForgetTheDead() {
     routines_.Collect();
-    for (auto* list : {&order_, &unstarted_, &fixedUpdates_, &updates_, &lateUpdates_})
-        std::erase_if(*list, [](const Component* c) { return c->State() == LifeState::Dead; });
+    const auto dead = [](const Component* c) { return c->State() == LifeState::Dead; };
+    for (auto* list : {&order_, &unstarted_, &fixedUpdates_, &updates_, &lateUpdates_}) std::erase_if(*list, dead);
+    for (TypeIndex& index : typeIndexes_)
+        std::erase_if(index.members, [&](const TypeIndex::Member& m) { return dead(m.component); });
 }
 
 }  // namespace ruvo

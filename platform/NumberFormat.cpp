@@ -79,11 +79,15 @@ std::string FormatMinDigits(int value, int minDigits) {
     return value < 0 ? "-" + digits : digits;
 }
 
-std::string TimeText(float seconds) {
+double TimeTextSeconds(float seconds) {
     const double widened = static_cast<double>(seconds);
-    if (!(widened > 0.0) || !std::isfinite(widened)) return "0:00";
+    if (!(widened > 0.0) || !std::isfinite(widened)) return 0.0;
     // Halves to even at one decimal, the way the countdown has always rounded.
-    const double total = std::floor(RoundHalfEven(widened * 10.0) / 10.0);
+    return std::floor(RoundHalfEven(widened * 10.0) / 10.0);
+}
+
+std::string TimeText(float seconds) {
+    const double total = TimeTextSeconds(seconds);
     // Every whole minute, so an hour or more still counts down: 3600 → "60:00".
     const int secondsPart = static_cast<int>(std::fmod(total, 60.0));
     const double minutes = std::floor(total / 60.0);

@@ -21,5 +21,7 @@ std::string FormatMinDigits(int value, int minDigits);
 /// 9.96 → "0:10", 9.94 → "0:09", 9.95f → "0:09", 3995 → "66:35". Negative or non-finite
 /// seconds show "0:00".
 std::string TimeText(float seconds);
+/// The whole seconds TimeText shows (0 where it shows "0:00"): equal values, equal texts.
+double TimeTextSeconds(float seconds);
 
 }  // namespace ruvo

@@ -10,11 +10,38 @@
 
 namespace ruvo {
 
-glm::mat4 Transform::LocalToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
-    return parent_ ? parent_->LocalToWorld() * local : local;
+void Transform::Changed() {
+    ++changes_;
+    ForgetWorld();
 }
+
+void Transform::ForgetWorld() {
+    if (stale_ == kAllStale) return;
+    stale_ = kAllStale;
+    for (Transform* child : children_) child->ForgetWorld();
+}
+
+const glm::mat4& Transform::WorldMatrix() const {
+    if (stale_ & kMatrixStale) {
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                                glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
+        toWorld_ = parent_ ? parent_->WorldMatrix() * local : local;
+        stale_ &= ~kMatrixStale;
+    }
+    return toWorld_;
+}
+
+const glm::mat4* Transform::InverseWorldMatrix() const {
+    if (stale_ & kInverseStale) {
+        const glm::mat4& toWorld = WorldMatrix();
+        invertible_ = std::fabs(glm::determinant(toWorld)) >= std::numeric_limits<float>::min();
+        if (invertible_) fromWorld_ = glm::inverse(toWorld);
+        stale_ &= ~kInverseStale;
+    }
+    return invertible_ ? &fromWorld_ : nullptr;
+}
+
+glm::mat4 Transform::LocalToWorld() const { return WorldMatrix(); }
 
 Vec3 Transform::Position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
@@ -22,30 +49,37 @@ Vec3 Transform::Position() const {
 
 void Transform::SetPosition(Vec3 position) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
-    ++changes_;
+    Changed();
 }
 
 Quat Transform::Rotation() const {
-    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+    if (stale_ & kRotationStale) {
+        rotation_ = parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+        stale_ &= ~kRotationStale;
+    }
+    return rotation_;
 }
 
 void Transform::SetRotation(Quat rotation) {
     localRotation_ = parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation;
-    ++changes_;
+    Changed();
 }
 
 Vec3 Transform::LossyScale() const {
-    return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+    if (stale_ & kScaleStale) {
+        lossyScale_ = parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+        stale_ &= ~kScaleStale;
+    }
+    return lossyScale_;
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    return Vec3(LocalToWorld() * glm::vec4(local, 1.0f));
+    return Vec3(WorldMatrix() * glm::vec4(local, 1.0f));
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    const glm::mat4 toWorld = LocalToWorld();
-    if (std::fabs(glm::determinant(toWorld)) >= std::numeric_limits<float>::min()) {
-        const Vec3 local(glm::inverse(toWorld) * glm::vec4(world, 1.0f));
+    if (const glm::mat4* fromWorld = InverseWorldMatrix()) {
+        const Vec3 local(*fromWorld * glm::vec4(world, 1.0f));
         if (math::IsFinite(local)) return local;
     }
     // A (nearly) zero scale flattens the space: keep the axes that still have a size, and give 0
@@ -81,8 +115,8 @@ bool Transform::SetParent(Transform* parent, bool keepWorld) {
     const Vec3 scale = LossyScale();
     Detach();
     parent_ = parent;
-    ++changes_;
     if (parent_) parent_->children_.push_back(this);
+    Changed();
     if (keepWorld) {
         SetPosition(position);
         SetRotation(rotation);
@@ -90,6 +124,7 @@ bool Transform::SetParent(Transform* parent, bool keepWorld) {
         localScale_ = {parentScale.x != 0.0f ? scale.x / parentScale.x : scale.x,
                        parentScale.y != 0.0f ? scale.y / parentScale.y : scale.y,
                        parentScale.z != 0.0f ? scale.z / parentScale.z : scale.z};
+        ForgetWorld();
     }
     owner_.HierarchyChanged();
     return true;
@@ -99,7 +134,7 @@ void Transform::Detach() {
     if (!parent_) return;
     std::erase(parent_->children_, this);
     parent_ = nullptr;
-    ++changes_;
+    Changed();
 }
 
 }  // namespace ruvo

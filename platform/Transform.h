@@ -1,5 +1,6 @@
 // Transform: an object's place in the scene — local position, rotation and scale relative to its
-// parent, with the world values derived on demand. Every game object has exactly one.
+// parent, with the world values derived on demand and kept until this transform or one above it
+// changes. Every game object has exactly one.
 #pragma once
 
 #include <cstdint>
@@ -26,17 +27,17 @@ public:
     Vec3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 position) {
         localPosition_ = position;
-        ++changes_;
+        Changed();
     }
     Quat LocalRotation() const { return localRotation_; }
     void SetLocalRotation(Quat rotation) {
         localRotation_ = rotation;
-        ++changes_;
+        Changed();
     }
     Vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vec3 scale) {
         localScale_ = scale;
-        ++changes_;
+        Changed();
     }
     /// Local rotation as Euler degrees (z, then x, then y), each in [0, 360).
     Vec3 LocalEulerAngles() const { return math::EulerAngles(localRotation_); }
@@ -81,6 +82,30 @@ private:
     friend class Engine;
     friend class GameObject;
     void Detach();
+    // Counts a change of the local values or parent, and lets go of the world values kept here
+    // and below.
+    void Changed();
+    void ForgetWorld();
+    const glm::mat4& WorldMatrix() const;
+    // The inverse of WorldMatrix, or nullptr where that matrix is (nearly) singular.
+    const glm::mat4* InverseWorldMatrix() const;
+
+    // World values kept since they were last worked out; a set bit means one is out of date.
+    // Working one out here works out what it needs above first, so while every value here is
+    // out of date, every value below is too, and forgetting stops at such a transform.
+    enum : unsigned char {
+        kMatrixStale = 1,
+        kInverseStale = 2,
+        kRotationStale = 4,
+        kScaleStale = 8,
+        kAllStale = 15,
+    };
+    mutable unsigned char stale_ = kAllStale;
+    mutable bool invertible_ = true;
+    mutable glm::mat4 toWorld_{1.0f};
+    mutable glm::mat4 fromWorld_{1.0f};
+    mutable Quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable Vec3 lossyScale_{1.0f};
 
     GameObject& owner_;
     Vec3 localPosition_{0.0f};

@@ -11,6 +11,7 @@ namespace ruvo {
 
 void TimerUI::ResetUI() {
     if (ui::Text* text = timeText.Get()) text->text.clear();
+    shownSeconds_.reset();
 }
 
 void TimerUI::Init(GameMatch& match) {
@@ -30,7 +31,12 @@ void TimerUI::Match_OnMatchDurationChanged(float duration) {
 void TimerUI::Match_OnMatchDurationEnded() { SetInHurry(false); }
 
 void TimerUI::ShowTime(float seconds) {
-    if (ui::Text* text = timeText.Get()) text->text = TimeText(seconds);
+    ui::Text* text = timeText.Get();
+    if (!text) return;
+    const double shown = TimeTextSeconds(seconds);
+    if (shown == shownSeconds_) return;
+    text->text = TimeText(seconds);
+    shownSeconds_ = shown;
 }
 
 void TimerUI::SetInHurry(bool inHurry) {

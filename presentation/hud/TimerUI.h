@@ -2,6 +2,8 @@
 // once five seconds or less remain.
 #pragma once
 
+#include <optional>
+
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
@@ -37,6 +39,9 @@ private:
     void ShowTime(float seconds);
     void SetInHurry(bool inHurry);
     bool InHurry() const;
+
+    // The whole seconds the text shows, so that it is written only when they change.
+    std::optional<double> shownSeconds_;
 };
 
 }  // namespace ruvo

@@ -14,6 +14,12 @@ namespace {
 
 class Marker : public Component {};
 class DerivedMarker : public Marker {};
+// A second base, so the component's pointer as this type differs from its Component pointer.
+struct Tagged {
+    virtual ~Tagged() = default;
+    int tag = 7;
+};
+class TaggedMarker : public Marker, public Tagged {};
 
 long Count(const Trace& trace, const std::string& line) { return std::count(trace.begin(), trace.end(), line); }
 
@@ -342,6 +348,28 @@ TEST_F(ObjectLookups, FindObjectsOfTypeListsFindableComponentsInCreationOrderWit
     engine.Destroy(kept);
     EXPECT_EQ(engine.FindObjectOfType<Marker>(), &a);
     EXPECT_EQ(engine.FindObjectOfType<Writer>(), nullptr);
+}
+
+TEST_F(ObjectLookups, LookupsByTypeFollowComponentsAddedWokenAndFreedAfterThem) {
+    Marker& first = engine.CreateObject("first").AddComponent<Marker>();
+    EXPECT_EQ(engine.FindObjectsOfType<Marker>(), (std::vector<Marker*>{&first}));
+    EXPECT_EQ(engine.FindObjectOfType<Tagged>(), nullptr);
+
+    GameObject& asleep = Inactive("asleep");
+    Marker& woken = asleep.AddComponent<Marker>();
+    TaggedMarker& tagged = engine.CreateObject("tagged").AddComponent<TaggedMarker>();
+    GameObject& doomed = engine.CreateObject("doomed");
+    Marker& freed = doomed.AddComponent<Marker>();
+    EXPECT_EQ(engine.FindObjectsOfType<Marker>(), (std::vector<Marker*>{&first, &tagged, &freed}));
+
+    engine.Destroy(doomed);
+    engine.Frame(0.0);
+    asleep.SetActive(true);
+    Marker& late = engine.CreateObject("late").AddComponent<Marker>();
+    EXPECT_EQ(engine.FindObjectsOfType<Marker>(), (std::vector<Marker*>{&first, &woken, &tagged, &late}));
+    EXPECT_EQ(engine.FindObjectsOfType<Tagged>(), (std::vector<Tagged*>{&tagged}));
+    ASSERT_EQ(engine.FindObjectOfType<Tagged>(), static_cast<Tagged*>(&tagged));
+    EXPECT_EQ(engine.FindObjectOfType<Tagged>()->tag, 7);
 }
 
 // root ─┬─ a (inactive) ── a1

@@ -66,5 +66,14 @@ TEST(TimeText, RoundsToATenthHalvesToEvenThenDropsTheFraction) {
     EXPECT_EQ(TimeText(std::numeric_limits<float>::max()).size(), 3u + 37u);
 }
 
+TEST(TimeText, ItsSecondsChangeExactlyWhereTheTextDoes) {
+    std::vector<float> seconds = {-1.0f, 0.0f, 0.04f, 0.05f, 0.25f, 9.95f, 3599.9f, 3600.0f, std::nanf("")};
+    for (int hundredths = 0; hundredths <= 13000; ++hundredths) seconds.push_back(static_cast<float>(hundredths) / 100.0f);
+    for (std::size_t i = 1; i < seconds.size(); ++i) {
+        const float a = seconds[i - 1], b = seconds[i];
+        EXPECT_EQ(TimeTextSeconds(a) == TimeTextSeconds(b), TimeText(a) == TimeText(b)) << a << " and " << b;
+    }
+}
+
 }  // namespace
 }  // namespace ruvo

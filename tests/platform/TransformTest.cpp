@@ -1,8 +1,9 @@
-// Transform: world values derived through the parent chain, world setters under a parent,
-// re-parenting, Euler conventions, and the child list.
+// Transform: world values derived through the parent chain and kept until a change above, world
+// setters under a parent, re-parenting, Euler conventions, and the child list.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "Probe.h"
@@ -70,6 +71,63 @@ TEST_F(TransformHierarchy, WorldValuesComposeScaleThenRotationThenPositionUpTheC
     EXPECT_TRUE(Near(grandchild.TransformPoint({1, 0, 0}), {-3, 4, 0}));
     EXPECT_TRUE(Near(grandchild.InverseTransformPoint({-3, 4, 0}), {1, 0, 0}));
     EXPECT_TRUE(Near(Vec3(grandchild.LocalToWorld() * glm::vec4(1, 0, 0, 1)), {-3, 4, 0}));
+}
+
+// A new chain with the same local values as `t`'s, in `engine`; returns the copy of `t`. Its
+// world values are worked out afresh.
+Transform& CopyChain(Engine& engine, const Transform& t) {
+    Transform* parent = t.Parent() ? &CopyChain(engine, *t.Parent()) : nullptr;
+    Transform& copy = engine.CreateObject("copy", parent).transform();
+    copy.SetLocalPosition(t.LocalPosition());
+    copy.SetLocalRotation(t.LocalRotation());
+    copy.SetLocalScale(t.LocalScale());
+    return copy;
+}
+
+TEST_F(TransformHierarchy, KeptWorldValuesFollowEveryChangeAboveToTheBit) {
+    Transform& top = MakeTurnedParent();
+    Transform& middle = Make("middle", &top);
+    middle.SetLocalPosition({0.3f, -1.7f, 0.25f});
+    middle.SetLocalEulerAngles({15, 25, 35});
+    Transform& leaf = Make("leaf", &middle);
+    leaf.SetLocalPosition({1.1f, 0.9f, -0.4f});
+    leaf.SetLocalScale({0.5f, 3, 1});
+    Transform& other = Make("other");
+    other.SetLocalPosition({-2, 5, 1});
+    other.SetLocalEulerAngles({0, 40, 10});
+    other.SetLocalScale({1.5f, 1.5f, 0.5f});
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"top moved", [&] { top.SetLocalPosition({4, -1, 2}); }},
+        {"top turned", [&] { top.SetLocalEulerAngles({10, 20, 30}); }},
+        {"top scaled", [&] { top.SetLocalScale({1, 2, 3}); }},
+        {"top placed in the world", [&] { top.SetPosition({7, 7, 0}), top.SetRotation(math::Euler({0, 0, 5})); }},
+        {"middle placed in the world", [&] { middle.SetPosition({1, 1, 1}), middle.SetEulerAngles({0, 90, 0}); }},
+        {"middle under other, keeping world values", [&] { middle.SetParent(&other, true); }},
+        {"other moved", [&] { other.SetLocalPosition({3, 3, 3}); }},
+        {"middle under top, keeping local values", [&] { middle.SetParent(&top, false); }},
+        {"top under other", [&] { top.SetParent(&other, true); }},
+        {"middle to the root", [&] { middle.SetParent(nullptr, true); }},
+        {"leaf moved", [&] { leaf.SetLocalPosition({-3, 0.5f, 2}); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        for (const Transform* t : {&top, &middle, &leaf, &other})  // keeps every value before the change
+            (void)t->LocalToWorld(), (void)t->Rotation(), (void)t->LossyScale();
+        change.apply();
+        Engine fresh;
+        const Transform& copy = CopyChain(fresh, leaf);
+        EXPECT_TRUE(leaf.LocalToWorld() == copy.LocalToWorld());
+        EXPECT_TRUE(leaf.Position() == copy.Position());
+        EXPECT_TRUE(leaf.Rotation() == copy.Rotation());
+        EXPECT_TRUE(leaf.LossyScale() == copy.LossyScale());
+        EXPECT_TRUE(leaf.InverseTransformPoint({1, 2, 3}) == copy.InverseTransformPoint({1, 2, 3}));
+    }
 }
 
 TEST_F(TransformHierarchy, WorldSettersUnderAParentWriteTheMatchingLocalValues) {
