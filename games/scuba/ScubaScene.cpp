@@ -262,8 +262,7 @@ AnimationCurve Wobble(float amount, float phase) {
     return Cycle({{0.0f, 1.0f + amount * phase}, {kWobbleSeconds / 2.0f, 1.0f - amount * phase}, {kWobbleSeconds, 1.0f + amount * phase}});
 }
 
-// The bubble's press: a still of "BubblePress" by how near the diver is, from round (0) to
-// squashed (1).
+// The bubble's press: a still of "BubblePress", its time set by the diver's distance.
 std::shared_ptr<const AnimatorController> PressAnimations() {
     return animator_sheet::Animations("bubble press", {}, {animator_sheet::Looping(ScubaRepCountCollectableBubble::kPress)}, {});
 }
@@ -276,7 +275,7 @@ const Art* PressedLook(const Animator& press) {
 }
 
 // The bubble (inactive until a repetition-count match places it): a trigger the diver bursts,
-// the shell he presses, the fish inside and the burst of drops.
+// the shell he presses, the fish inside and the burst of air bubbles.
 RepCountController& BuildRepBubble(Engine& engine, GameObject& root, GameObject& arena) {
     auto& reps = Child(engine, "RepCountController", root, {0.0f, 0.0f}).AddComponent<RepCountController>();
     reps.posDirectionUp = Child(engine, "RepCountPosUp", arena, {0.0f, kBubbleUpY});
