@@ -3,6 +3,7 @@
 // its bubble and band, the sounds, the match pieces and the screens.
 #include "games/scuba/ScubaScene.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "entry/EntryObject.h"
 #include "entry/GameScreens.h"
 #include "entry/MatchPieces.h"
+#include "games/scuba/ScubaArt.h"
 #include "games/scuba/ScubaAudioController.h"
 #include "games/scuba/ScubaCollectable.h"
 #include "games/scuba/ScubaCollectablesController.h"
@@ -32,7 +34,6 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "presentation/look/ArtKit.h"
-#include "presentation/look/RuvoArt.h"
 #include "presentation/scenery/Bubble.h"
 #include "presentation/scenery/MovingEndlessBackground.h"
 #include "presentation/scenery/SceneKit.h"
@@ -51,149 +52,49 @@ namespace {
 
 using art_kit::SizedArt;
 
-// ---- Pictures: every art the scene draws comes from here -------------------------------------
-namespace look {
+using namespace scuba_art;
 
-using namespace art_kit;
-
-constexpr int kWaterOrder = 0;
-constexpr int kReefOrder = 10;
+// The training band's line and obstacles lie between the sea floor and the bubble.
 constexpr int kBandOrder = 12;
-constexpr int kItemOrder = 20;
-constexpr int kPlayerOrder = 30;
-constexpr int kEffectOrder = 40;
 
-constexpr Vec2 kWaterSize{22.0f, 11.0f};
-constexpr Vec2 kReefTileSize{22.0f, 11.0f};
-constexpr Vec2 kFishSize{1.0f, 0.6f};
-constexpr Vec2 kShellSize{0.7f, 0.6f};
-constexpr Vec2 kJellySize{0.9f, 1.1f};
-constexpr Vec2 kBubbleSize{2.0f, 2.0f};
-constexpr Color kInk = Color::Hex(0x0B2545);
+// Shows on its object's sprite renderer the picture `pick` chooses for the animator's present
+// state; added after the animator, it shows the state of this frame.
+class AnimatorLook : public Component {
+public:
+    Ref<Animator> animator;
+    std::function<const Art*(const Animator&)> pick;
 
-// Deep water with rays of light from the surface.
-const Art& Water() {
-    static const Art art = InBox("far water", kWaterSize, [] {
-        std::vector<Shape> shapes{art::Rect({0.0f, 0.0f}, kWaterSize, Color::Hex(0x0E6BA8))};
-        shapes.push_back(art::Rect({0.0f, 3.5f}, {kWaterSize.x, 4.0f}, Color::Hex(0x2A8BC9, 0.6f)));
-        for (int i = 0; i < 5; ++i) {
-            const float x = -8.0f + 4.0f * static_cast<float>(i);
-            shapes.push_back(art::Polygon({{x, 5.5f}, {x + 1.2f, 5.5f}, {x + 3.0f, -5.5f}, {x + 1.0f, -5.5f}},
-                                          Color::Hex(0xBDE6FF, 0.12f)));
-        }
-        return shapes;
-    }());
-    return art;
-}
-
-// One tile of the reef on the sea floor: sand, rocks, coral and weed.
-const Art& ReefTile(int which) {
-    auto draw = [](std::string name, float shift) {
-        std::vector<Shape> shapes;
-        const float half = kReefTileSize.x / 2.0f;
-        shapes.push_back(art::Rect({0.0f, -5.0f}, {kReefTileSize.x, 1.0f}, Color::Hex(0xE4CF9A)));
-        for (int i = 0; i < 5; ++i) {
-            const float x = -half + 2.0f + 4.4f * static_cast<float>(i) + shift;
-            shapes.push_back(Oval({x, -4.4f}, {2.2f, 1.0f}, 0.0f, Color::Hex(0x5C6B73)));
-            shapes.push_back(art::Polyline({{x + 0.9f, -4.2f}, {x + 1.1f, -3.2f}, {x + 0.8f, -2.4f}}, 0.18f, Color::Hex(0x2E9E5B)));
-            shapes.push_back(art::Circle({x - 0.8f, -3.8f}, 0.45f, Color::Hex(0xFF7F6E)));
-            shapes.push_back(art::Circle({x - 0.5f, -3.3f}, 0.3f, Color::Hex(0xFF9E8F)));
-        }
-        return InBox(std::move(name), kReefTileSize, std::move(shapes));
-    };
-    static const Art a = draw("reef A", 0.0f);
-    static const Art b = draw("reef B", 1.3f);
-    return which == 0 ? a : b;
-}
-
-const Art& Fish(int which) {
-    auto draw = [](std::string name, Color body) {
-        std::vector<Shape> shapes;
-        AddInked(shapes, {Oval({0.1f, 0.0f}, {0.75f, 0.5f}, 0.0f, body),
-                          art::Polygon({{-0.25f, 0.0f}, {-0.5f, 0.25f}, {-0.5f, -0.25f}}, body)},
-                 0.04f, kInk);
-        shapes.push_back(art::Circle({0.3f, 0.07f}, 0.06f, kInk));
-        return InBox(std::move(name), kFishSize, std::move(shapes));
-    };
-    static const Art gold = draw("gold fish", Color::Hex(0xFFB703));
-    static const Art blue = draw("blue fish", Color::Hex(0x8ECAE6));
-    return which == 0 ? gold : blue;
-}
-
-const Art& Shell() {
-    static const Art art = InBox("shell", kShellSize, [] {
-        std::vector<Shape> shapes;
-        AddInked(shapes, {art::Polygon({{-0.35f, -0.2f}, {0.0f, 0.3f}, {0.35f, -0.2f}}, Color::Hex(0xFFD6E0))}, 0.04f, kInk);
-        for (float x : {-0.15f, 0.0f, 0.15f})
-            shapes.push_back(art::Polyline({{x * 2.0f, -0.2f}, {0.0f, 0.25f}}, 0.03f, Color::Hex(0xE59AB0)));
-        return shapes;
-    }());
-    return art;
-}
-
-const Art& Jellyfish(bool electric) {
-    auto draw = [](std::string name, Color bell, bool sparks) {
-        std::vector<Shape> shapes;
-        if (sparks) shapes.push_back(art::Circle({0.0f, 0.15f}, 0.48f, Color::Hex(0xFFF176, 0.35f)));
-        shapes.push_back(Oval({0.0f, 0.2f}, {0.8f, 0.6f}, 0.0f, bell));
-        for (float x : {-0.25f, -0.08f, 0.08f, 0.25f})
-            shapes.push_back(art::Polyline({{x, 0.1f}, {x + 0.05f, -0.2f}, {x - 0.04f, -0.5f}}, 0.05f, bell));
-        if (sparks)
-            shapes.push_back(art::Polyline({{-0.35f, 0.45f}, {-0.15f, 0.3f}, {-0.25f, 0.2f}, {0.0f, 0.05f}}, 0.05f,
-                                           Color::Hex(0x40C4FF)));
-        return InBox(std::move(name), kJellySize, std::move(shapes));
-    };
-    static const Art plain = draw("jellyfish", Color::Hex(0xE0AAFF, 0.85f), false);
-    static const Art sparking = draw("electric jellyfish", Color::Hex(0xFFEB3B, 0.9f), true);
-    return electric ? sparking : plain;
-}
-
-const Art& BubbleFilm() {
-    static const Art art = InBox("bubble", kBubbleSize, {art::Circle({0.0f, 0.0f}, 0.95f, Color::Hex(0xCFF4FF, 0.35f)),
-                                                          Ring({0.0f, 0.0f}, 0.95f, 0.06f, Color::Hex(0xE8FBFF, 0.9f)),
-                                                          Glint({-0.45f, 0.45f}, 0.15f, Color::Hex(0xFFFFFF))});
-    return art;
-}
-
-const Art& Drop() {
-    static const Art art = InBox("drop", {1.0f, 1.0f}, {art::Circle({0.0f, 0.0f}, 0.5f, Color::Hex(0xFFFFFF))});
-    return art;
-}
-
-const Art& BandPearl() {
-    static const Art art = InBox("pearl", {0.5f, 0.5f}, {art::Circle({0.0f, 0.0f}, 0.22f, Color::Hex(0xFFF8E1)),
-                                                         Glint({-0.08f, 0.08f}, 0.05f, Color::Hex(0xFFFFFF))});
-    return art;
-}
-
-const Art& Rock() {
-    static const Art art = InBox("rock", {1.6f, 1.0f}, {Oval({0.0f, 0.0f}, {1.5f, 0.9f}, 0.0f, Color::Hex(0x4F5D75))});
-    return art;
-}
-
-const Art& Weed() {
-    static const Art art = InBox("weed", {0.6f, 1.6f}, {art::Polyline({{0.0f, -0.8f}, {0.15f, -0.2f}, {-0.1f, 0.3f}, {0.1f, 0.8f}}, 0.14f, Color::Hex(0x2E9E5B))});
-    return art;
-}
-
-}  // namespace look
+protected:
+    void LateUpdate() override {
+        const Animator* from = animator.Get();
+        SpriteRenderer* renderer = gameObject().GetComponent<SpriteRenderer>();
+        if (!from || !renderer || !pick) return;
+        if (const Art* picture = pick(*from)) renderer->sprite = picture;
+    }
+};
 
 // ---- The view and the arena (at the origin with unit scale) -----------------------------------
 constexpr Vec2 kArenaSize{20.0f, 11.0f};
 constexpr float kCameraHalfHeight = 5.5f;
-constexpr Color kDeepSea = Color::Hex(0x0A4F7A);
 constexpr float kReefSpeed = 1.5f;
-constexpr float kRockY = -4.6f;  // the band's rocks lie on the sea floor
+// The sea's tiles sit this far up, so the floor's sand shows along the view's bottom edge.
+constexpr float kSeaLift = 1.6f;
+constexpr float kRockY = kSeaFloorTop + kSeaLift + kBandRockSize.y / 2.0f - 0.1f;  // the band's rocks lie on the sea floor
 
 // ---- The diver ----------------------------------------------------------------------------------
 constexpr Vec2 kDiverColliderSize{1.3f, 1.6f};
 constexpr float kElectrocutedBlink = 0.1f;
-constexpr BurstStyle kHitStyle{.duration = 0.4f, .lifetime = 0.5f, .speed = 2.5f, .size = 0.2f, .sortingOrder = look::kEffectOrder};
+constexpr BurstStyle kHitStyle{.duration = 0.4f, .lifetime = 0.5f, .speed = 2.5f, .size = 0.2f, .sortingOrder = kEffectOrder};
 
 // ---- Items and enemies ------------------------------------------------------------------------
 constexpr float kCollectionLineX = -7.2f;      // just behind the diver: an item past it was missed
 constexpr Vec2 kCollectTargetAt{-8.6f, 4.6f};  // the score, top left
 constexpr int kSeriSizeToCheer = 5;
+constexpr float kCrackleSeconds = 0.12f;
+// The stream's items and jellyfish drawn smaller than their pictures' boxes: the difficulty
+// scales them up to 1.3 times, and the diver at the edge of his travel stays clear of them.
+constexpr Vec2 kSeaItemSize = kItemSize * 0.65f;
+constexpr Vec2 kSeaJellySize = kJellyfishSize * 0.6f;
 
 // ---- The repetition bubble ------------------------------------------------------------------
 constexpr float kBubbleUpY = 3.0f;
@@ -201,7 +102,7 @@ constexpr float kBubbleDownY = -3.0f;
 constexpr float kBubbleRadius = 0.9f;
 constexpr float kPressReach = 3.0f;
 constexpr float kWobbleSeconds = 1.4f;
-constexpr BurstStyle kBubbleBurstStyle{.duration = 0.3f, .lifetime = 0.45f, .speed = 3.0f, .size = 0.2f, .sortingOrder = look::kEffectOrder};
+constexpr BurstStyle kBubbleBurstStyle{.duration = 0.3f, .lifetime = 0.45f, .speed = 3.0f, .size = 0.2f, .sortingOrder = kEffectOrder};
 
 // ---- Sounds -------------------------------------------------------------------------------------
 
@@ -245,6 +146,13 @@ Pose Floating(float seconds, float height) {
     return floating;
 }
 
+// A state that only shows `picture`.
+Pose Showing(const Art& picture) {
+    Pose pose;
+    pose.picture = &picture;
+    return pose;
+}
+
 // The band starts its floating obstacles in their idle state.
 constexpr const char* kIdle = "idle";
 
@@ -254,7 +162,7 @@ std::shared_ptr<const AnimatorController> FloatCycle(const std::string& name, fl
 
 Template ItemTemplate(const SizedArt& art) {
     return {art.art->name, [art](GameObject& root) {
-                Picture(root, art.art, art.size, look::kItemOrder);
+                Picture(root, art.art, art.size, kItemOrder);
                 root.AddComponent<ScubaCollectable>();
                 root.AddComponent<CircleCollider2D>(0.42f * art.size.x).SetTrigger(true);
             }};
@@ -263,9 +171,24 @@ Template ItemTemplate(const SizedArt& art) {
 Template EnemyTemplate(const SizedArt& art, std::string tag) {
     return {art.art->name, [art, tag](GameObject& root) {
                 root.SetTag(tag);
-                Picture(root, art.art, art.size, look::kItemOrder);
+                Picture(root, art.art, art.size, kItemOrder);
                 root.AddComponent<ScubaEnemy>();
                 root.AddComponent<BoxCollider2D>(Vec2{0.7f * art.size.x, 0.7f * art.size.y}).SetTrigger(true);
+            }};
+}
+
+// The electric jellyfish crackles, its sparks flickering between two looks.
+Template ElectricJellyfishTemplate() {
+    Template jelly = EnemyTemplate({&ElectricJellyfish(), kSeaJellySize}, ScubaPlayerController::kElectroTag);
+    return {jelly.name, [build = jelly.build](GameObject& root) {
+                build(root);
+                using namespace animator_sheet;
+                static const auto crackle = Animations("electric jellyfish", {},
+                                                       {Once("Sparks", kCrackleSeconds, "Crackle"), Once("Crackle", kCrackleSeconds, "Sparks")}, {});
+                root.AddComponent<Animator>().SetController(crackle);
+                auto& pose = root.AddComponent<StatePose>();
+                pose.SetPose("Sparks", Showing(ElectricJellyfish()));
+                pose.SetPose("Crackle", Showing(ElectricJellyfishCrackle()));
             }};
 }
 
@@ -295,16 +218,22 @@ ScubaPlayerController& BuildDiver(Engine& engine, GameObject& arena) {
     GameObject& diver = Child(engine, ScubaPlayerController::kObjectName, arena, {-6.0f, 0.0f});
     diver.SetTag(ScubaPlayerController::kTag);
     GameObject& body = Child(engine, "DiverBody", diver, {0.0f, 0.0f});
-    Picture(body, &ruvo_art::kRuvoBody, ruvo_art::kRuvoBodySize * 0.8f, look::kPlayerOrder);
+    Picture(body, &Diver(), kDiverSize, kPlayerOrder);
     auto& animator = body.AddComponent<Animator>();
     animator.SetController(DiverAnimations());
     PoseDiver(body.AddComponent<StatePose>());
+    auto& looks = body.AddComponent<AnimatorLook>();
+    looks.animator = animator;
+    looks.pick = [](const Animator& state) {
+        if (state.GetBool(ScubaPlayerController::kElectrocuted)) return &DiverElectrocuted();
+        return state.GetLayerWeight(ScubaPlayerController::kHitLayer) > 0.0f ? &DiverHit() : &Diver();
+    };
     diver.AddComponent<BoxCollider2D>(kDiverColliderSize).SetTrigger(true);
 
     GameObject& hit = Child(engine, "HitVfx", diver, {0.0f, 0.0f});
     auto& player = diver.AddComponent<ScubaPlayerController>();
     player.anim = animator;
-    player.vfx = Burst(hit, look::Drop(), Color::Hex(0xE0F7FF), 14, kHitStyle);
+    player.vfx = Burst(hit, Spark(), Color::Hex(0xFFE0E6), 14, kHitStyle);
     return player;
 }
 
@@ -312,15 +241,19 @@ Template FreedFish() {
     return {"RepCountFreeFish", [](GameObject& root) {
                 GameObject& art = Child(root.engine(), "Look", root, {0.0f, 0.0f});
                 art.transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});  // the upward bubble is turned
-                Picture(art, &look::Fish(0), look::kFishSize, look::kItemOrder + 1);
+                Picture(art, &CaughtFish(), kFreeFishSize, kItemOrder + 1);
                 using namespace animator_sheet;
                 static const auto happy = Animations("freed fish", {Trigger(ScubaRepCountFreeFish::kGoHappy)},
                                                      {Looping("Calm"), Looping("Happy", 0.3f)},
                                                      {OnTrigger(ScubaRepCountFreeFish::kGoHappy, "Happy")});
-                root.AddComponent<Animator>().SetController(happy);
+                auto& animator = root.AddComponent<Animator>();
+                animator.SetController(happy);
                 Pose wiggle;
                 wiggle.degrees = Cycle({{0.0f, -12.0f}, {0.15f, 12.0f}, {0.3f, -12.0f}});
                 root.AddComponent<StatePose>().SetPose("Happy", std::move(wiggle));
+                auto& smile = art.AddComponent<StatePose>();
+                smile.animator = animator;
+                smile.SetPose("Happy", Showing(HappyFish()));
                 root.AddComponent<ScubaRepCountFreeFish>();
             }};
 }
@@ -329,20 +262,20 @@ AnimationCurve Wobble(float amount, float phase) {
     return Cycle({{0.0f, 1.0f + amount * phase}, {kWobbleSeconds / 2.0f, 1.0f - amount * phase}, {kWobbleSeconds, 1.0f + amount * phase}});
 }
 
-// The bubble's press: a still of "BubblePress" by how near the diver is, from round (0) to
-// squashed (1).
+// The bubble's press: a still of "BubblePress", its time set by the diver's distance.
 std::shared_ptr<const AnimatorController> PressAnimations() {
     return animator_sheet::Animations("bubble press", {}, {animator_sheet::Looping(ScubaRepCountCollectableBubble::kPress)}, {});
 }
 
-Pose Pressed() {
-    Pose press;
-    press.scale = AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.8f);
-    return press;
+// The press deepens as the diver's press point nears the centre: the still's time runs from 1
+// where he enters the reach down towards the centre, and 0 is also the shell at rest, whole.
+const Art* PressedLook(const Animator& press) {
+    const float t = press.NormalizedTime();
+    return &BubblePress(t > 0.0f ? 1.0f - t : 0.0f);
 }
 
 // The bubble (inactive until a repetition-count match places it): a trigger the diver bursts,
-// the shell he presses, the fish inside and the burst of drops.
+// the shell he presses, the fish inside and the burst of air bubbles.
 RepCountController& BuildRepBubble(Engine& engine, GameObject& root, GameObject& arena) {
     auto& reps = Child(engine, "RepCountController", root, {0.0f, 0.0f}).AddComponent<RepCountController>();
     reps.posDirectionUp = Child(engine, "RepCountPosUp", arena, {0.0f, kBubbleUpY});
@@ -353,10 +286,12 @@ RepCountController& BuildRepBubble(Engine& engine, GameObject& root, GameObject&
     auto& bubble = bubbleObject.AddComponent<RepCountCollectable>();
 
     GameObject& shellObject = Child(engine, "Shell", bubbleObject, {0.0f, 0.0f});
-    Picture(shellObject, &look::BubbleFilm(), look::kBubbleSize, look::kItemOrder + 2);
+    Picture(shellObject, &BubblePress(0.0f), kBubbleSize, kBubbleOrder);
     auto& press = shellObject.AddComponent<Animator>();
     press.SetController(PressAnimations());
-    shellObject.AddComponent<StatePose>().SetPose(ScubaRepCountCollectableBubble::kPress, Pressed());
+    auto& pressed = shellObject.AddComponent<AnimatorLook>();
+    pressed.animator = press;
+    pressed.pick = PressedLook;
     auto& reach = shellObject.AddComponent<CircleCollider2D>(kPressReach);
     reach.SetTrigger(true);
     auto& wobble = shellObject.AddComponent<Bubble>();
@@ -367,23 +302,23 @@ RepCountController& BuildRepBubble(Engine& engine, GameObject& root, GameObject&
     shell.collider = reach;
 
     GameObject& contentObject = Child(engine, "Content", bubbleObject, {0.0f, 0.0f});
-    Picture(contentObject, &look::Fish(0), look::kFishSize, look::kItemOrder + 1);
+    Picture(contentObject, &CaughtFish(), kFreeFishSize, kBubbleOrder - 1);
     auto& content = contentObject.AddComponent<ScubaRepCountCollectableItem>();
     content.itemPrefab = FreedFish();
 
     bubble.wrapper = shell;
     bubble.collectableItem = content;
-    bubble.bubbleBreakPs = Burst(Child(engine, "BubbleBreakPs", bubbleObject, {0.0f, 0.0f}), look::Drop(),
+    bubble.bubbleBreakPs = Burst(Child(engine, "BubbleBreakPs", bubbleObject, {0.0f, 0.0f}), AirBubble(),
                                  Color::Hex(0xD6F1FF), 16, kBubbleBurstStyle);
     reps.collectable = bubble;
     bubbleObject.SetActive(false);
     return reps;
 }
 
-Template BandObstacle(const Art& art, Vec2 size, bool floats) {
-    return {art.name, [&art, size, floats](GameObject& root) {
-                Picture(root, &art, size, look::kBandOrder - 1);
-                root.AddComponent<BoxCollider2D>(size).SetTrigger(true);
+Template BandObstacle(const SizedArt& look, bool floats) {
+    return {look.art->name, [look, floats](GameObject& root) {
+                Picture(root, look.art, look.size, kBandOrder - 1);
+                root.AddComponent<BoxCollider2D>(look.size).SetTrigger(true);
                 if (!floats) return;
                 root.AddComponent<Animator>().SetController(FloatCycle("band jellyfish", 1.6f));
                 root.AddComponent<StatePose>().SetPose(kIdle, Floating(1.6f, 0.25f));
@@ -393,33 +328,51 @@ Template BandObstacle(const Art& art, Vec2 size, bool floats) {
 TempoTrainingPathCreator& BuildScubaBand(Engine& engine, GameObject& arena) {
     BandTemplates templates;
     templates.collectable = {"BandPearl", [](GameObject& root) {
-                                 Picture(root, &look::BandPearl(), {0.5f, 0.5f}, look::kItemOrder);
+                                 Picture(root, &BandPearl(), kBandPearlSize, kItemOrder);
                                  root.AddComponent<BandCollectable>().collectorName = ScubaPlayerController::kObjectName;
                                  root.AddComponent<CircleCollider2D>(0.3f).SetTrigger(true);
                              }};
     templates.bigObstacleY = kRockY;
-    templates.lineOrder = look::kBandOrder;
-    templates.rocks.push_back(BandObstacle(look::Rock(), {1.6f, 1.0f}, false));
-    templates.plants.push_back(BandObstacle(look::Weed(), {0.6f, 1.6f}, false));
-    templates.jellyFish.push_back(BandObstacle(look::Jellyfish(false), look::kJellySize, true));
+    templates.lineOrder = kBandOrder;
+    for (const Art* rock : {&BandRockRound(), &BandRockFlat()}) templates.rocks.push_back(BandObstacle({rock, kBandRockSize}, false));
+    for (const Art* plant : {&BandKelp(), &BandCoral()}) templates.plants.push_back(BandObstacle({plant, kBandPlantSize}, false));
+    for (const Art* jelly : {&BandJellyPink(), &BandJellyPurple()})
+        templates.jellyFish.push_back(BandObstacle({jelly, kBandJellySize}, true));
     return BuildBand(engine, arena, std::move(templates));
 }
 
-// The reef: the far water, still, and a pair of reef tiles scrolling past under one parent.
+// The sea: four layers back to front, each a pair of tiles scrolling left under one parent,
+// the far ones slower.
+struct SeaLayer {
+    const char* name;
+    const Art& (*tileA)();
+    const Art& (*tileB)();
+    int order;
+    float speed;
+};
+constexpr SeaLayer kSeaLayers[] = {{"FarWater", FarWaterA, FarWaterB, kFarWaterOrder, 0.2f * kReefSpeed},
+                                   {"MiddleReef", MiddleReefA, MiddleReefB, kMiddleReefOrder, 0.45f * kReefSpeed},
+                                   {"NearReef", NearReefA, NearReefB, kNearReefOrder, kReefSpeed},
+                                   {"SeaFloor", SeaFloorA, SeaFloorB, kSeaFloorOrder, kReefSpeed}};
+
+// Returns the far water's first tile, whose parent holds every layer.
 SpriteRenderer& BuildReef(Engine& engine) {
-    engine.CreateObject(MovingEndlessBackground::kLeftEdge).transform().SetPosition({-look::kReefTileSize.x / 2.0f, 0.0f, 0.0f});
+    engine.CreateObject(MovingEndlessBackground::kLeftEdge).transform().SetPosition({-kSeaTileSize.x / 2.0f, 0.0f, 0.0f});
     GameObject& layers = engine.CreateObject("ReefLayers");
-    GameObject& water = engine.CreateObject("FarWater", &layers.transform());
-    SpriteRenderer& far = Picture(water, &look::Water(), look::kWaterSize, look::kWaterOrder);
-    const Template tile{"ReefBackground", [](GameObject& root) {
-                            Picture(root, &look::ReefTile(0), look::kReefTileSize, look::kReefOrder);
-                            auto& reef = root.AddComponent<MovingEndlessBackground>();
-                            reef.speed = kReefSpeed;
-                            reef.spritesPool = {&look::ReefTile(0), &look::ReefTile(1)};
-                        }};
-    GameObject& first = engine.Instantiate(tile, &layers.transform());
-    first.GetComponent<MovingEndlessBackground>()->tileTemplate = tile;
-    return far;
+    SpriteRenderer* far = nullptr;
+    for (const SeaLayer& layer : kSeaLayers) {
+        const Template tile{layer.name, [&layer](GameObject& root) {
+                                Picture(root, &layer.tileA(), kSeaTileSize, layer.order);
+                                auto& sea = root.AddComponent<MovingEndlessBackground>();
+                                sea.speed = layer.speed;
+                                sea.spritesPool = {&layer.tileA(), &layer.tileB()};
+                            }};
+        GameObject& first = engine.Instantiate(tile, &layers.transform());
+        first.transform().SetLocalPosition({0.0f, kSeaLift, 0.0f});
+        first.GetComponent<MovingEndlessBackground>()->tileTemplate = tile;
+        if (!far) far = first.GetComponent<SpriteRenderer>();
+    }
+    return *far;
 }
 
 struct World {
@@ -433,7 +386,7 @@ struct World {
 World BuildWorld(Engine& engine) {
     World world;
     engine.Instantiate(Template{"Scuba", [&](GameObject& root) {
-        GameCamera(engine, root, kCameraHalfHeight, kDeepSea);
+        GameCamera(engine, root, kCameraHalfHeight, kDeepWater);
 
         GameObject& arenaObject = Child(engine, "Arena", root, {0.0f, 0.0f});
         world.arena = &arenaObject.AddComponent<Arena>();
@@ -443,10 +396,10 @@ World BuildWorld(Engine& engine) {
         GameObject& line = Child(engine, "ReadyForCollectionPosX", arenaObject, {kCollectionLineX, 0.0f});
         GameObject& target = Child(engine, "CollectTarget", arenaObject, kCollectTargetAt);
         auto& spawner = Child(engine, "ScubaCollectablesController", arenaObject, {0.0f, 0.0f}).AddComponent<ScubaCollectablesController>();
-        spawner.CollectablePrefabs = {ItemTemplate({&look::Fish(0), look::kFishSize}), ItemTemplate({&look::Fish(1), look::kFishSize}),
-                                      ItemTemplate({&look::Shell(), look::kShellSize})};
-        spawner.EnemyPrefabs = {EnemyTemplate({&look::Jellyfish(false), look::kJellySize}, ""),
-                                EnemyTemplate({&look::Jellyfish(true), look::kJellySize}, ScubaPlayerController::kElectroTag)};
+        for (const Art* item : {&ClownFish(), &BlueTang(), &PufferFish(), &Scallop(), &Conch()})
+            spawner.CollectablePrefabs.push_back(ItemTemplate({item, kSeaItemSize}));
+        spawner.EnemyPrefabs = {EnemyTemplate({&PinkJellyfish(), kSeaJellySize}, ""), EnemyTemplate({&PurpleJellyfish(), kSeaJellySize}, ""),
+                                ElectricJellyfishTemplate()};
         spawner.ReadyForCollectionPosX = line;
         spawner.CollectTarget = target;
 
