@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "games/scuba/ScubaArt.h"
 #include "games/scuba/ScubaCollectable.h"
 #include "games/scuba/ScubaEnemy.h"
 #include "games/scuba/ScubaGameController.h"
@@ -258,6 +259,9 @@ TEST(ScubaEndToEnd, AStingIsAnEnemyHitThatClosesTheSeriesAndSoundsByTheEnemy) {
         EXPECT_THAT(host.Heard(), Not(Contains(sting.otherSound)));
         EXPECT_EQ(looks.GetBool(ScubaPlayerController::kElectrocuted), sting.electrocuted);
         EXPECT_EQ(looks.GetLayerWeight(ScubaPlayerController::kHitLayer), sting.electrocuted ? 0.0f : 1.0f);
+        EXPECT_EQ(looks.gameObject().GetComponent<SpriteRenderer>()->sprite,
+                  sting.electrocuted ? &scuba_art::DiverElectrocuted() : &scuba_art::DiverHit())
+            << "the look he shows";
     }
     host.Push(30.0, 20.0f);
     ASSERT_EQ(host.CountStartingWith("GameEnded_"), 1);
