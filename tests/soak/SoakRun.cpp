@@ -2,7 +2,7 @@
 // and, in Desert and Scuba, every training type (Scuba in both directions), with a scene load
 // before each, each match played by its game's autopilot. It fails when a match does not load
 // or end, when resident memory after the last match has grown more than 1 % past what it was
-// after the tenth, or when the last matches take much longer than the first after warm-up.
+// early on (kMemoryBaselineMatches), or when the last matches take much longer than the first after warm-up.
 // The leak check is the sanitizer's, at exit. Usage: ruvo_soak [matches]
 #include <fmt/format.h>
 
@@ -33,7 +33,9 @@ constexpr double kStep = 1.0 / 60.0;
 // halfway (no clock, or repetitions not done) is ended by the End button of its pause screen.
 constexpr int kFramesAMatch = 90;
 constexpr int kEndPressedAt = kFramesAMatch / 2;
-constexpr int kMemoryBaselineMatch = 10;
+// Resident memory is measured first after ten matches, or after the first whole cycle of plays
+// when that is longer: each game's first play builds its pictures and sounds once, for good.
+constexpr int kMemoryBaselineMatches = 10;
 constexpr double kMemoryGrowthAllowed = 0.01;
 // Generous: a loaded machine slows whole stretches of the run.
 constexpr double kSlowdownAllowed = 2.0;
@@ -108,11 +110,12 @@ extern "C" const char* __asan_default_options() { return "quarantine_size_mb=1";
 
 int main(int argc, char** argv) {
     const int matches = argc > 1 ? std::atoi(argv[1]) : 38;
-    if (matches <= kMemoryBaselineMatch) {
-        std::fprintf(stderr, "usage: ruvo_soak [matches > %d]\n", kMemoryBaselineMatch);
+    const std::vector<Play> cycle = Cycle();
+    const int baselineMatch = std::max(kMemoryBaselineMatches, static_cast<int>(cycle.size()));
+    if (matches <= baselineMatch) {
+        std::fprintf(stderr, "usage: ruvo_soak [matches > %d]\n", baselineMatch);
         return 2;
     }
-    const std::vector<Play> cycle = Cycle();
     std::vector<double> cpuSeconds;
     long residentAtBaseline = 0;
     long residentAtHalf = 0;
@@ -152,7 +155,7 @@ int main(int argc, char** argv) {
                            counter->loaded - loadedBefore, counter->ended - endedBefore);
                 ++failures;
             }
-            if (match == kMemoryBaselineMatch) residentAtBaseline = ResidentBytes();
+            if (match == baselineMatch) residentAtBaseline = ResidentBytes();
             if (match == matches / 2) residentAtHalf = ResidentBytes();
             if (match == matches) residentAtEnd = ResidentBytes();
         }
@@ -168,7 +171,7 @@ int main(int argc, char** argv) {
     std::fflush(stderr);
     std::printf("matches %d, a cycle of %zu\n", matches, cycle.size());
     std::printf("resident after %d: %.1f MiB, after %d: %.1f MiB, after %d: %.1f MiB (%+.2f %%)\n",
-                kMemoryBaselineMatch, static_cast<double>(residentAtBaseline) / 1048576.0, matches / 2,
+                baselineMatch, static_cast<double>(residentAtBaseline) / 1048576.0, matches / 2,
                 static_cast<double>(residentAtHalf) / 1048576.0, matches,
                 static_cast<double>(residentAtEnd) / 1048576.0, 100.0 * growth);
     std::printf("a match: %.2f ms in the first %zu after warm-up, %.2f ms in the last %zu (x%.2f, CPU time)\n", 1000.0 * first,
