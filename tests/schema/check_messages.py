@@ -8,6 +8,9 @@
   check_messages.py --ruvo RUVO boss
       records the Drone's boss fight, which has no clock, adds the presses of pause and End,
       and replays it: its one GameEnded_ must follow the End.
+  check_messages.py --ruvo RUVO sets GAME_TYPE
+      records the first of two sets by the autopilot, adds startNextSet, and replays it: one
+      SetEnded_, then one GameEnded_, both valid.
   check_messages.py sessions PATH...
       validates every line of the sessions given (files, or folders of *.jsonl) and of the
       *.replay outputs beside them.
@@ -69,7 +72,10 @@ class Statistics:
             raise Fault(f"{where}: members {[name for name, _ in data]}, expected {order}")
         game_schema = {"$defs": self.defs, "$ref": f"#/$defs/{game}"}
         validate(Validator(game_schema), json.loads(text), f"{where} ({game})")
-        return dict(data)
+        stats = dict(data)
+        if stats["MaxSerieCount"] != max(stats["achievedSerieCounts"], default=0):
+            raise Fault(f"{where}: MaxSerieCount is not the longest of achievedSerieCounts")
+        return stats
 
 
 def run(args):
@@ -151,6 +157,27 @@ def boss(ruvo):
         raise Fault(f"the boss fight: GameEnded_ {ends_seen}, expected one after End")
 
 
+def sets(ruvo, game):
+    config = default_config(ruvo, game)
+    config["durationSec"] = 1
+    config["setConfigs"] = [{"target": 10, "errorMargin": 0.1}] * 2
+    where = f"{game} in two sets"
+    with tempfile.TemporaryDirectory() as folder:
+        session = pathlib.Path(folder) / "sets.jsonl"
+        recorded = run([ruvo, "record", game, "-o", str(session), "--json", "--seconds", "2",
+                        "--config", json.dumps(config, separators=(",", ":"))])
+        start = next(line for line in recorded if line.get("call", {}).get("method") == "startGame")
+        with session.open("a", encoding="utf-8") as out:
+            out.write(json.dumps({"at": 2, "object": start["call"]["object"], "method": "startNextSet"}) + "\n")
+            out.write('{"at":3.5}\n')
+        replayed = run([ruvo, "replay", str(session)])
+    check_statistics(Statistics(), game, replayed, where)
+    kinds = [line["message"].split("_", 1)[0] for line in replayed
+             if line.get("message", "").startswith(STATISTICS_PREFIXES)]
+    if kinds != ["SetEnded", "GameEnded"]:
+        raise Fault(f"{where}: sent {kinds}, expected SetEnded_ then GameEnded_")
+
+
 def sessions(paths):
     statistics = Statistics()
     session_line = Validator(load_schema("session-line.json"))
@@ -200,6 +227,7 @@ def main():
     played.add_argument("--ends", choices=["timed", "goal"], required=True)
     played.add_argument("--set", action="append", default=[], dest="members")
     commands.add_parser("boss")
+    commands.add_parser("sets").add_argument("game")
     recorded = commands.add_parser("sessions")
     recorded.add_argument("paths", nargs="+")
     args = parser.parse_args()
@@ -208,6 +236,8 @@ def main():
             play(args.ruvo, args.game, args.ends, args.members)
         elif args.command == "boss":
             boss(args.ruvo)
+        elif args.command == "sets":
+            sets(args.ruvo, args.game)
         else:
             sessions(args.paths)
     except Fault as fault:

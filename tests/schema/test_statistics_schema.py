@@ -39,6 +39,8 @@ class StatisticsSchema(unittest.TestCase):
                 '"MaxSerieCount":3,"TempoSuccessPercent":0.0', '"TempoSuccessPercent":0.0,"MaxSerieCount":3')),
             "a member missing": ("KANGAROO_SURFING", surf().replace('"EnemiesHit":1,', '')),
             "a member of another game": ("KANGAROO_MEMORY", surf()),
+            "MaxSerieCount not the longest series": ("KANGAROO_SURFING", surf().replace(
+                '"MaxSerieCount":3', '"MaxSerieCount":2')),
             "an empty series": ("KANGAROO_SURFING", surf().replace("[3,2]", "[3,0]")),
             "white space": ("KANGAROO_SURFING", surf().replace('"Score":120', '"Score": 120')),
             "unknown game": ("KANGAROO_SKIING", surf()),
