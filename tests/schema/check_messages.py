@@ -17,6 +17,7 @@
 """
 
 import argparse
+import fractions
 import json
 import pathlib
 import subprocess
@@ -35,6 +36,15 @@ GOAL_DURATION = 120
 _checker = jsonschema.Draft202012Validator.TYPE_CHECKER.redefine(
     "integer", lambda _, value: isinstance(value, int) and not isinstance(value, bool))
 Validator = jsonschema.validators.extend(jsonschema.Draft202012Validator, type_checker=_checker)
+
+
+# The games whose CollectAccuracyPercentage is numerator × 100 ÷ denominator, halves to even
+# (0 while the denominator is 0).
+ACCURACY = {
+    "KANGAROO_DESERT": ("collectablesCollected", "collectablesAbleToCollect"),
+    "KANGAROO_SCUBA": ("collectablesCollected", "collectablesAbleToCollect"),
+    "DRONE": ("baloonsCollected", "baloonsSpawned"),
+}
 
 
 class Fault(Exception):
@@ -75,6 +85,12 @@ class Statistics:
         stats = dict(data)
         if stats["MaxSerieCount"] != max(stats["achievedSerieCounts"], default=0):
             raise Fault(f"{where}: MaxSerieCount is not the longest of achievedSerieCounts")
+        if game in ACCURACY:
+            numerator, denominator = (stats[name] for name in ACCURACY[game])
+            expected = round(fractions.Fraction(numerator * 100, denominator)) if denominator else 0
+            if stats["CollectAccuracyPercentage"] != expected:
+                raise Fault(f"{where}: CollectAccuracyPercentage {stats['CollectAccuracyPercentage']}, "
+                            f"expected {expected}")
         return stats
 
 

@@ -23,6 +23,9 @@ class StatisticsSchema(unittest.TestCase):
             ("KANGAROO_SURFING", surf("100").replace("GameEnded_", "SetEnded_")),
             # Uncapped accuracy: the Drone's and Jungle's may pass 100.
             ("DRONE", f'GameEnded_{{{BASE},"baloonsCollected":3,"baloonsSpawned":2,"CollectAccuracyPercentage":150}}'),
+            # 1 of 8 is 12.5 per cent: halves go to even.
+            ("KANGAROO_DESERT", surf("12").replace('"collectablesCollected":5,"collectablesAbleToCollect":6',
+                                                   '"collectablesCollected":1,"collectablesAbleToCollect":8')),
             ("KANGAROO_MEMORY", 'GameEnded_{"Score":0,"achievedSerieCounts":[],"MaxSerieCount":0,'
                                 '"TempoSuccessPercent":73.5,"Repetitions":0,"cardMatchesAchieved":0}'),
         ]
@@ -41,6 +44,7 @@ class StatisticsSchema(unittest.TestCase):
             "a member of another game": ("KANGAROO_MEMORY", surf()),
             "MaxSerieCount not the longest series": ("KANGAROO_SURFING", surf().replace(
                 '"MaxSerieCount":3', '"MaxSerieCount":2')),
+            "accuracy other than collected ÷ able": ("KANGAROO_DESERT", surf("84")),
             "an empty series": ("KANGAROO_SURFING", surf().replace("[3,2]", "[3,0]")),
             "white space": ("KANGAROO_SURFING", surf().replace('"Score":120', '"Score": 120')),
             "unknown game": ("KANGAROO_SKIING", surf()),
