@@ -28,7 +28,7 @@ import jsonschema
 
 SCHEMAS = pathlib.Path(__file__).resolve().parents[2] / "docs" / "schema"
 STATISTICS_PREFIXES = ("SetEnded_", "GameEnded_")
-FRAME = 1.0 / 60.0
+FRAME = 1.0 / 60.0  # the frame step of ruvo play by default
 # Long enough for any goal game to reach its goal; a match still running then is a fault.
 GOAL_DURATION = 120
 
