@@ -10,6 +10,7 @@
 #include <new>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include <fmt/format.h>
 
@@ -138,7 +139,11 @@ using namespace ruvo::embed;
 extern "C" {
 
 const char* ruvo_status_text(ruvo_status status) {
-    switch (status) {
+    // A C host may pass any value of the enum's integer type, more than a C++ ruvo_status may
+    // hold: its bits are read as that integer, never as the enum.
+    std::underlying_type_t<ruvo_status> code;
+    std::memcpy(&code, &status, sizeof code);
+    switch (code) {
         case RUVO_OK: return "ok";
         case RUVO_QUEUED: return "queued";
         case RUVO_NO_SUCH_OBJECT: return "no such object";
@@ -152,7 +157,7 @@ const char* ruvo_status_text(ruvo_status status) {
         case RUVO_OUT_OF_MEMORY: return "out of memory";
         case RUVO_INTERNAL_ERROR: return "internal error";
         case RUVO_QUEUE_FULL: return "queue full";
-        case RUVO_STATUS_MAX_: break;
+        default: break;
     }
     return "unknown status";
 }

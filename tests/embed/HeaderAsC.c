@@ -39,5 +39,7 @@ int ruvo_c_session(void) {
         return 6;
     if (ruvo_get_draw_list(module, &list) != RUVO_OK || list->width != 1920) return 7;
     if (ruvo_destroy(module) != RUVO_OK) return 8;
+    /* C may hold any value of the enum's integer type in a ruvo_status, beyond the ones listed */
+    if (strcmp(ruvo_status_text((ruvo_status)0x800001BFu), "unknown status") != 0) return 10;
     return messages == 1 ? 0 : 9;
 }
